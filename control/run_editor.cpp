@@ -1,0 +1,15 @@
+#include "control/run_editor.h"
+
+#include "control/editor_session.h"
+#include "control/event_loop.h"
+
+void run_editor() {
+  uint16_t result = editor_startup();
+  if (result == startup_no_vga) return;
+  if (result == startup_no_mouse) {
+    editor_shutdown(0);
+    return;
+  }
+  run_event_loop();
+  editor_shutdown(1);
+}

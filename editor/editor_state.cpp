@@ -1,0 +1,35 @@
+#include "editor/editor_state.h"
+
+uint16_t screen_fg;
+uint16_t screen_bg;
+uint16_t sel_fg;
+uint16_t sel_bg;
+uint16_t wheel_mode;
+uint16_t wheel_col;
+uint16_t step;
+uint16_t quit_flag;
+uint16_t click_latch;
+mouse_state *mouse;
+
+namespace {
+
+// Static initialisation, so a program that never calls the reset (the
+// DOS build starts from its zeroed data) still begins from these values.
+struct initial_state {
+  initial_state() { editor_state_reset(); }
+} initial;
+
+}  // namespace
+
+void editor_state_reset() {
+  screen_fg = 11;
+  screen_bg = 1;
+  sel_fg = 14;
+  sel_bg = 5;
+  wheel_mode = 0;
+  wheel_col = 14;
+  step = 1;
+  quit_flag = 0;
+  click_latch = 0;
+  mouse = 0;
+}

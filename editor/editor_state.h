@@ -1,0 +1,26 @@
+// The editor's shared state: frame colours, selection, wheel mode, step,
+// and the two flags of the event loop.
+#ifndef HUEM_EDITOR_EDITOR_STATE_H
+#define HUEM_EDITOR_EDITOR_STATE_H
+
+#include <stdint.h>
+
+#include "platform/mouse.h"
+
+extern uint16_t screen_fg;  // the editor's own frame and texts
+extern uint16_t screen_bg;
+extern uint16_t sel_fg;       // sample foreground; the attribute the wheels edit
+extern uint16_t sel_bg;       // sample background
+extern uint16_t wheel_mode;   // 0 HSI wheels, 1 RGB wheels
+extern uint16_t wheel_col;    // first column of the bars: 14 HSI, 10 RGB
+extern uint16_t step;         // increment of the table's buttons, 1-64
+extern uint16_t quit_flag;    // ends the event loop
+extern uint16_t click_latch;  // one action per mouse press
+
+// The one mouse record of the run, made at start-up and filled each pass.
+extern mouse_state *mouse;
+
+// Power-on values of all of the above.
+void editor_state_reset();
+
+#endif

@@ -1,0 +1,141 @@
+#include "palette/palette_file.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "palette/palette_store.h"
+#include "pc/pc.h"
+
+const char pal_signature[9] = {'H', 'U', 'E', 'M', 'A', 'P', '1', '0', '0'};
+
+namespace {
+
+const size_t signature_size = sizeof pal_signature;
+
+FILE *open_with_retry(const char *name) {
+  FILE *f = fopen(name, "rb");
+  if (f) return f;
+  // Built on the heap, not in a fixed buffer: a name typed on the command
+  // line can be longer than any buffer we would pick.
+  size_t len = strlen(name);
+  char *retry = (char *)malloc(len + 5);
+  if (!retry) return 0;
+  memcpy(retry, name, len);
+  memcpy(retry + len, ".pal", 5);
+  f = fopen(retry, "rb");
+  free(retry);
+  return f;
+}
+
+bool levels_in_range(const uint8_t *table) {
+  for (int k = 0; k < dac_bytes; ++k)
+    if (table[k] > max_level) return false;
+  return true;
+}
+
+uint16_t read_palette(FILE *f, uint8_t *staging) {
+  if (fread(staging, 1, signature_size, f) != signature_size) return load_not_palette;
+  if (memcmp(staging, pal_signature, signature_size) != 0) return load_not_palette;
+  if (fread(staging, 1, dac_bytes, f) != (size_t)dac_bytes) return load_read_error;
+  // A level above 63 is not something this program wrote, and the rest of
+  // the editor relies on 0-63: such a file is no palette file of ours.
+  if (!levels_in_range(staging)) return load_not_palette;
+  return load_ok;
+}
+
+}  // namespace
+
+uint16_t load_palette_file(const char *name) {
+  FILE *f = open_with_retry(name);
+  if (!f) return load_cannot_open;
+  uint8_t staging[dac_bytes];
+  uint16_t result = read_palette(f, staging);
+  if (result == load_ok) {
+    memcpy(work_dac, staging, dac_bytes);
+    write_all_dac(work_dac);
+  }
+  fclose(f);
+  return result;
+}
+
+namespace {
+
+bool write_palette(FILE *f) {
+  if (fwrite(pal_signature, 1, signature_size, f) != signature_size) return false;
+  if (fwrite(work_dac, 1, dac_bytes, f) != (size_t)dac_bytes) return false;
+  return fflush(f) == 0;
+}
+
+// Devices and pipes are written as they are: there is nothing to replace.
+uint16_t save_in_place(const char *target) {
+  FILE *f = fopen(target, "wb");
+  if (!f) return save_cannot_open;
+  bool written = write_palette(f);
+  if (fclose(f) != 0) written = false;
+  return written ? save_ok : save_write_error;
+}
+
+bool file_writable(const char *path) {
+  FILE *f = fopen(path, "r+b");
+  if (!f) return false;
+  fclose(f);
+  return true;
+}
+
+// A new file beside the target, so the rename that replaces the target
+// stays within one folder. The "x" mode never opens an existing file.
+const char *file_part(const char *path) {
+  const char *base = path;
+  for (const char *p = path; *p; ++p)
+    if (*p == '/' || *p == '\\' || *p == ':') base = p + 1;
+  return base;
+}
+
+FILE *create_temp_beside(const char *target, char **temp_name) {
+  size_t dir_len = (size_t)(file_part(target) - target);
+  const size_t name_len = sizeof "huem00.tmp";
+  char *temp = (char *)malloc(dir_len + name_len);
+  if (!temp) return 0;
+  memcpy(temp, target, dir_len);
+  for (int k = 0; k < 100; ++k) {
+    snprintf(temp + dir_len, name_len, "huem%02d.tmp", k);
+    FILE *f = fopen(temp, "wbx");
+    if (f) {
+      *temp_name = temp;
+      return f;
+    }
+    // Only a name already taken is worth another try; anything else (no
+    // such folder, no permission) fails the same way for every name.
+    FILE *taken = fopen(temp, "rb");
+    if (!taken) break;
+    fclose(taken);
+  }
+  free(temp);
+  return 0;
+}
+
+uint16_t replace_file(const char *target, pc_file_kind kind) {
+  if (*file_part(target) == 0) return save_cannot_open;
+  if (kind == pc_file_regular && !file_writable(target)) return save_cannot_open;
+  char *temp = 0;
+  FILE *f = create_temp_beside(target, &temp);
+  if (!f) return save_cannot_open;
+  bool written = write_palette(f);
+  if (fclose(f) != 0) written = false;
+  if (written && rename(temp, target) != 0) written = false;
+  if (!written) remove(temp);
+  free(temp);
+  return written ? save_ok : save_write_error;
+}
+
+}  // namespace
+
+uint16_t save_palette_file(const char *name) {
+  pc_file_kind kind = pc_file_none;
+  char *target = pc_save_target(name, &kind);
+  if (!target) return save_cannot_open;
+  uint16_t result = kind == pc_file_other ? save_in_place(target) : replace_file(target, kind);
+  free(target);
+  return result;
+}

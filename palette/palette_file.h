@@ -1,0 +1,28 @@
+// Palette files: the 9-byte signature, then the 768 bytes of a dac_table.
+#ifndef HUEM_PALETTE_PALETTE_FILE_H
+#define HUEM_PALETTE_PALETTE_FILE_H
+
+#include <stdint.h>
+
+extern const char pal_signature[9];
+
+// Results of load_palette_file.
+const uint16_t load_ok = 0;
+const uint16_t load_cannot_open = 1;
+const uint16_t load_not_palette = 2;
+const uint16_t load_read_error = 3;
+
+// Results of save_palette_file.
+const uint16_t save_ok = 0;
+const uint16_t save_cannot_open = 1;
+const uint16_t save_write_error = 2;
+
+// Loads the file named as typed, or failing that the name with ".pal"
+// appended, into work_dac and the DAC. Nothing changes unless it succeeds.
+uint16_t load_palette_file(const char *name);
+
+// Saves work_dac under the name exactly as given. The old file is replaced
+// only by a complete new one: a failed save leaves it as it was.
+uint16_t save_palette_file(const char *name);
+
+#endif

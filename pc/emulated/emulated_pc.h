@@ -1,0 +1,149 @@
+// A software PC in 80x25 colour text mode: the VGA's text page, palette
+// registers and DAC, the video BIOS, the keyboard BIOS and the DOS console
+// status, a mouse driver with its text cursor, and the interrupt vector
+// table. It answers the seam of pc/pc.h. Tests drive it with a script and
+// inspect it; the terminal machine feeds it from a real terminal.
+#ifndef HUEM_PC_EMULATED_EMULATED_PC_H
+#define HUEM_PC_EMULATED_EMULATED_PC_H
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "pc/pc.h"
+
+namespace emu {
+
+constexpr int columns = 80;
+constexpr int rows = 25;
+constexpr int page_bytes = columns * rows * 2;
+
+// Where an input source is asked for input; see input_source.
+enum class input_check {
+  key_status,  // INT 21h AH=0Bh
+  key_read,    // INT 16h AH=00h, which waits for a key
+  mouse_poll,  // INT 33h AX=3
+};
+
+class machine;
+
+// Feeds keys and mouse events into the machine. It is asked before every
+// service that reads input, so it can add what has arrived (and, on a
+// terminal, wait for it when the program has nothing else to do).
+class input_source {
+ public:
+  virtual ~input_source() = default;
+  virtual void on_input_check(machine &pc, input_check kind) = 0;
+};
+
+// One logged interrupt call: the registers before and after.
+struct call_record {
+  uint8_t number;
+  pc_regs in;
+  pc_regs out;
+};
+
+// Mouse driver's text-cursor masks (the driver's defaults): a shown cursor
+// keeps the character and inverts the colours of the cell under it.
+constexpr uint16_t cursor_screen_mask = 0x77FF;
+constexpr uint16_t cursor_cursor_mask = 0x7700;
+
+class machine {
+ public:
+  machine();
+
+  // Back to power-on: the page blank (0x20 on 0x07), palette registers and
+  // DAC as a VGA holds them after setting text mode, cursor at (0,0) with
+  // shape 6..7, empty keyboard queue, mouse driver installed with its
+  // cursor hidden at the centre, VGA present, no input source, no log.
+  void reset();
+
+  // --- the seam ---
+  void interrupt(uint8_t number, pc_regs *r);
+  uint16_t read_cell(uint16_t offset) const;
+  void write_cell(uint16_t offset, uint16_t cell);
+  uint16_t read_low_word(uint16_t address) const;
+
+  // --- set-up by tests and machines ---
+  void set_vga_present(bool present);
+  void set_mouse_installed(bool installed);  // also fills or clears 0000:00CC
+  void set_input(input_source *source);      // not owned; null for none
+  void set_call_log(bool on);
+  void put_text(int col, int row, const char *text, uint8_t attr);
+
+  // --- input, as an input source gives it ---
+  void push_key(uint16_t bios_key);   // AH scan code, AL character
+  void move_mouse(int col, int row);  // text cell; kept within the limits
+  void set_buttons(uint16_t buttons);
+
+  // --- inspection ---
+  uint8_t char_at(int col, int row) const;
+  uint8_t attr_at(int col, int row) const;
+  const uint8_t *page() const { return page_; }
+  const uint8_t *dac() const { return dac_; }                     // 256 x (r, g, b), 0-63
+  const uint8_t *palette_registers() const { return pal_regs_; }  // 17
+  void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
+  void set_palette_register(int index, uint8_t value);
+  int cursor_col() const { return cursor_col_; }
+  int cursor_row() const { return cursor_row_; }
+  uint8_t cursor_start() const { return cursor_start_; }
+  uint8_t cursor_end() const { return cursor_end_; }
+  void set_cursor(int col, int row, uint8_t start, uint8_t end);
+  bool mouse_cursor_shown() const { return mouse_installed_ && hide_count_ == 0; }
+  int mouse_col() const { return mouse_x_ / 8; }
+  int mouse_row() const { return mouse_y_ / 8; }
+  uint16_t mouse_buttons() const { return buttons_; }
+  int mouse_min_x() const { return min_x_; }
+  int mouse_max_x() const { return max_x_; }
+  int mouse_min_y() const { return min_y_; }
+  int mouse_max_y() const { return max_y_; }
+  unsigned polls() const { return polls_; }  // INT 33h AX=3 calls answered
+  size_t keys_waiting() const { return keys_.size() - key_head_; }
+  const std::vector<call_record> &calls() const { return log_; }
+  void clear_calls() { log_.clear(); }
+  // Calls of the mouse driver that reached it while it was not installed,
+  // and cell writes outside the page: both are faults of the program.
+  unsigned faults() const { return faults_; }
+
+ private:
+  void video_bios(pc_regs *r);
+  void keyboard_bios(pc_regs *r);
+  void dos(pc_regs *r);
+  void mouse_driver(pc_regs *r);
+  void ask_input(input_check kind);
+  void update_mouse_cursor();  // draws, moves or removes the cursor to match the state
+  void draw_mouse_cursor();
+  void remove_mouse_cursor();
+  void clamp_mouse();
+
+  uint8_t page_[page_bytes];
+  uint8_t pal_regs_[17];
+  uint8_t dac_[256 * 3];
+  uint8_t low_memory_[1024];
+  int cursor_col_, cursor_row_;
+  uint8_t cursor_start_, cursor_end_;
+  bool vga_present_;
+  std::vector<uint16_t> keys_;
+  size_t key_head_;
+  bool mouse_installed_;
+  int hide_count_;  // the driver's internal counter: 0 shown, below 0 hidden
+  int mouse_x_, mouse_y_;
+  uint16_t buttons_;
+  int min_x_, max_x_, min_y_, max_y_;
+  bool cursor_drawn_;
+  uint16_t cursor_offset_;
+  uint16_t cursor_saved_;
+  unsigned polls_;
+  input_source *input_;
+  bool logging_;
+  std::vector<call_record> log_;
+  unsigned faults_;
+};
+
+// The machine that the seam functions of pc/pc.h reach.
+machine &the_pc();
+
+}  // namespace emu
+
+#endif

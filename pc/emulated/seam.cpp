@@ -1,0 +1,94 @@
+// The seam of pc/pc.h on the emulated PC: one machine for the whole run,
+// and the host's own file system for where a save goes.
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "pc/emulated/emulated_pc.h"
+
+namespace emu {
+
+machine &the_pc() {
+  static machine pc;
+  return pc;
+}
+
+}  // namespace emu
+
+void pc_int(uint8_t number, pc_regs *r) {
+  emu::the_pc().interrupt(number, r);
+}
+
+uint16_t pc_read_cell(uint16_t offset) {
+  return emu::the_pc().read_cell(offset);
+}
+
+void pc_write_cell(uint16_t offset, uint16_t cell) {
+  emu::the_pc().write_cell(offset, cell);
+}
+
+uint16_t pc_read_low_word(uint16_t address) {
+  return emu::the_pc().read_low_word(address);
+}
+
+namespace {
+
+// As many links as the kernel itself follows before it calls it a loop.
+const int max_link_hops = 40;
+
+// A link's target read as it is stored: relative to the link's own folder.
+bool read_link(const std::string &link, std::string *target) {
+  std::string buf(256, '\0');
+  for (;;) {
+    ssize_t n = readlink(link.c_str(), buf.data(), buf.size());
+    if (n < 0) return false;
+    if ((size_t)n < buf.size()) {
+      buf.resize((size_t)n);
+      break;
+    }
+    buf.resize(buf.size() * 2);
+  }
+  if (buf.empty()) return false;
+  if (buf[0] == '/') {
+    *target = buf;
+  } else {
+    size_t slash = link.rfind('/');
+    *target = slash == std::string::npos ? buf : link.substr(0, slash + 1) + buf;
+  }
+  return true;
+}
+
+char *copy_out(const std::string &path) {
+  char *out = static_cast<char *>(malloc(path.size() + 1));
+  if (out) memcpy(out, path.c_str(), path.size() + 1);
+  return out;
+}
+
+}  // namespace
+
+// Replacing a link would cut it off from what it names, so a save goes to
+// the end of the chain instead.
+char *pc_save_target(const char *name, pc_file_kind *kind) {
+  std::string path = name;
+  for (int hops = 0;; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+      // Nothing there yet (or nothing we may look at): the save finds out.
+      if (errno == ELOOP) return nullptr;
+      *kind = pc_file_none;
+      return copy_out(path);
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      *kind = S_ISREG(st.st_mode) ? pc_file_regular : pc_file_other;
+      return copy_out(path);
+    }
+    if (hops == max_link_hops) return nullptr;
+    std::string next;
+    if (!read_link(path, &next)) return nullptr;
+    path = next;
+  }
+}

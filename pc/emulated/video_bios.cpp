@@ -1,0 +1,62 @@
+// INT 10h: the few video BIOS services of a VGA in colour text mode that
+// the program uses, on display page 0.
+#include <string.h>
+
+#include "pc/emulated/emulated_pc.h"
+
+namespace emu {
+
+void machine::video_bios(pc_regs *r) {
+  uint8_t *buf = static_cast<uint8_t *>(r->buf);
+  switch (reg_hi(r->ax)) {
+    case 0x01:
+      cursor_start_ = reg_hi(r->cx);
+      cursor_end_ = reg_lo(r->cx);
+      return;
+    case 0x02:
+      if (reg_hi(r->bx) != 0) return;
+      cursor_row_ = reg_hi(r->dx);
+      cursor_col_ = reg_lo(r->dx);
+      return;
+    case 0x03:
+      if (reg_hi(r->bx) != 0) return;
+      r->dx = reg_make((uint8_t)cursor_row_, (uint8_t)cursor_col_);
+      r->cx = reg_make(cursor_start_, cursor_end_);
+      return;
+    case 0x10:
+      break;
+    default:
+      return;
+  }
+  // The DAC's index register is eight bits wide and steps on by itself, so
+  // a block that runs past entry 255 wraps round to entry 0.
+  switch (reg_lo(r->ax)) {
+    case 0x09:
+      if (buf) memcpy(buf, pal_regs_, sizeof pal_regs_);
+      return;
+    case 0x10:
+      set_dac(reg_lo(r->bx), reg_hi(r->dx), reg_hi(r->cx), reg_lo(r->cx));
+      return;
+    case 0x12:
+      if (!buf) return;
+      for (unsigned k = 0; k < r->cx; ++k)
+        set_dac((r->bx + k) & 0xFF, buf[3 * k], buf[3 * k + 1], buf[3 * k + 2]);
+      return;
+    case 0x17:
+      if (!buf) return;
+      for (unsigned k = 0; k < r->cx; ++k) memcpy(buf + 3 * k, dac_ + 3 * ((r->bx + k) & 0xFF), 3);
+      return;
+    case 0x1A:
+      // Only a VGA knows this call; an older adapter's BIOS hands back AH
+      // as it came, which is how the program tells them apart.
+      if (vga_present_)
+        r->bx = 0;
+      else
+        r->ax = reg_make(0x1A, reg_lo(r->ax));
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace emu

@@ -1,0 +1,59 @@
+// The seam between HUEM's portable core and the machine it runs on.
+//
+// Everything above this header is the same code on every machine. It is as
+// thin as the PC itself: a software-interrupt call with a register set, one
+// cell of the colour text page at B800h, and a word of low memory. Each
+// machine (pc/emulated, pc/terminal, pc/dos) answers these calls.
+#ifndef HUEM_PC_PC_H
+#define HUEM_PC_PC_H
+
+#include <stdint.h>
+
+// The registers of one software-interrupt call. The byte halves are reached
+// through the helpers below rather than a union, so the layout does not
+// depend on the host's byte order. `buf` stands in for ES:DX: a host pointer
+// does not fit in 16 bits, and on the tiny-model DOS build ES equals DS, so
+// DX is simply the pointer's offset there.
+struct pc_regs {
+  uint16_t ax;
+  uint16_t bx;
+  uint16_t cx;
+  uint16_t dx;
+  void *buf;
+};
+
+inline uint8_t reg_lo(uint16_t r) {
+  return (uint8_t)(r & 0xFF);
+}
+inline uint8_t reg_hi(uint16_t r) {
+  return (uint8_t)(r >> 8);
+}
+inline uint16_t reg_make(uint8_t hi, uint8_t lo) {
+  return (uint16_t)(((unsigned)hi << 8) | lo);
+}
+
+// Issues software interrupt `number` with the registers in `r`; the
+// registers the service returns are written back into `r`.
+void pc_int(uint8_t number, pc_regs *r);
+
+// One cell of the text page, addressed by byte offset (row * 160 + col * 2,
+// always even). The cell word holds the character in its low byte and the
+// attribute in its high byte, as the two bytes lie in video memory.
+uint16_t pc_read_cell(uint16_t offset);
+void pc_write_cell(uint16_t offset, uint16_t cell);
+
+// A 16-bit word of low memory (segment 0), e.g. the interrupt vector table.
+uint16_t pc_read_low_word(uint16_t address);
+
+// What saving under `name` must replace: the end of a chain of symbolic
+// links where the machine has them, else the name itself. Returns that path
+// in memory from malloc (the caller frees it), or 0 when it cannot be found
+// (a link that loops or cannot be read), and tells what lies there now.
+enum pc_file_kind {
+  pc_file_none = 0,     // nothing yet: the save creates it
+  pc_file_regular = 1,  // a file
+  pc_file_other = 2,    // a folder, a device, a pipe: never replaced
+};
+char *pc_save_target(const char *name, pc_file_kind *kind);
+
+#endif

@@ -1,0 +1,16 @@
+#include "platform/keyboard.h"
+
+#include "pc/pc.h"
+
+key_code read_key() {
+  // Ask DOS first: the BIOS read would wait for a key.
+  pc_regs status = {};
+  status.ax = 0x0B00;
+  pc_int(0x21, &status);
+  if (reg_lo(status.ax) == 0) return 0;
+  pc_regs key = {};
+  key.ax = 0x0000;
+  pc_int(0x16, &key);
+  if (reg_lo(key.ax) != 0) return reg_lo(key.ax);
+  return (key_code)(256 + reg_hi(key.ax));
+}

@@ -1,0 +1,18 @@
+// The keyboard: one keystroke at a time, never waiting.
+#ifndef HUEM_PLATFORM_KEYBOARD_H
+#define HUEM_PLATFORM_KEYBOARD_H
+
+#include <stdint.h>
+
+// The character code when nonzero, else 256 + the scan code; 0 for no key.
+typedef uint16_t key_code;
+
+const key_code key_alt_q = 272;
+const key_code key_alt_s = 287;
+const key_code key_alt_h = 291;
+const key_code key_alt_l = 294;
+const key_code key_f10 = 324;
+
+key_code read_key();
+
+#endif

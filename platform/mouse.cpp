@@ -1,0 +1,76 @@
+#include "platform/mouse.h"
+
+#include "pc/pc.h"
+
+uint16_t mouse_visible = 0;
+
+namespace {
+
+// Set by a reset that found a driver. Until then show and hide only flip
+// the switch: start-up draws its first box before it knows there is a
+// driver, and a driver that is not there must never be called.
+bool driver_found = false;
+
+const uint8_t mouse_int = 0x33;
+const uint16_t vector_offset = 0x33 * 4;
+
+pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
+  pc_regs r = {};
+  r.ax = ax;
+  r.cx = cx;
+  r.dx = dx;
+  pc_int(mouse_int, &r);
+  return r;
+}
+
+}  // namespace
+
+uint16_t mouse_reset() {
+  if (pc_read_low_word(vector_offset) == 0 && pc_read_low_word(vector_offset + 2) == 0) {
+    driver_found = false;
+    return 0;
+  }
+  pc_regs r = call(0);
+  mouse_visible = 0;
+  uint16_t found = r.ax == 0 ? 0 : r.bx;
+  driver_found = found != 0;
+  return found;
+}
+
+void mouse_show() {
+  if (mouse_visible != 0) return;
+  mouse_visible = 1;
+  if (driver_found) call(1);
+}
+
+void mouse_hide() {
+  if (mouse_visible != 1) return;
+  mouse_visible = 0;
+  if (driver_found) call(2);
+}
+
+void mouse_poll(mouse_state *state) {
+  pc_regs r = call(3);
+  state->buttons = r.bx;
+  state->col = (uint16_t)(r.cx / 8);
+  state->row = (uint16_t)(r.dx / 8);
+}
+
+void mouse_set_pos(uint16_t col, uint16_t row) {
+  call(4, (uint16_t)(col * 8), (uint16_t)(row * 8));
+}
+
+void mouse_confine(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom) {
+  call(7, (uint16_t)(left * 8), (uint16_t)(right * 8));
+  call(8, (uint16_t)(top * 8), (uint16_t)(bottom * 8));
+}
+
+void mouse_release() {
+  call(7, 0, 639);
+  call(8, 0, 199);
+}
+
+void mouse_services_reset() {
+  mouse_visible = 0;
+  driver_found = false;
+}

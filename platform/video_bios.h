@@ -1,0 +1,24 @@
+// The video BIOS services HUEM uses, as the documented INT 10h calls.
+#ifndef HUEM_PLATFORM_VIDEO_BIOS_H
+#define HUEM_PLATFORM_VIDEO_BIOS_H
+
+#include <stdint.h>
+
+// Nonzero when the read-colour-page-state service exists, which only a VGA
+// BIOS answers.
+int vga_present();
+
+void get_cursor_pos(uint16_t *col, uint16_t *row);
+void get_cursor_shape(uint16_t *start, uint16_t *end);
+void set_cursor_pos(uint16_t col, uint16_t row);
+void set_cursor_shape(uint16_t start, uint16_t end);
+// Scan line 32 sets bit 5 of the start line, which switches the cursor off.
+void hide_cursor();
+
+// The palette services, for the palette store that owns the tables.
+void bios_read_pal_regs(uint8_t *regs17);
+void bios_read_dac_block(uint16_t first, uint16_t count, uint8_t *levels);
+void bios_write_dac_block(uint16_t first, uint16_t count, const uint8_t *levels);
+void bios_write_dac_register(uint16_t reg, uint8_t red, uint8_t green, uint8_t blue);
+
+#endif

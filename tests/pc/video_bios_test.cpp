@@ -1,0 +1,88 @@
+#include <string.h>
+
+#include "tests/pc/emu_fixture.h"
+
+namespace {
+
+using video_bios = emu_test;
+
+TEST_F(video_bios, cursor_position_and_shape_round_trip) {
+  call(0x10, 0x0100, 0, 0x0D0E);
+  call(0x10, 0x0200, 0, 0, 0x1805);
+  call(0x10, 0x0200, 0x0100, 0, 0x0102);  // page 1: not the page shown
+  EXPECT_EQ(pc.cursor_row(), 24);
+  EXPECT_EQ(pc.cursor_col(), 5);
+  pc_regs r = call(0x10, 0x0300);
+  EXPECT_EQ(r.dx, 0x1805);
+  EXPECT_EQ(r.cx, 0x0D0E);
+}
+
+TEST_F(video_bios, reads_the_seventeen_palette_registers) {
+  pc.set_palette_register(3, 40);
+  pc.set_palette_register(16, 9);
+  uint8_t buf[18];
+  memset(buf, 0xEE, sizeof buf);
+  call(0x10, 0x1009, 0, 0, 0, buf);
+  EXPECT_EQ(buf[3], 40);
+  EXPECT_EQ(buf[6], 20);
+  EXPECT_EQ(buf[16], 9);
+  EXPECT_EQ(buf[17], 0xEE);
+}
+
+TEST_F(video_bios, sets_one_dac_register_to_six_bits) {
+  call(0x10, 0x1010, 200, reg_make(21, 127), reg_make(70, 0));
+  const uint8_t *e = pc.dac() + 3 * 200;
+  EXPECT_EQ(e[0], 70 & 63);
+  EXPECT_EQ(e[1], 21);
+  EXPECT_EQ(e[2], 127 & 63);
+  EXPECT_EQ(e[3], 0);  // entry 201 untouched
+}
+
+TEST_F(video_bios, dac_blocks_round_trip) {
+  uint8_t table[768], back[768];
+  for (int k = 0; k < 768; ++k) table[k] = (uint8_t)(k * 7);
+  call(0x10, 0x1012, 0, 256, 0, table);
+  call(0x10, 0x1017, 0, 256, 0, back);
+  for (int k = 0; k < 768; ++k) ASSERT_EQ(back[k], table[k] & 63) << k;
+
+  // A partial block touches only its own entries.
+  const uint8_t two[6] = {1, 2, 3, 4, 5, 6};
+  call(0x10, 0x1012, 10, 2, 0, (void *)two);
+  uint8_t four[12];
+  call(0x10, 0x1017, 9, 4, 0, four);
+  auto was = [&](int k) { return (uint8_t)(table[k] & 63); };
+  const uint8_t want[12] = {was(27), was(28), was(29), 1, 2, 3, 4, 5, 6, was(36), was(37), was(38)};
+  EXPECT_EQ(0, memcmp(four, want, 12));
+}
+
+struct page_state_case {
+  bool vga;
+  uint16_t ax, bx;
+};
+
+class colour_page_state : public emu_test, public ::testing::WithParamInterface<page_state_case> {};
+
+// The caller only looks at AH: 1Ah is what a BIOS without the call leaves.
+TEST_P(colour_page_state, tells_a_vga_by_ah) {
+  pc.set_vga_present(GetParam().vga);
+  pc_regs r = call(0x10, 0x101A, 0x1234, 0x5678, 0x9ABC);
+  EXPECT_EQ(r.ax, GetParam().ax);
+  EXPECT_EQ(r.bx, GetParam().bx);
+  EXPECT_EQ(r.cx, 0x5678);
+  EXPECT_EQ(r.dx, 0x9ABC);
+}
+
+INSTANTIATE_TEST_SUITE_P(adapters, colour_page_state,
+                         ::testing::Values(page_state_case{true, 0x101A, 0x0000},
+                                           page_state_case{false, 0x1A1A, 0x1234}));
+
+TEST_F(video_bios, other_services_change_nothing) {
+  pc_regs r = call(0x10, 0x0E41, 0x0007, 0x1111, 0x2222);  // teletype output
+  EXPECT_EQ(r.ax, 0x0E41);
+  EXPECT_EQ(r.bx, 0x0007);
+  EXPECT_EQ(r.cx, 0x1111);
+  EXPECT_EQ(r.dx, 0x2222);
+  EXPECT_EQ(cell(0, 0), 0x0720);
+}
+
+}  // namespace

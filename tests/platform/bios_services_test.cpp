@@ -1,0 +1,121 @@
+#include <string.h>
+
+#include "pc/emulated/script.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/video_bios.h"
+#include "support/power_on.h"
+
+namespace {
+
+using bios_services = power_on_test;
+
+TEST_F(bios_services, cursor_position_and_shape_round_trip) {
+  pc.set_cursor(12, 7, 6, 7);
+  uint16_t col, row, start, end;
+  get_cursor_pos(&col, &row);
+  get_cursor_shape(&start, &end);
+  EXPECT_EQ(col, 12);
+  EXPECT_EQ(row, 7);
+  EXPECT_EQ(start, 6);
+  EXPECT_EQ(end, 7);
+  set_cursor_pos(79, 24);
+  hide_cursor();
+  EXPECT_EQ(pc.cursor_col(), 79);
+  EXPECT_EQ(pc.cursor_row(), 24);
+  EXPECT_EQ(pc.cursor_start(), 32);
+  EXPECT_EQ(pc.cursor_end(), 32);
+  set_cursor_shape(13, 14);
+  EXPECT_EQ(pc.cursor_start(), 13);
+  EXPECT_EQ(pc.cursor_end(), 14);
+}
+
+TEST_F(bios_services, vga_test_follows_the_adapter) {
+  EXPECT_NE(vga_present(), 0);
+  pc.set_vga_present(false);
+  EXPECT_EQ(vga_present(), 0);
+}
+
+TEST_F(bios_services, read_key_never_waits_and_folds_extended_keys) {
+  EXPECT_EQ(read_key(), 0);
+  pc.push_key(emu::keys::alt_q);
+  pc.push_key(emu::keys::f10);
+  pc.push_key(emu::ascii_key('a'));
+  pc.push_key(emu::keys::esc);
+  EXPECT_EQ(read_key(), key_alt_q);
+  EXPECT_EQ(read_key(), key_f10);
+  EXPECT_EQ(read_key(), 'a');
+  EXPECT_EQ(read_key(), 27);
+  EXPECT_EQ(read_key(), 0);
+  EXPECT_EQ(pc.faults(), 0u);
+}
+
+TEST_F(bios_services, mouse_reset_checks_the_vector_before_calling) {
+  pc.set_mouse_installed(false);
+  pc.set_call_log(true);
+  EXPECT_EQ(mouse_reset(), 0);
+  mouse_show();
+  mouse_hide();
+  EXPECT_TRUE(pc.calls().empty());
+  EXPECT_EQ(pc.faults(), 0u);
+
+  pc.set_mouse_installed(true);
+  EXPECT_EQ(mouse_reset(), 2);
+  EXPECT_EQ(pc.calls().size(), 1u);
+  EXPECT_FALSE(pc.mouse_cursor_shown());
+}
+
+TEST_F(bios_services, show_and_hide_are_a_switch_not_a_counter) {
+  ASSERT_NE(mouse_reset(), 0);
+  pc.set_call_log(true);
+  mouse_show();
+  mouse_show();
+  EXPECT_TRUE(pc.mouse_cursor_shown());
+  mouse_hide();
+  EXPECT_FALSE(pc.mouse_cursor_shown());
+  mouse_hide();
+  mouse_show();
+  EXPECT_TRUE(pc.mouse_cursor_shown());
+  ASSERT_EQ(pc.calls().size(), 3u);  // show, hide, show: repeats make no call
+  EXPECT_EQ(pc.calls()[0].in.ax, 1);
+  EXPECT_EQ(pc.calls()[1].in.ax, 2);
+  EXPECT_EQ(pc.calls()[2].in.ax, 1);
+}
+
+TEST_F(bios_services, mouse_speaks_cells_to_a_driver_counting_eight_per_cell) {
+  ASSERT_NE(mouse_reset(), 0);
+  pc.set_call_log(true);
+  mouse_set_pos(39, 12);
+  mouse_state s = {};
+  pc.set_buttons(2);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 2);
+  EXPECT_EQ(s.col, 39);
+  EXPECT_EQ(s.row, 12);
+  mouse_confine(14, 21, 73, 21);
+  pc.move_mouse(0, 0);
+  mouse_poll(&s);
+  EXPECT_EQ(s.col, 14);
+  EXPECT_EQ(s.row, 21);
+  mouse_release();
+  pc.move_mouse(79, 24);
+  mouse_poll(&s);
+  EXPECT_EQ(s.col, 79);
+  EXPECT_EQ(s.row, 24);
+
+  struct {
+    uint16_t ax, cx, dx;
+  } want[] = {{4, 312, 96}, {3, 0, 0},   {7, 112, 584}, {8, 168, 168},
+              {3, 0, 0},    {7, 0, 639}, {8, 0, 199},   {3, 0, 0}};
+  ASSERT_EQ(pc.calls().size(), std::size(want));
+  for (size_t k = 0; k < std::size(want); ++k) {
+    EXPECT_EQ(pc.calls()[k].number, 0x33);
+    EXPECT_EQ(pc.calls()[k].in.ax, want[k].ax) << k;
+    if (want[k].ax != 3) {
+      EXPECT_EQ(pc.calls()[k].in.cx, want[k].cx) << k;
+      EXPECT_EQ(pc.calls()[k].in.dx, want[k].dx) << k;
+    }
+  }
+}
+
+}  // namespace

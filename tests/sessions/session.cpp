@@ -1,0 +1,307 @@
+#include "sessions/session.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "control/entry.h"
+#include "editor/editor_state.h"
+#include "palette/colour_model.h"
+#include "palette/palette_store.h"
+#include "pc/emulated/cp437.h"
+#include "pc/emulated/render.h"
+#include "pc/emulated/script.h"
+#include "support/power_on.h"
+
+namespace {
+
+using tokens = std::vector<std::string>;
+
+tokens split(const std::string &line) {
+  tokens out;
+  size_t k = 0;
+  while (k < line.size()) {
+    if (line[k] == ' ' || line[k] == '\t') {
+      ++k;
+      continue;
+    }
+    std::string word;
+    if (line[k] == '"') {
+      for (++k; k < line.size() && line[k] != '"'; ++k) {
+        if (line[k] == '\\' && k + 1 < line.size()) {
+          char e = line[++k];
+          word += e == 'n' ? '\n' : e;
+        } else {
+          word += line[k];
+        }
+      }
+      ++k;
+    } else {
+      while (k < line.size() && line[k] != ' ' && line[k] != '\t') word += line[k++];
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+// A pattern that no editor screen contains, so a restored screen is told
+// apart from any drawn one cell by cell.
+uint16_t user_cell(int k) {
+  return (uint16_t)(((33 + k % 90) & 0xFF) | ((k % 127 + 1) << 8));
+}
+
+const std::map<std::string, uint16_t> named_keys = {
+    {"alt-q", emu::keys::alt_q}, {"alt-s", emu::keys::alt_s},
+    {"alt-h", emu::keys::alt_h}, {"alt-l", emu::keys::alt_l},
+    {"f10", emu::keys::f10},     {"esc", emu::keys::esc},
+    {"enter", emu::keys::enter}, {"backspace", emu::keys::backspace},
+    {"tab", emu::keys::tab},     {"left", emu::keys::left},
+    {"right", emu::keys::right}, {"up", emu::keys::up},
+    {"down", emu::keys::down},   {"home", emu::keys::home},
+    {"end", emu::keys::end},     {"del", emu::keys::del},
+};
+
+const std::map<std::string, uint16_t *> state_words = {
+    {"screen_fg", &screen_fg}, {"screen_bg", &screen_bg},   {"sel_fg", &sel_fg},
+    {"sel_bg", &sel_bg},       {"wheel_mode", &wheel_mode}, {"wheel_col", &wheel_col},
+    {"step", &step},           {"quit_flag", &quit_flag},   {"click_latch", &click_latch},
+};
+
+uint16_t buttons_named(const tokens &t, size_t at) {
+  if (t.size() <= at || t[at] == "left") return 1;
+  if (t[at] == "right") return 2;
+  if (t[at] == "both") return 3;
+  return (uint16_t)atoi(t[at].c_str());
+}
+
+class session {
+ public:
+  explicit session(const std::string &path) : path_(path) {}
+
+  std::vector<std::string> play() {
+    std::ifstream in(path_);
+    if (!in) return {"cannot read " + path_};
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+
+    power_on();
+    emu::machine &pc = emu::the_pc();
+    bool after_exit = false;
+    std::vector<std::pair<int, tokens>> exit_checks;
+    for (size_t n = 0; n < lines.size(); ++n) {
+      tokens t = split(lines[n]);
+      if (t.empty() || t[0][0] == '#') continue;
+      int line_no = (int)n + 1;
+      if (t[0] == "rows") {  // a block of screen rows up to "end"
+        int row = atoi(t[1].c_str());
+        std::vector<std::string> block;
+        while (++n < lines.size() && lines[n] != "end") block.push_back(lines[n]);
+        auto check = [this, row, block, line_no] { check_rows(line_no, row, block); };
+        after_exit ? exit_blocks_.push_back(check) : (void)script_.call(check);
+        continue;
+      }
+      if (t[0] == "exit") {
+        after_exit = true;
+      } else if (t[0] == "setup") {
+        setup(line_no, t);
+      } else if (after_exit) {
+        exit_checks.push_back({line_no, t});
+      } else if (!add_event(t)) {
+        script_.call([this, line_no, t] { check(line_no, t); });
+      }
+    }
+    memcpy(start_dac_, pc.dac(), sizeof start_dac_);
+    pc.set_input(&script_);
+    std::vector<char *> argv = {const_cast<char *>("huem"), nullptr};
+    testing::internal::CaptureStderr();
+    status_ = huem_main(1, argv.data());
+    stderr_ = testing::internal::GetCapturedStderr();
+    pc.set_input(nullptr);
+    if (script_.overran()) fail(0, "the script ran out before the editor ended");
+    if (!script_.finished()) fail(0, "the editor ended before the script did");
+    for (auto &c : exit_blocks_) c();
+    for (auto &c : exit_checks) check(c.first, c.second);
+    return failures_;
+  }
+
+ private:
+  void fail(int line, const std::string &what) {
+    failures_.push_back(path_ + ":" + std::to_string(line) + ": " + what);
+  }
+
+  int num(const tokens &t, size_t k) { return k < t.size() ? (int)strtol(t[k].c_str(), 0, 0) : -1; }
+  int hex(const std::string &s) { return (int)strtol(s.c_str(), 0, 16); }
+
+  void setup(int line, const tokens &t) {
+    emu::machine &pc = emu::the_pc();
+    const std::string &what = t.size() > 1 ? t[1] : "";
+    if (what == "no-vga") {
+      pc.set_vga_present(false);
+    } else if (what == "no-mouse") {
+      pc.set_mouse_installed(false);
+    } else if (what == "palette-register") {
+      pc.set_palette_register(num(t, 2), (uint8_t)num(t, 3));
+    } else if (what == "dac") {
+      pc.set_dac(num(t, 2), (uint8_t)num(t, 3), (uint8_t)num(t, 4), (uint8_t)num(t, 5));
+    } else if (what == "cursor") {
+      pc.set_cursor(num(t, 2), num(t, 3), (uint8_t)num(t, 4), (uint8_t)num(t, 5));
+    } else if (what == "user-screen") {
+      for (int k = 0; k < 2000; ++k) pc.write_cell((uint16_t)(2 * k), user_cell(k));
+    } else if (what == "log") {
+      pc.set_call_log(true);
+    } else {
+      fail(line, "unknown set-up " + what);
+    }
+  }
+
+  // Script lines; false when the line is a check instead.
+  bool add_event(const tokens &t) {
+    const std::string &w = t[0];
+    if (w == "wait" || w == "hold") {
+      script_.wait((unsigned)num(t, 1));
+    } else if (w == "key") {
+      auto named = named_keys.find(t[1]);
+      script_.key(named != named_keys.end() ? named->second : emu::ascii_key(t[1][0]));
+    } else if (w == "keys") {
+      script_.keys(t[1].c_str());
+    } else if (w == "move") {
+      script_.move(num(t, 1), num(t, 2));
+    } else if (w == "press") {
+      t.size() > 2 && isdigit((unsigned char)t[1][0])
+          ? (void)script_.press_at(num(t, 1), num(t, 2), buttons_named(t, 3))
+          : (void)script_.press(buttons_named(t, 1));
+    } else if (w == "release") {
+      script_.release();
+    } else if (w == "click") {
+      script_.click(num(t, 1), num(t, 2), buttons_named(t, 3));
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void check_rows(int line, int first, const std::vector<std::string> &rows) {
+    for (size_t k = 0; k < rows.size(); ++k) check_row(line + 1 + (int)k, first + (int)k, rows[k]);
+  }
+
+  void check_row(int line, int row, const std::string &want) {
+    std::string got = emu::render_row(emu::the_pc(), row);
+    if (got != want)
+      fail(line, "row " + std::to_string(row) + "\n  want |" + want + "|\n  got  |" + got + "|");
+  }
+
+  void check_cell(int line, int col, int row, const std::string &ch, const std::string &attr) {
+    emu::machine &pc = emu::the_pc();
+    std::string where = "cell " + std::to_string(col) + "," + std::to_string(row);
+    if (ch != "-") {
+      std::string want = emu::utf8_to_cp437(ch);
+      if (want.size() != 1 || (uint8_t)want[0] != pc.char_at(col, row))
+        fail(line, where + ": want '" + ch + "', got '" +
+                       emu::cp437_to_utf8(std::string(1, (char)pc.char_at(col, row))) + "'");
+    }
+    if (attr != "-" && hex(attr) != pc.attr_at(col, row)) {
+      char got[8];
+      snprintf(got, sizeof got, "%02X", pc.attr_at(col, row));
+      fail(line, where + ": want attribute " + attr + ", got " + got);
+    }
+  }
+
+  void check(int line, const tokens &t) {
+    emu::machine &pc = emu::the_pc();
+    const std::string &w = t[0];
+    if (w == "row") {
+      check_row(line, num(t, 1), t[2]);
+    } else if (w == "cell") {
+      check_cell(line, num(t, 1), num(t, 2), t[3], t.size() > 4 ? t[4] : "-");
+    } else if (w == "text") {  // text C R "..." [attr]: cells from (C, R)
+      std::string want = emu::utf8_to_cp437(t[3]);
+      for (size_t k = 0; k < want.size(); ++k) {
+        std::string one = emu::cp437_to_utf8(want.substr(k, 1));
+        check_cell(line, num(t, 1) + (int)k, num(t, 2), one, t.size() > 4 ? t[4] : "-");
+      }
+    } else if (w == "attrs") {  // attrs C1 R1 C2 R2 AA: the whole rectangle
+      int bad = 0;
+      for (int r = num(t, 2); r <= num(t, 4); ++r)
+        for (int c = num(t, 1); c <= num(t, 3); ++c)
+          if (pc.attr_at(c, r) != hex(t[5]) && bad++ < 3) check_cell(line, c, r, "-", t[5]);
+    } else if (w == "dac") {
+      const uint8_t *e = pc.dac() + 3 * num(t, 1);
+      if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
+        fail(line, "DAC entry " + t[1] + " is " + std::to_string(e[0]) + " " +
+                       std::to_string(e[1]) + " " + std::to_string(e[2]));
+    } else if (w == "work_dac") {
+      const uint8_t *e = work_dac + 3 * num(t, 1);
+      if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
+        fail(line, "work_dac entry " + t[1] + " is " + std::to_string(e[0]) + " " +
+                       std::to_string(e[1]) + " " + std::to_string(e[2]));
+    } else if (w == "hsi") {  // hsi A hue saturation intensity
+      const hsi_entry &e = hsi_table[num(t, 1)];
+      if (e.hue != num(t, 2) || e.saturation != num(t, 3) || e.intensity != num(t, 4))
+        fail(line, "hsi of " + t[1] + " is hue " + std::to_string(e.hue) + " sat " +
+                       std::to_string(e.saturation) + " int " + std::to_string(e.intensity));
+    } else if (w == "state") {
+      auto s = state_words.find(t[1]);
+      if (s == state_words.end())
+        fail(line, "unknown state " + t[1]);
+      else if (*s->second != num(t, 2))
+        fail(line, t[1] + " is " + std::to_string(*s->second));
+    } else if (w == "mouse") {
+      bool want_shown = t[1] == "shown";
+      if (pc.mouse_cursor_shown() != want_shown) fail(line, "mouse cursor is not " + t[1]);
+    } else if (w == "mouse-at") {
+      if (pc.mouse_col() != num(t, 1) || pc.mouse_row() != num(t, 2))
+        fail(line,
+             "mouse at " + std::to_string(pc.mouse_col()) + "," + std::to_string(pc.mouse_row()));
+    } else if (w == "cursor") {
+      if (pc.cursor_col() != num(t, 1) || pc.cursor_row() != num(t, 2) ||
+          pc.cursor_start() != num(t, 3) || pc.cursor_end() != num(t, 4))
+        fail(line, "cursor at " + std::to_string(pc.cursor_col()) + "," +
+                       std::to_string(pc.cursor_row()) + " shape " +
+                       std::to_string(pc.cursor_start()) + "-" + std::to_string(pc.cursor_end()));
+    } else if (w == "user-screen") {
+      int bad = 0;
+      for (int k = 0; k < 2000; ++k)
+        if (pc.read_cell((uint16_t)(2 * k)) != user_cell(k) && bad++ < 3)
+          fail(line, "user's cell " + std::to_string(k % 80) + "," + std::to_string(k / 80) +
+                         " not restored");
+    } else if (w == "dac-unchanged") {  // the power-on DAC, or the set-up's
+      if (memcmp(pc.dac(), start_dac_, sizeof start_dac_) != 0) fail(line, "the DAC changed");
+    } else if (w == "no-calls") {  // no-calls INT: none of that interrupt in the log
+      int number = hex(t[1]);
+      for (auto &c : pc.calls())
+        if (c.number == number) {
+          fail(line, "interrupt " + t[1] + " was called");
+          break;
+        }
+    } else if (w == "status") {
+      if (status_ != num(t, 1)) fail(line, "exit status " + std::to_string(status_));
+    } else if (w == "stderr") {
+      if (stderr_ != t[1]) fail(line, "error stream was |" + stderr_ + "|");
+    } else if (w == "faults") {
+      if ((int)pc.faults() != num(t, 1))
+        fail(line, std::to_string(pc.faults()) + " machine faults");
+    } else {
+      fail(line, "unknown line " + w);
+    }
+  }
+
+  std::string path_;
+  emu::script script_;
+  std::vector<std::function<void()>> exit_blocks_;
+  std::vector<std::string> failures_;
+  int status_ = -1;
+  std::string stderr_;
+  uint8_t start_dac_[768] = {};
+};
+
+}  // namespace
+
+std::vector<std::string> play_session(const std::string &path) {
+  return session(path).play();
+}
