@@ -12,8 +12,6 @@
 #include "platform/video_bios.h"
 
 saved_region *saved_screen;
-uint16_t saved_cursor_col, saved_cursor_row;
-uint16_t saved_cursor_start, saved_cursor_end;
 
 namespace {
 
@@ -57,6 +55,4 @@ void editor_shutdown(uint16_t mouse_found) {
 
 void editor_session_reset() {
   saved_screen = 0;
-  saved_cursor_col = saved_cursor_row = 0;
-  saved_cursor_start = saved_cursor_end = 0;
 }

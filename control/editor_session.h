@@ -12,8 +12,6 @@ const uint16_t startup_no_mouse = 1;  // the screen and cursor must be put back
 const uint16_t startup_no_vga = 2;    // nothing was changed
 
 extern saved_region *saved_screen;
-extern uint16_t saved_cursor_col, saved_cursor_row;
-extern uint16_t saved_cursor_start, saved_cursor_end;
 
 uint16_t editor_startup();
 void editor_shutdown(uint16_t mouse_found);

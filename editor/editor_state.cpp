@@ -9,6 +9,8 @@ uint16_t wheel_col;
 uint16_t step;
 uint16_t quit_flag;
 uint16_t click_latch;
+uint16_t saved_cursor_col, saved_cursor_row;
+uint16_t saved_cursor_start, saved_cursor_end;
 mouse_state *mouse;
 
 namespace {
@@ -31,5 +33,7 @@ void editor_state_reset() {
   step = 1;
   quit_flag = 0;
   click_latch = 0;
+  saved_cursor_col = saved_cursor_row = 0;
+  saved_cursor_start = saved_cursor_end = 0;
   mouse = 0;
 }

@@ -17,6 +17,11 @@ extern uint16_t step;         // increment of the table's buttons, 1-64
 extern uint16_t quit_flag;    // ends the event loop
 extern uint16_t click_latch;  // one action per mouse press
 
+// The user's text cursor as found at start-up: given back at the end, and
+// its shape shown while a dialog asks for input.
+extern uint16_t saved_cursor_col, saved_cursor_row;
+extern uint16_t saved_cursor_start, saved_cursor_end;
+
 // The one mouse record of the run, made at start-up and filled each pass.
 extern mouse_state *mouse;
 
