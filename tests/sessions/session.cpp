@@ -280,7 +280,8 @@ class session {
           break;
         }
     } else if (w == "dump") {  // prints the screen, for writing a new case
-      for (int r = 0; r < 25; ++r) printf("%2d %s  %s\n", r, emu::render_row(pc, r).c_str(), emu::render_attrs(pc, r).c_str());
+      for (int r = 0; r < 25; ++r)
+        printf("%2d %s  %s\n", r, emu::render_row(pc, r).c_str(), emu::render_attrs(pc, r).c_str());
     } else if (w == "status") {
       if (status_ != num(t, 1)) fail(line, "exit status " + std::to_string(status_));
     } else if (w == "stderr") {
