@@ -8,8 +8,71 @@
 
 namespace {
 
+void quit_command() {
+  quit_flag = 1;
+}
+
+// The Help button latches first, so the help screen waits for its release;
+// Alt-H opens it without touching the latch.
+void help_button() {
+  click_latch = 1;
+  help_command();
+}
+
+struct key_binding {
+  key_code key;
+  void (*command)();
+};
+
+const key_binding key_table[] = {
+    {key_alt_q, quit_command}, {key_alt_s, save_command}, {key_alt_h, help_command},
+    {key_alt_l, load_command}, {key_f10, panic_reset},
+};
+
+// The wheel area starts where the bars start, which depends on the mode.
+const uint16_t at_wheel_col = 0xFFFF;
+
+void mode_box_click(uint16_t, uint16_t) {
+  switch_wheel_mode();
+}
+
+struct screen_region {
+  uint16_t left, right, top, bottom;
+  uint16_t code;
+  void (*handler)(uint16_t col, uint16_t row);
+};
+
+// Tested in this order, first match wins.
+const screen_region screen_regions[] = {
+    {1, 3, 20, 20, region_mode_box, mode_box_click},
+    {1, 34, 1, 18, region_table, table_click},
+    {at_wheel_col, 73, 21, 23, region_wheels, wheel_click},
+    {36, 78, 5, 6, region_commands, command_click},
+};
+
+struct command_button {
+  uint16_t row, left, right;
+  void (*command)();
+};
+
+// Each spans the button's glyph, the blank after it and its four letters.
+const command_button command_buttons[] = {
+    {5, 55, 60, help_button},
+    {6, 43, 48, load_command},
+    {6, 55, 60, save_command},
+    {6, 67, 72, quit_command},
+};
+
 bool within(uint16_t value, uint16_t low, uint16_t high) {
   return value >= low && value <= high;
+}
+
+const screen_region *find_region(uint16_t col, uint16_t row) {
+  for (const screen_region &r : screen_regions) {
+    uint16_t left = r.left == at_wheel_col ? wheel_col : r.left;
+    if (within(col, left, r.right) && within(row, r.top, r.bottom)) return &r;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -27,65 +90,29 @@ void run_event_loop() {
 }
 
 void dispatch_key(key_code key) {
-  switch (key) {
-    case key_alt_q:
-      quit_flag = 1;
-      break;
-    case key_alt_s:
-      save_command();
-      break;
-    case key_alt_h:
-      help_command();
-      break;
-    case key_alt_l:
-      load_command();
-      break;
-    case key_f10:
-      panic_reset();
-      break;
-    default:
-      break;
-  }
+  for (const key_binding &binding : key_table)
+    if (binding.key == key) {
+      binding.command();
+      return;
+    }
 }
 
 uint16_t hit_region(uint16_t col, uint16_t row) {
-  if (within(col, 1, 3) && row == 20) return region_mode_box;
-  if (within(col, 1, 34) && within(row, 1, 18)) return region_table;
-  if (within(col, wheel_col, 73) && within(row, 21, 23)) return region_wheels;
-  if (within(col, 36, 78) && within(row, 5, 6)) return region_commands;
-  return region_none;
+  const screen_region *r = find_region(col, row);
+  return r ? r->code : region_none;
 }
 
 void dispatch_click(uint16_t col, uint16_t row) {
-  switch (hit_region(col, row)) {
-    case region_table:
-      table_click(col, row);
-      break;
-    case region_commands:
-      command_click(col, row);
-      break;
-    case region_wheels:
-      wheel_click(col, row);
-      break;
-    case region_mode_box:
-      switch_wheel_mode();
-      break;
-    default:
-      break;
-  }
+  const screen_region *r = find_region(col, row);
+  if (r) r->handler(col, row);
 }
 
 void command_click(uint16_t col, uint16_t row) {
-  if (row == 5 && within(col, 55, 60)) {
-    click_latch = 1;
-    help_command();
-  } else if (row == 6 && within(col, 43, 48)) {
-    load_command();
-  } else if (row == 6 && within(col, 55, 60)) {
-    save_command();
-  } else if (row == 6 && within(col, 67, 72)) {
-    quit_flag = 1;
-  }
+  for (const command_button &b : command_buttons)
+    if (b.row == row && within(col, b.left, b.right)) {
+      b.command();
+      return;
+    }
 }
 
 void switch_wheel_mode() {
