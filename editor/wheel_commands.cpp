@@ -1,4 +1,147 @@
-#include "editor/commands.h"
+#include "editor/wheel_commands.h"
 
-// The thumbwheels come next.
-void wheel_click(uint16_t, uint16_t) {}
+#include "editor/commands.h"
+#include "editor/editor_state.h"
+#include "editor/views.h"
+#include "palette/colour_model.h"
+#include "palette/palette_store.h"
+#include "platform/mouse.h"
+
+namespace {
+
+const uint16_t first_wheel_row = 21;
+const uint16_t last_bar_col = 73;
+const int16_t hsi_positions = 60;
+const int16_t rgb_positions = 64;
+
+struct hsi_wheel {
+  wheel_scale to_position, to_value;
+  uint16_t hsi_entry::*field;
+  uint16_t wraps;
+};
+
+// In the order of the rows, which is not the order of the record's fields.
+const hsi_wheel hsi_wheels[] = {
+    {hue_to_pos, pos_to_hue, &hsi_entry::hue, 1},
+    {pct_to_pos, pos_to_pct, &hsi_entry::saturation, 0},
+    {pct_to_pos, pos_to_pct, &hsi_entry::intensity, 0},
+};
+
+bool left_button() {
+  return (mouse->buttons & 1) != 0;
+}
+
+// The bar's limits hold only as long as the driver keeps the mouse in
+// them; a position past the bar would be drawn past the end of its row.
+int16_t clamp_position(int16_t position, int16_t positions) {
+  if (position < 0) return 0;
+  return position >= positions ? (int16_t)(positions - 1) : position;
+}
+
+int16_t column_position(uint16_t col, int16_t positions) {
+  return clamp_position((int16_t)(col - wheel_col), positions);
+}
+
+// One step toward the mouse and never round the end, even on the hue bar.
+uint16_t step_toward(uint16_t thumb, uint16_t target) {
+  return (uint16_t)(target < thumb ? thumb - 1 : thumb + 1);
+}
+
+// The hue bar lets the mouse stand one cell beyond either end; from there
+// it is put on the other end, so a drag goes on round the circle.
+int16_t drag_position(uint16_t row, int16_t positions, uint16_t wraps) {
+  int16_t g = (int16_t)(mouse->col - wheel_col);
+  if (wraps == 0) return clamp_position(g, positions);
+  if (g >= positions) {
+    g = 0;
+    mouse_set_pos(wheel_col, row);
+  } else if (g < 0) {
+    g = (int16_t)(positions - 1);
+    mouse_set_pos((uint16_t)(wheel_col + g), row);
+  }
+  return g;
+}
+
+bool button_held() {
+  mouse_poll(mouse);
+  return mouse->buttons != 0;
+}
+
+// Only the bars are drawn with the cursor hidden: the mouse is on the
+// bar's row, and the percentages lie far from it.
+void show_hsi_change() {
+  mouse_hide();
+  draw_wheels(sel_fg);
+  mouse_show();
+  hsi_to_rgb(sel_fg);
+  draw_percentages(sel_fg);
+}
+
+void show_rgb_change() {
+  mouse_hide();
+  draw_wheels(sel_fg);
+  mouse_show();
+  write_attr_dac(sel_fg);
+  rgb_to_hsi(sel_fg);
+  draw_percentages(sel_fg);
+}
+
+}  // namespace
+
+void wheel_click(uint16_t col, uint16_t row) {
+  uint16_t k = (uint16_t)(row - first_wheel_row);
+  if (k > 2) {
+    click_latch = 1;
+    return;
+  }
+  if (wheel_mode == 0) {
+    const hsi_wheel &w = hsi_wheels[k];
+    hsi_wheel_click(col, row, w.to_position, w.to_value, &(hsi_table[sel_fg].*w.field), w.wraps);
+  } else {
+    rgb_wheel_click(col, row, dac_entry(sel_fg, work_dac) + k);
+  }
+}
+
+void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
+                     uint16_t *field, uint16_t wraps) {
+  int16_t p = column_position(col, hsi_positions);
+  int16_t t = (int16_t)to_position(*field);
+  if (p != t) {
+    click_latch = 1;
+    *field = to_value((uint16_t)(left_button() ? p : step_toward(t, p)));
+    show_hsi_change();
+    return;
+  }
+  // No latch: the drag itself waits for the release.
+  uint16_t left = wraps ? (uint16_t)(wheel_col - 1) : wheel_col;
+  uint16_t right = wraps ? (uint16_t)(last_bar_col + 1) : last_bar_col;
+  mouse_confine(left, row, right, row);
+  for (int16_t last = p; button_held();) {
+    int16_t g = drag_position(row, hsi_positions, wraps);
+    if (g == last) continue;
+    *field = to_value((uint16_t)g);
+    show_hsi_change();
+    last = g;
+  }
+  mouse_release();
+}
+
+void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component) {
+  int16_t p = column_position(col, rgb_positions);
+  uint8_t v = *component;
+  if (v != p) {
+    click_latch = 1;
+    *component = (uint8_t)(left_button() ? p : step_toward(v, p));
+    show_rgb_change();
+    return;
+  }
+  mouse_confine(wheel_col, row, last_bar_col, row);
+  for (int16_t last = p; button_held();) {
+    int16_t g = drag_position(row, rgb_positions, 0);
+    if (g == last) continue;
+    *component = (uint8_t)g;
+    show_rgb_change();
+    last = g;
+  }
+  mouse_release();
+}

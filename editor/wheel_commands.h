@@ -1,0 +1,20 @@
+// The thumbwheels of the selected FG attribute. A left click beside a
+// thumb puts it under the mouse, a right click steps it one position
+// toward the mouse, and a press on the thumb drags it along its row. Each
+// reads its sense from the mouse record the event loop has just filled.
+#ifndef HUEM_EDITOR_WHEEL_COMMANDS_H
+#define HUEM_EDITOR_WHEEL_COMMANDS_H
+
+#include <stdint.h>
+
+// A wheel scale: value to bar position, or bar position to value.
+typedef uint16_t (*wheel_scale)(uint16_t);
+
+// field is the word of hsi_table[sel_fg] the bar edits; only the hue bar
+// wraps (wraps 1).
+void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
+                     uint16_t *field, uint16_t wraps);
+// component is red, green or blue of sel_fg's entry in work_dac.
+void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component);
+
+#endif
