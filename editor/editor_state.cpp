@@ -23,6 +23,10 @@ struct initial_state {
 
 }  // namespace
 
+bool left_click() {
+  return (mouse->buttons & 1) != 0;
+}
+
 void editor_state_reset() {
   screen_fg = 11;
   screen_bg = 1;

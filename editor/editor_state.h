@@ -25,6 +25,10 @@ extern uint16_t saved_cursor_start, saved_cursor_end;
 // The one mouse record of the run, made at start-up and filled each pass.
 extern mouse_state *mouse;
 
+// The press the loop just polled: bit 0 makes it a left click, anything
+// else counts as a right one.
+bool left_click();
+
 // Power-on values of all of the above.
 void editor_state_reset();
 

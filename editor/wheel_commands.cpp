@@ -27,10 +27,6 @@ const hsi_wheel hsi_wheels[] = {
     {pct_to_pos, pos_to_pct, &hsi_entry::intensity, 0},
 };
 
-bool left_button() {
-  return (mouse->buttons & 1) != 0;
-}
-
 // The bar's limits hold only as long as the driver keeps the mouse in
 // them; a position past the bar would be drawn past the end of its row.
 int16_t clamp_position(int16_t position, int16_t positions) {
@@ -108,7 +104,7 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
   int16_t t = (int16_t)to_position(*field);
   if (p != t) {
     click_latch = 1;
-    *field = to_value((uint16_t)(left_button() ? p : step_toward(t, p)));
+    *field = to_value((uint16_t)(left_click() ? p : step_toward(t, p)));
     show_hsi_change();
     return;
   }
@@ -131,7 +127,7 @@ void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component) {
   uint8_t v = *component;
   if (v != p) {
     click_latch = 1;
-    *component = (uint8_t)(left_button() ? p : step_toward(v, p));
+    *component = (uint8_t)(left_click() ? p : step_toward(v, p));
     show_rgb_change();
     return;
   }

@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,11 +16,13 @@
 #include "control/entry.h"
 #include "editor/editor_state.h"
 #include "palette/colour_model.h"
+#include "palette/palette_file.h"
 #include "palette/palette_store.h"
 #include "pc/emulated/cp437.h"
 #include "pc/emulated/render.h"
 #include "pc/emulated/script.h"
 #include "support/power_on.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -73,6 +78,42 @@ const std::map<std::string, uint16_t *> state_words = {
     {"step", &step},           {"quit_flag", &quit_flag},   {"click_latch", &click_latch},
 };
 
+// The DAC tables a case can name: "default", the EGA arrangement the VGA
+// holds after setting text mode, and "ramp", where no two of the sixteen
+// attributes' entries look alike.
+bool named_table(const std::string &name, uint8_t *table) {
+  memset(table, 0, dac_bytes);
+  if (name == "default") {
+    memcpy(table, default_dac, sizeof default_dac);
+  } else if (name == "ramp") {
+    for (int n = 0; n < dac_entries; ++n) {
+      table[3 * n] = (uint8_t)(n % 64);
+      table[3 * n + 1] = (uint8_t)(n * 3 % 64);
+      table[3 * n + 2] = (uint8_t)(n * 7 % 64);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Typed text is written with the screen's look-alikes, so "Ç" types 128;
+// plain ASCII, controls included, stays as it is.
+std::string typed_codes(const std::string &utf8) {
+  std::string out;
+  for (size_t k = 0; k < utf8.size();) {
+    if ((unsigned char)utf8[k] < 0x80) {
+      out += utf8[k++];
+      continue;
+    }
+    size_t end = k + 1;
+    while (end < utf8.size() && ((unsigned char)utf8[end] & 0xC0) == 0x80) ++end;
+    out += emu::utf8_to_cp437(utf8.substr(k, end - k));
+    k = end;
+  }
+  return out;
+}
+
 uint16_t buttons_named(const tokens &t, size_t at) {
   if (t.size() <= at || t[at] == "left") return 1;
   if (t[at] == "right") return 2;
@@ -90,6 +131,20 @@ class session {
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
 
+    // Names typed into the editor are files of this case's own folder.
+    char *home = getcwd(nullptr, 0);
+    if (!home || chdir(dir_.root().c_str()) != 0) {
+      free(home);
+      return {"cannot enter a folder for " + path_};
+    }
+    play_lines(lines);
+    if (chdir(home) != 0) fail(0, "cannot go back to the folder the tests started in");
+    free(home);
+    return failures_;
+  }
+
+ private:
+  void play_lines(const std::vector<std::string> &lines) {
     power_on();
     emu::machine &pc = emu::the_pc();
     bool after_exit = false;
@@ -127,10 +182,8 @@ class session {
     if (!script_.finished()) fail(0, "the editor ended before the script did");
     for (auto &c : exit_blocks_) c();
     for (auto &c : exit_checks) check(c.first, c.second);
-    return failures_;
   }
 
- private:
   void fail(int line, const std::string &what) {
     failures_.push_back(path_ + ":" + std::to_string(line) + ": " + what);
   }
@@ -155,8 +208,60 @@ class session {
       for (int k = 0; k < 2000; ++k) pc.write_cell((uint16_t)(2 * k), user_cell(k));
     } else if (what == "log") {
       pc.set_call_log(true);
+    } else if (what == "file") {
+      setup_file(line, t);
     } else {
       fail(line, "unknown set-up " + what);
+    }
+  }
+
+  // setup file NAME palette TABLE|short|bytes "..."|folder [readonly]; the name is
+  // spelt like typed text, so the editor finds it under the codes it types.
+  void setup_file(int line, const tokens &t) {
+    const std::string name = typed_codes(t.size() > 2 ? t[2] : "");
+    const std::string kind = t.size() > 3 ? t[3] : "";
+    uint8_t table[dac_bytes];
+    size_t next = 4;
+    if (kind == "palette" && t.size() > 4 && named_table(t[4], table)) {
+      dir_.write(name, palette_bytes(table));
+      next = 5;
+    } else if (kind == "short") {  // the signature and one level too few
+      named_table("ramp", table);
+      std::vector<uint8_t> bytes = palette_bytes(table);
+      bytes.pop_back();
+      dir_.write(name, bytes);
+    } else if (kind == "bytes" && t.size() > 4) {
+      dir_.write(name, std::vector<uint8_t>(t[4].begin(), t[4].end()));
+      next = 5;
+    } else if (kind == "folder") {
+      std::filesystem::create_directory(dir_.path(name));
+    } else {
+      fail(line, "unknown file set-up");
+      return;
+    }
+    if (t.size() > next && t[next] == "readonly") chmod(dir_.path(name).c_str(), 0444);
+  }
+
+  // file NAME same-as-work_dac|absent|bytes N
+  void check_file(int line, const tokens &t) {
+    const std::string name = typed_codes(t[1]);
+    const std::string what = t.size() > 2 ? t[2] : "";
+    if (what == "absent") {
+      if (dir_.exists(name)) fail(line, "file " + name + " exists");
+      return;
+    }
+    if (!dir_.exists(name)) {
+      fail(line, "no file " + name);
+      return;
+    }
+    std::vector<uint8_t> bytes = dir_.read(name);
+    if (what == "same-as-work_dac") {
+      if (bytes != palette_bytes(work_dac)) fail(line, "file " + name + " is not work_dac saved");
+    } else if (what == "bytes") {
+      if ((int)bytes.size() != num(t, 3))
+        fail(line, "file " + name + " holds " + std::to_string(bytes.size()) + " bytes");
+    } else {
+      fail(line, "unknown file check " + what);
     }
   }
 
@@ -167,9 +272,9 @@ class session {
       script_.wait((unsigned)num(t, 1));
     } else if (w == "key") {
       auto named = named_keys.find(t[1]);
-      script_.key(named != named_keys.end() ? named->second : emu::ascii_key(t[1][0]));
+      script_.key(named != named_keys.end() ? named->second : emu::ascii_key(typed_codes(t[1])[0]));
     } else if (w == "keys") {
-      script_.keys(t[1].c_str());
+      for (char c : typed_codes(t[1])) script_.key(emu::ascii_key(c));
     } else if (w == "move") {
       script_.move(num(t, 1), num(t, 2));
     } else if (w == "press") {
@@ -240,6 +345,14 @@ class session {
       if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
         fail(line, "work_dac entry " + t[1] + " is " + std::to_string(e[0]) + " " +
                        std::to_string(e[1]) + " " + std::to_string(e[2]));
+    } else if (w == "dac-table") {  // both the hardware's and the editor's
+      uint8_t table[dac_bytes];
+      if (!named_table(t[1], table))
+        fail(line, "unknown table " + t[1]);
+      else if (memcmp(pc.dac(), table, dac_bytes) != 0 || memcmp(work_dac, table, dac_bytes) != 0)
+        fail(line, "the DAC does not hold the " + t[1] + " table");
+    } else if (w == "file") {
+      check_file(line, t);
     } else if (w == "hsi") {  // hsi A hue saturation intensity
       const hsi_entry &e = hsi_table[num(t, 1)];
       if (e.hue != num(t, 2) || e.saturation != num(t, 3) || e.intensity != num(t, 4))
@@ -295,6 +408,7 @@ class session {
   }
 
   std::string path_;
+  temp_dir dir_;
   emu::script script_;
   std::vector<std::function<void()>> exit_blocks_;
   std::vector<std::string> failures_;

@@ -1,0 +1,102 @@
+// The buttons that change colours: R, G, B, Int and Rst.
+#include <string.h>
+
+#include "editor/editor_state.h"
+#include "editor/table_commands.h"
+#include "editor/views.h"
+#include "palette/colour_model.h"
+#include "palette/palette_store.h"
+#include "platform/mouse.h"
+
+namespace {
+
+const uint16_t last_attr = 15;
+
+// The attributes a row's button acts on; false for no row of the table.
+bool row_attrs(uint16_t r, uint16_t *first, uint16_t *last) {
+  if (r > all_row) return false;
+  *first = r == all_row ? 0 : r;
+  *last = r == all_row ? last_attr : r;
+  return true;
+}
+
+// A button on an unselected row takes the FG selection with it; the BG
+// attribute's own row keeps both markers where they are.
+bool select_row(uint16_t r) {
+  if (r == all_row || r == sel_fg || r == sel_bg) return false;
+  set_selection(r, sel_bg);
+  return true;
+}
+
+void show_attr(uint16_t a) {
+  draw_percentages(a);
+  rgb_to_hsi(a);
+  if (a == sel_fg) draw_wheels(a);
+}
+
+// Also when the clamp left the entry as it was. Only attribute a itself is
+// refreshed: another attribute whose palette register names the same entry
+// shows the new colour at once, but keeps its row and HSI record until it
+// is acted on itself.
+void refresh_attr(uint16_t a) {
+  write_attr_dac(a);
+  show_attr(a);
+}
+
+}  // namespace
+
+void component_click(uint16_t r, uint16_t component, uint16_t may_select) {
+  uint16_t first, last;
+  if (!row_attrs(r, &first, &last)) return;
+  if (may_select == 1) select_row(r);
+  adjust_component(component, left_click() ? 1 : -1, first, last);
+}
+
+void adjust_component(uint16_t component, int16_t direction, uint16_t first, uint16_t last) {
+  if (component > 2) return;
+  if (last > last_attr) last = last_attr;
+  mouse_hide();
+  for (uint16_t a = first; a <= last; ++a) {
+    uint8_t *levels = dac_entry(a, work_dac);
+    int16_t v = levels[component];
+    if (direction >= 0) {
+      v = (int16_t)(v + step);
+      if (v > max_level) v = max_level;
+    } else {
+      v = (int16_t)(v - step);
+      if (v < 0) v = 0;
+    }
+    levels[component] = (uint8_t)v;
+    refresh_attr(a);
+  }
+  mouse_show();
+}
+
+void intensity_click(uint16_t r) {
+  uint16_t first, last;
+  if (!row_attrs(r, &first, &last)) return;
+  bool selected = select_row(r);
+  bool black = true;
+  // Zero components stay zero, so Int brightens or dims a colour without
+  // mixing the missing primaries into it.
+  for (uint16_t a = first; a <= last; ++a)
+    for (uint16_t c = 0; c < 3; ++c)
+      if (dac_entry(a, work_dac)[c] != 0) {
+        black = false;
+        component_click(a, c, 0);
+      }
+  // A black attribute changed nothing, so nothing has shown the new FG
+  // attribute on the wheels yet.
+  if (selected && black) draw_wheels(r);
+}
+
+void reset_click(uint16_t r) {
+  uint16_t first, last;
+  if (!row_attrs(r, &first, &last)) return;
+  mouse_hide();
+  for (uint16_t a = first; a <= last; ++a) {
+    memcpy(dac_entry(a, work_dac), dac_entry(a, orig_dac), 3);
+    refresh_attr(a);
+  }
+  mouse_show();
+}
