@@ -35,7 +35,10 @@ bool levels_in_range(const uint8_t *table) {
 }
 
 uint16_t read_palette(FILE *f, uint8_t *staging) {
-  if (fread(staging, 1, signature_size, f) != signature_size) return load_not_palette;
+  if (fread(staging, 1, signature_size, f) != signature_size)
+    // Some systems open a folder for reading and fail only the read: that
+    // is no file to load at all, not a file of the wrong kind.
+    return ferror(f) ? load_cannot_open : load_not_palette;
   if (memcmp(staging, pal_signature, signature_size) != 0) return load_not_palette;
   if (fread(staging, 1, dac_bytes, f) != (size_t)dac_bytes) return load_read_error;
   // A level above 63 is not something this program wrote, and the rest of

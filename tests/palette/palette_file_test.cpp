@@ -100,6 +100,8 @@ TEST_F(palette_file, retry_name_order) {
   expect_loaded();
 
   EXPECT_EQ(load("noon.pal"), load_cannot_open);  // would need noon.pal.pal
+  ASSERT_EQ(mkdir(dir.path("folder").c_str(), 0755), 0);
+  EXPECT_EQ(load("folder"), load_cannot_open);
   dir.write("noon.pal.pal", file());
   EXPECT_EQ(load("noon.pal"), load_ok);
 }
