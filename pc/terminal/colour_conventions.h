@@ -1,0 +1,31 @@
+// Where the VGA's way of numbering and measuring colours meets a
+// terminal's: attribute order against ANSI order, 6-bit DAC levels against
+// 8-bit terminal levels.
+#ifndef HUEM_PC_TERMINAL_COLOUR_CONVENTIONS_H
+#define HUEM_PC_TERMINAL_COLOUR_CONVENTIONS_H
+
+#include <stdint.h>
+
+namespace term {
+
+// The VGA counts blue as bit 0 and red as bit 2, ANSI the other way round;
+// swapping the two is its own inverse, so it serves both directions.
+constexpr int vga_to_ansi(int colour) {
+  return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+}
+constexpr int ansi_to_vga(int colour) {
+  return vga_to_ansi(colour);
+}
+
+// Repeating the top bits spreads 0-63 over the whole of 0-255, so full
+// level stays full; the way back drops exactly what was added.
+constexpr uint8_t level_6_to_8(uint8_t v) {
+  return (uint8_t)((v << 2) | (v >> 4));
+}
+constexpr uint8_t level_8_to_6(uint8_t w) {
+  return (uint8_t)(w >> 2);
+}
+
+}  // namespace term
+
+#endif

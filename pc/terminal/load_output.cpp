@@ -1,0 +1,30 @@
+#include "pc/terminal/load_output.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/terminal_profile.h"
+
+namespace term {
+
+std::string palette_output(const emu::machine &pc, bool linux_console) {
+  std::string out;
+  for (int attr = 0; attr < 16; ++attr) {
+    // The command-line mode reads no palette registers; those of a VGA
+    // just set to text mode pick the entries, as the machine holds them.
+    const uint8_t *level = pc.dac() + 3 * pc.palette_registers()[attr];
+    rgb8 c = {level_6_to_8(level[0]), level_6_to_8(level[1]), level_6_to_8(level[2])};
+    int ansi = vga_to_ansi(attr);
+    out += linux_console ? linux_colour_set(ansi, c) : colour_set(ansi, c);
+  }
+  return out;
+}
+
+bool write_loaded_palette() {
+  std::string out = palette_output(emu::the_pc(), detect_terminal(STDOUT_FILENO).linux_console);
+  return fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
+}
+
+}  // namespace term

@@ -1,0 +1,26 @@
+// HUEM on a terminal: the editor drawn in it with its palette, and
+// `huem LOAD file` handing the file's palette to it.
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "control/banner.h"
+#include "control/entry.h"
+#include "pc/terminal/load_output.h"
+#include "pc/terminal/terminal_run.h"
+
+int main(int argc, char **argv) {
+  if (argc >= 2) {
+    int status = huem_main(argc, argv);
+    // A palette that never reached the terminal is not set.
+    if (status == 0 && !term::write_loaded_palette()) {
+      print_banner();
+      fputs("error:can't write the palette to standard output\n", stderr);
+      status = 1;
+    }
+    exit(status);
+  }
+  if (!term::begin_terminal_session()) exit(1);
+  int status = huem_main(argc, argv);
+  term::end_terminal_session();
+  exit(status);
+}

@@ -1,0 +1,93 @@
+#include "pc/terminal/palette_sequences.h"
+
+#include <stdio.h>
+
+namespace term {
+
+namespace {
+
+const char *const st = "\x1b\\";
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "ff", "f", "fff" and "ffff" all mean full: each width has its own scale.
+bool parse_channel(const std::string &text, size_t *at, uint8_t *level) {
+  unsigned value = 0;
+  int digits = 0;
+  for (; *at < text.size() && hex_digit(text[*at]) >= 0; ++*at, ++digits) {
+    if (digits == 4) return false;
+    value = value * 16 + (unsigned)hex_digit(text[*at]);
+  }
+  if (digits == 0) return false;
+  unsigned full = (1u << (4 * digits)) - 1;
+  *level = (uint8_t)((value * 255 + full / 2) / full);
+  return true;
+}
+
+bool parse_number(const std::string &text, size_t *at, int *value) {
+  size_t start = *at;
+  *value = 0;
+  for (; *at < text.size() && text[*at] >= '0' && text[*at] <= '9' && *at - start < 4; ++*at)
+    *value = *value * 10 + (text[*at] - '0');
+  return *at > start;
+}
+
+bool skip(const std::string &text, size_t *at, const char *word) {
+  size_t n = std::char_traits<char>::length(word);
+  if (text.compare(*at, n, word) != 0) return false;
+  *at += n;
+  return true;
+}
+
+}  // namespace
+
+std::string colour_query(int ansi) {
+  return "\x1b]4;" + std::to_string(ansi) + ";?" + st;
+}
+
+std::string colour_set(int ansi, rgb8 c) {
+  char text[40];
+  snprintf(text, sizeof text, "\x1b]4;%d;rgb:%02x/%02x/%02x%s", ansi, c.r, c.g, c.b, st);
+  return text;
+}
+
+std::string linux_colour_set(int ansi, rgb8 c) {
+  char text[16];
+  snprintf(text, sizeof text, "\x1b]P%X%02x%02x%02x", ansi & 15, c.r, c.g, c.b);
+  return text;
+}
+
+std::string tmux_passthrough(const std::string &sequence) {
+  std::string out = "\x1bPtmux;";
+  for (char ch : sequence) {
+    if (ch == '\x1b') out += ch;
+    out += ch;
+  }
+  return out + st;
+}
+
+bool parse_colour_reply(const std::string &text, int *ansi, rgb8 *c) {
+  size_t at = 0;
+  int index;
+  if (!skip(text, &at, "4;") || !parse_number(text, &at, &index) || index > 255) return false;
+  if (!skip(text, &at, ";")) return false;
+  bool alpha = skip(text, &at, "rgba:");
+  if (!alpha && !skip(text, &at, "rgb:")) return false;
+  uint8_t levels[4];
+  int channels = alpha ? 4 : 3;
+  for (int k = 0; k < channels; ++k) {
+    if (k > 0 && !skip(text, &at, "/")) return false;
+    if (!parse_channel(text, &at, &levels[k])) return false;
+  }
+  if (at != text.size()) return false;
+  *ansi = index;
+  *c = {levels[0], levels[1], levels[2]};
+  return true;
+}
+
+}  // namespace term

@@ -1,0 +1,141 @@
+#include "pc/terminal/terminal_modes.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <string.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace term {
+
+volatile sig_atomic_t terminal_resized = 0;
+
+namespace {
+
+// Button-event mouse reports in the SGR encoding, and Alt as an ESC
+// prefix so that Alt-letters cannot be mistaken for accented letters.
+const char take_sequence[] = "\x1b[?1049h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
+// Prebuilt, so that a signal handler only has to write it.
+const char give_back_sequence[] = "\x1b[?1002l\x1b[?1006l\x1b[?1036l\x1b[0m\x1b[?25h\x1b[?1049l";
+
+// Signals that end the process: each gives the terminal back, then takes
+// its course as it would have.
+const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGBUS,
+                              SIGFPE, SIGILL,  SIGABRT, SIGTRAP, SIGSYS};
+const int signal_count = sizeof ending_signals / sizeof ending_signals[0];
+
+struct termios saved_settings;
+int saved_in_fd = -1;
+int saved_out_fd = -1;
+volatile sig_atomic_t taken = 0;
+struct sigaction previous_actions[signal_count];
+
+void write_raw(int fd, const char *bytes, size_t n) {
+  while (n > 0) {
+    ssize_t done = write(fd, bytes, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return;
+    bytes += done;
+    n -= (size_t)done;
+  }
+}
+
+void on_ending_signal(int sig) {
+  give_back_terminal();
+  // Whoever handled it before us (the default, or a sanitizer) has it
+  // again; it is blocked until we return, and then comes straight back.
+  for (int k = 0; k < signal_count; ++k)
+    if (ending_signals[k] == sig) sigaction(sig, &previous_actions[k], nullptr);
+  raise(sig);
+}
+
+void on_resize(int) {
+  terminal_resized = 1;
+}
+
+void install_handlers() {
+  struct sigaction action;
+  memset(&action, 0, sizeof action);
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = on_ending_signal;
+  for (int k = 0; k < signal_count; ++k) {
+    sigaction(ending_signals[k], &action, &previous_actions[k]);
+    // What the shell told us to ignore (nohup's SIGHUP) stays ignored.
+    if (previous_actions[k].sa_handler == SIG_IGN)
+      sigaction(ending_signals[k], &previous_actions[k], nullptr);
+  }
+  action.sa_handler = on_resize;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+  atexit(give_back_terminal);
+}
+
+struct termios raw_settings(const struct termios &cooked) {
+  struct termios raw = cooked;
+  raw.c_iflag &= ~(tcflag_t)(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~(tcflag_t)OPOST;
+  // ISIG stays: Ctrl-C and Ctrl-\ remain a way out of a terminal that
+  // delivers neither Alt nor the mouse. Suspending is not, since the
+  // editor would come back to a screen and modes the shell had changed.
+  raw.c_lflag &= ~(tcflag_t)(ECHO | ECHONL | ICANON | IEXTEN);
+  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  raw.c_cflag &= ~(tcflag_t)(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  // Reads never wait: poll() does the waiting.
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+}  // namespace
+
+bool take_terminal(int in_fd, int out_fd) {
+  if (tcgetattr(in_fd, &saved_settings) != 0) return false;
+  saved_in_fd = in_fd;
+  saved_out_fd = out_fd;
+  install_handlers();
+  struct termios raw = raw_settings(saved_settings);
+  taken = 1;
+  if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) lose_terminal();
+  write_terminal(out_fd, take_sequence);
+  return true;
+}
+
+void give_back_terminal() {
+  if (!taken) return;
+  taken = 0;
+  write_raw(saved_out_fd, give_back_sequence, sizeof give_back_sequence - 1);
+  tcsetattr(saved_in_fd, TCSANOW, &saved_settings);
+  // A reply still on its way must not end up typed at the shell.
+  tcflush(saved_in_fd, TCIFLUSH);
+}
+
+void write_terminal(int fd, const std::string &bytes) {
+  const char *at = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t done = write(fd, at, left);
+    if (done > 0) {
+      at += done;
+      left -= (size_t)done;
+      continue;
+    }
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Someone made the terminal non-blocking: wait until it takes more.
+      struct pollfd p = {fd, POLLOUT, 0};
+      if (poll(&p, 1, -1) >= 0 || errno == EINTR) continue;
+    }
+    lose_terminal();
+  }
+}
+
+void lose_terminal() {
+  give_back_terminal();
+  static const char message[] = "huem: the terminal stopped working\n";
+  write_raw(STDERR_FILENO, message, sizeof message - 1);
+  _exit(1);
+}
+
+}  // namespace term

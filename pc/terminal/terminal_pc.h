@@ -1,0 +1,68 @@
+// The emulated PC's screen, palette, keyboard and mouse on a real
+// terminal. It is the machine's input source: whenever the program asks
+// for input it first draws what changed, then hands over what the user
+// did, and waits for it when the program has been idle.
+#ifndef HUEM_PC_TERMINAL_TERMINAL_PC_H
+#define HUEM_PC_TERMINAL_TERMINAL_PC_H
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/frame_encoder.h"
+#include "pc/terminal/glyphs.h"
+#include "pc/terminal/input_decoder.h"
+#include "pc/terminal/mouse_tracker.h"
+#include "pc/terminal/palette_sync.h"
+#include "pc/terminal/terminal_profile.h"
+
+namespace term {
+
+class terminal_pc : public emu::input_source {
+ public:
+  terminal_pc(int in_fd, int out_fd, const terminal_profile &profile);
+
+  // Reads the terminal's palette into the DAC entries the attributes show
+  // and settles how colours reach the terminal. Before the program starts:
+  // the editor takes its original palette from the DAC.
+  void start(emu::machine &pc);
+
+  void on_input_check(emu::machine &pc, emu::input_check kind) override;
+
+ private:
+  void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
+                     const bool known[16], const rgb8 colour[16]);
+  void check_size();
+  void draw(const emu::machine &pc);
+  bool take_input(int timeout_ms);
+  void apply(const input_event &e);
+  void hand_over_keys(emu::machine &pc);
+  void hand_over_mouse(emu::machine &pc);
+
+  int in_fd_, out_fd_;
+  terminal_profile profile_;
+  glyph_table glyphs_;
+  input_decoder decoder_;
+  std::unique_ptr<palette_sync> sync_;
+  std::unique_ptr<frame_encoder> encoder_;
+  mouse_tracker mouse_;
+  // A real driver moves the mouse as the motion comes, but no program
+  // sees a press and its release in one read. Here a whole click can come
+  // in one read, so a button change waits until the program has polled
+  // the one before; the events behind it wait with it.
+  std::deque<input_event> mouse_events_;
+  bool change_unseen_ = false;
+  // Keys beyond what the BIOS buffer holds: a paste arrives faster than
+  // the program reads, and none of it may be lost.
+  std::deque<uint16_t> keys_;
+  screen_image image_;
+  std::vector<input_event> early_;  // typed while the palette was being read
+  bool size_known_ = false;
+  bool too_small_ = false;
+  int empty_checks_ = 0;
+};
+
+}  // namespace term
+
+#endif

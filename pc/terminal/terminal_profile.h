@@ -1,0 +1,21 @@
+// What kind of terminal we are on, as far as drawing and colours go.
+#ifndef HUEM_PC_TERMINAL_TERMINAL_PROFILE_H
+#define HUEM_PC_TERMINAL_TERMINAL_PROFILE_H
+
+namespace term {
+
+struct terminal_profile {
+  bool linux_console;  // its own palette sequence and ioctl, no OSC 4
+  bool in_tmux;        // tmux answers for itself, not for the terminal outside
+  bool utf8;           // the locale's character set
+};
+
+terminal_profile detect_terminal(int fd);
+
+// The sixteen colours of the Linux console `fd` is on, in ANSI order, as
+// 8-bit levels (48 bytes). False when they cannot be read.
+bool read_console_colours(int fd, unsigned char levels[48]);
+
+}  // namespace term
+
+#endif

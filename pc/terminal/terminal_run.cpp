@@ -1,0 +1,44 @@
+#include "pc/terminal/terminal_run.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/terminal_modes.h"
+#include "pc/terminal/terminal_pc.h"
+#include "pc/terminal/terminal_profile.h"
+
+namespace term {
+
+namespace {
+
+std::unique_ptr<terminal_pc> session;
+
+}  // namespace
+
+bool begin_terminal_session() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    fputs("huem: the editor needs a terminal; without one, set a palette with huem LOAD filespec\n",
+          stderr);
+    return false;
+  }
+  terminal_profile profile = detect_terminal(STDOUT_FILENO);
+  if (!take_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+    fputs("huem: can't set up the terminal\n", stderr);
+    return false;
+  }
+  session = std::make_unique<terminal_pc>(STDIN_FILENO, STDOUT_FILENO, profile);
+  session->start(emu::the_pc());
+  emu::the_pc().set_input(session.get());
+  return true;
+}
+
+void end_terminal_session() {
+  emu::the_pc().set_input(nullptr);
+  session.reset();
+  give_back_terminal();
+}
+
+}  // namespace term

@@ -1,0 +1,65 @@
+// Short names for the events the decoder yields, for tables of cases.
+#ifndef HUEM_TESTS_TERMINAL_DECODER_EVENTS_H
+#define HUEM_TESTS_TERMINAL_DECODER_EVENTS_H
+
+#include <ostream>
+
+#include "pc/terminal/input_decoder.h"
+
+namespace term {
+
+inline input_event key(uint16_t word) {
+  input_event e{event_kind::key};
+  e.key = word;
+  return e;
+}
+
+inline input_event mouse(mouse_action action, uint16_t button, int col, int row) {
+  input_event e{event_kind::mouse};
+  e.action = action;
+  e.button = button;
+  e.col = col;
+  e.row = row;
+  return e;
+}
+
+inline input_event press(uint16_t button, int col, int row) {
+  return mouse(mouse_action::press, button, col, row);
+}
+inline input_event release(uint16_t button, int col, int row) {
+  return mouse(mouse_action::release, button, col, row);
+}
+inline input_event motion(uint16_t button, int col, int row) {
+  return mouse(mouse_action::motion, button, col, row);
+}
+
+inline input_event colour(int ansi, uint8_t r, uint8_t g, uint8_t b) {
+  input_event e{event_kind::colour};
+  e.ansi = ansi;
+  e.colour = {r, g, b};
+  return e;
+}
+
+inline input_event device_attributes() {
+  return input_event{event_kind::device_attributes};
+}
+
+inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
+  switch (e.kind) {
+    case event_kind::key:
+      return os << "key " << std::hex << e.key << std::dec;
+    case event_kind::mouse:
+      return os << "mouse " << (int)e.action << " button " << e.button << " at " << e.col << ","
+                << e.row;
+    case event_kind::colour:
+      return os << "colour " << e.ansi << " " << (int)e.colour.r << "," << (int)e.colour.g << ","
+                << (int)e.colour.b;
+    case event_kind::device_attributes:
+      return os << "device attributes";
+  }
+  return os;
+}
+
+}  // namespace term
+
+#endif

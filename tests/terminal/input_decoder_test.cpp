@@ -1,0 +1,226 @@
+#include "pc/terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "pc/emulated/bios_keys.h"
+#include "tests/terminal/decoder_events.h"
+
+namespace term {
+namespace {
+
+using events = std::vector<input_event>;
+
+// Everything `bytes` gives once the silence after them has settled it.
+events decode(const std::string &bytes, bool utf8 = true) {
+  input_decoder d(utf8);
+  events out;
+  d.feed(bytes.data(), bytes.size(), 0, out);
+  d.tick(1000, out);
+  return out;
+}
+
+struct decode_case {
+  const char *name;
+  std::string bytes;
+  events expected;
+};
+
+void PrintTo(const decode_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+const uint16_t alt_q = 0x1000, alt_s = 0x1F00, alt_h = 0x2300, alt_l = 0x2600, f10 = 0x4400;
+
+const decode_case cases[] = {
+    // Alt with a letter, both as ESC prefix and as the eighth bit set
+    // (U+0080 + the letter, in UTF-8), either case of the letter.
+    {"alt_q_prefix", "\x1bq", {key(alt_q)}},
+    {"alt_q_eighth_bit", "\xc3\xb1", {key(alt_q)}},
+    {"alt_s_prefix_shifted", "\x1bS", {key(alt_s)}},
+    {"alt_s_eighth_bit", "\xc3\xb3", {key(alt_s)}},
+    {"alt_h_prefix", "\x1bh", {key(alt_h)}},
+    {"alt_h_eighth_bit_shifted", "\xc3\x88", {key(alt_h)}},
+    {"alt_l_prefix", "\x1bl", {key(alt_l)}},
+    {"alt_l_eighth_bit", "\xc3\xac", {key(alt_l)}},
+    {"alt_digit",
+     "\x1b"
+     "1",
+     {key(0x7800)}},
+    // Function keys as xterm, the VT220 and the Linux console send them.
+    {"f1_ss3", "\x1bOP", {key(0x3B00)}},
+    {"f4_ss3", "\x1bOS", {key(0x3E00)}},
+    {"f1_modified", "\x1b[1;2P", {key(0x3B00)}},
+    {"f1_linux", "\x1b[[A", {key(0x3B00)}},
+    {"f5_linux", "\x1b[[E", {key(0x3F00)}},
+    {"f5_tilde", "\x1b[15~", {key(0x3F00)}},
+    {"f6_tilde", "\x1b[17~", {key(0x4000)}},
+    {"f10_tilde", "\x1b[21~", {key(f10)}},
+    {"f10_with_ctrl", "\x1b[21;5~", {key(f10)}},
+    {"f11_tilde", "\x1b[23~", {key(0x8500)}},
+    {"f12_tilde", "\x1b[24~", {key(0x8600)}},
+    // Arrows and the editing keys.
+    {"up_csi", "\x1b[A", {key(emu::keys::up)}},
+    {"left_ss3", "\x1bOD", {key(emu::keys::left)}},
+    {"right_with_ctrl", "\x1b[1;5C", {key(emu::keys::right)}},
+    {"down_csi", "\x1b[B", {key(emu::keys::down)}},
+    {"home_csi", "\x1b[H", {key(emu::keys::home)}},
+    {"home_tilde", "\x1b[1~", {key(emu::keys::home)}},
+    {"end_ss3", "\x1bOF", {key(emu::keys::end)}},
+    {"end_tilde", "\x1b[4~", {key(emu::keys::end)}},
+    {"insert", "\x1b[2~", {key(0x5200)}},
+    {"delete", "\x1b[3~", {key(emu::keys::del)}},
+    {"page_up", "\x1b[5~", {key(0x4900)}},
+    {"page_down", "\x1b[6~", {key(0x5100)}},
+    {"shift_tab", "\x1b[Z", {key(0x0F00)}},
+    // Control characters.
+    {"enter", "\r", {key(emu::keys::enter)}},
+    {"keypad_enter", "\x1bOM", {key(emu::keys::enter)}},
+    {"backspace_del", "\x7f", {key(emu::keys::backspace)}},
+    {"backspace_bs", "\b", {key(emu::keys::backspace)}},
+    {"tab", "\t", {key(emu::keys::tab)}},
+    {"ctrl_c", "\x03", {key(0x2E03)}},
+    {"esc_before_esc", "\x1b\x1b", {key(emu::keys::esc), key(emu::keys::esc)}},
+    // Printable text becomes code page 437; what the font lacks is dropped.
+    {"letters", "aZ", {key(0x1E61), key(0x2C5A)}},
+    {"space", " ", {key(0x3920)}},
+    {"u_umlaut", "\xc3\xbc", {key(0x81)}},
+    {"box_corner", "\xe2\x94\x8c", {key(0xDA)}},
+    {"euro_dropped",
+     "\xe2\x82\xac"
+     "a",
+     {key(0x1E61)}},
+    {"broken_utf8_dropped",
+     "\xe2\x82"
+     "a\xff"
+     "b",
+     {key(0x1E61), key(0x3062)}},
+    {"overlong_dropped",
+     "\xc0\xaf"
+     "a",
+     {key(0x1E61)}},
+    {"c1_control_dropped",
+     "\xc2\x85"
+     "a",
+     {key(0x1E61)}},
+    // Mouse reports, SGR and the old encoding.
+    {"sgr_left_press", "\x1b[<0;8;6M", {press(buttons::left, 7, 5)}},
+    {"sgr_right_press", "\x1b[<2;1;1M", {press(buttons::right, 0, 0)}},
+    {"sgr_middle_press", "\x1b[<1;80;25M", {press(buttons::middle, 79, 24)}},
+    {"sgr_drag", "\x1b[<32;10;6M", {motion(buttons::left, 9, 5)}},
+    {"sgr_motion_no_button", "\x1b[<35;10;6M", {motion(0, 9, 5)}},
+    {"sgr_left_release", "\x1b[<0;10;6m", {release(buttons::left, 9, 5)}},
+    {"sgr_right_release", "\x1b[<2;10;6m", {release(buttons::right, 9, 5)}},
+    {"sgr_press_with_shift", "\x1b[<4;3;4M", {press(buttons::left, 2, 3)}},
+    {"sgr_wheel_ignored", "\x1b[<64;5;5M\x1b[<65;5;5M", {}},
+    {"sgr_past_column_223", "\x1b[<0;300;6M", {press(buttons::left, 299, 5)}},
+    {"x10_press", "\x1b[M !!", {press(buttons::left, 0, 0)}},
+    {"x10_release", "\x1b[M#((", {release(0, 7, 7)}},
+    // Replies to our own queries.
+    {"colour_st", "\x1b]4;1;rgb:cdcd/0000/0000\x1b\\", {colour(1, 0xcd, 0, 0)}},
+    {"colour_bel", "\x1b]4;15;rgb:ff/ff/ff\x07", {colour(15, 255, 255, 255)}},
+    {"colour_one_digit", "\x1b]4;3;rgb:f/8/0\x07", {colour(3, 255, 0x88, 0)}},
+    {"colour_three_digits", "\x1b]4;3;rgb:fff/800/000\x07", {colour(3, 255, 128, 0)}},
+    {"colour_rgba", "\x1b]4;2;rgba:0000/8080/ffff/ffff\x1b\\", {colour(2, 0, 128, 255)}},
+    {"colour_then_key", "\x1b]4;0;rgb:00/00/00\x07q", {colour(0, 0, 0, 0), key(0x1071)}},
+    {"other_osc_ignored", "\x1b]11;rgb:0000/0000/0000\x07", {}},
+    {"broken_colour_ignored", "\x1b]4;1;rgb:zz/00/00\x07", {}},
+    {"dcs_ignored", "\x1bP1$r0m\x1b\\a", {key(0x1E61)}},
+    {"device_attributes", "\x1b[?62;22c", {device_attributes()}},
+    {"secondary_attributes_ignored", "\x1b[>41;380;0c", {}},
+    // Noise never swallows the keys after it.
+    {"csi_broken_by_control", "\x1b[1\rq", {key(emu::keys::enter), key(0x1071)}},
+    {"unknown_csi_ignored", "\x1b[99zq", {key(0x1071)}},
+};
+
+class decoder_case : public ::testing::TestWithParam<decode_case> {};
+
+TEST_P(decoder_case, yields_the_events) {
+  EXPECT_EQ(decode(GetParam().bytes), GetParam().expected);
+}
+
+// However the bytes are split between two reads, the events are the same.
+TEST_P(decoder_case, yields_the_same_events_split_at_any_byte) {
+  const std::string &bytes = GetParam().bytes;
+  for (size_t cut = 1; cut < bytes.size(); ++cut) {
+    input_decoder d;
+    events out;
+    d.feed(bytes.data(), cut, 0, out);
+    d.feed(bytes.data() + cut, bytes.size() - cut, 10, out);
+    d.tick(1000, out);
+    EXPECT_EQ(out, GetParam().expected) << "split after byte " << cut;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(sequences, decoder_case, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(decoder, lone_escape_is_the_esc_key_only_after_the_delay) {
+  input_decoder d;
+  events out;
+  d.feed("\x1b", 1, 100, out);
+  EXPECT_EQ(d.deadline(), 100 + input_decoder::escape_delay_ms);
+  d.tick(100 + input_decoder::escape_delay_ms - 1, out);
+  EXPECT_TRUE(out.empty());
+  d.tick(100 + input_decoder::escape_delay_ms, out);
+  EXPECT_EQ(out, events{key(emu::keys::esc)});
+  EXPECT_EQ(d.deadline(), -1);
+}
+
+// Esc, a pause, then q: two keys, not Alt-Q, even when nobody ticked the
+// decoder in between.
+TEST(decoder, escape_then_a_late_letter_are_two_keys) {
+  input_decoder d;
+  events out;
+  d.feed("\x1b", 1, 0, out);
+  d.feed("q", 1, 80, out);
+  EXPECT_EQ(out, (events{key(emu::keys::esc), key(0x1071)}));
+}
+
+TEST(decoder, sequence_start_cut_short_is_alt_and_the_keys_after_it) {
+  EXPECT_EQ(decode("\x1b["), events{key(0x1A00)});
+  EXPECT_EQ(decode("\x1bO"), events{key(0x1800)});
+  EXPECT_EQ(decode("\x1b[1;"), (events{key(0x1A00), key(0x0231), key(0x273B)}));
+  EXPECT_EQ(decode("\x1b]4;1"), (events{key(0x1B00), key(0x0534), key(0x273B), key(0x0231)}));
+}
+
+TEST(decoder, latin1_without_utf8) {
+  EXPECT_EQ(decode("\xfc", false), events{key(0x81)});
+  EXPECT_EQ(decode("\xf1", false), events{key(alt_q)});
+}
+
+// Random noise, biased to the bytes sequences are made of: the decoder
+// never hangs on to it, and feeding it in pieces changes nothing.
+TEST(decoder, noise_in_pieces_decodes_as_noise_whole) {
+  const char alphabet[] = "\x1b\x1b\x1b[[]O<;;0123456789MmPc~\x07\\\xc3\xb1\xe2\x94qa\r\x7f";
+  std::mt19937 random(437);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes;
+    size_t length = random() % 48;
+    for (size_t k = 0; k < length; ++k)
+      bytes += random() % 8 ? alphabet[random() % (sizeof alphabet - 1)] : (char)random();
+    events whole = decode(bytes);
+    input_decoder d;
+    events pieces;
+    for (size_t at = 0; at < bytes.size();) {
+      size_t n = std::min(bytes.size() - at, (size_t)(1 + random() % 5));
+      d.feed(bytes.data() + at, n, 0, pieces);
+      at += n;
+    }
+    d.tick(1000, pieces);
+    ASSERT_EQ(pieces, whole) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(d.deadline(), -1);
+    for (const input_event &e : whole) {
+      if (e.kind == event_kind::key) {
+        EXPECT_NE(e.key, 0);
+      }
+      if (e.kind == event_kind::mouse) {
+        EXPECT_TRUE(e.col >= 0 && e.row >= 0);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace term

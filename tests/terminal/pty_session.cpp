@@ -1,0 +1,267 @@
+#include "tests/terminal/pty_session.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char **environ;
+
+namespace {
+
+int64_t now_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (int64_t)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+// An xterm's sixteen colours, with levels the 6-bit DAC cannot hold, so
+// that exactness on the way back shows.
+const term::rgb8 user_palette[16] = {
+    {0x00, 0x00, 0x00}, {0xcd, 0x00, 0x00}, {0x00, 0xcd, 0x00}, {0xcd, 0xcd, 0x00},
+    {0x00, 0x00, 0xee}, {0xcd, 0x00, 0xcd}, {0x00, 0xcd, 0xcd}, {0xe5, 0xe5, 0xe5},
+    {0x7f, 0x7f, 0x7f}, {0xff, 0x00, 0x00}, {0x00, 0xff, 0x00}, {0xff, 0xff, 0x00},
+    {0x5c, 0x5c, 0xff}, {0xff, 0x00, 0xff}, {0x00, 0xff, 0xff}, {0xff, 0xff, 0xff},
+};
+
+std::string mouse_report(int col, int row, int code, char final) {
+  return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col + 1) + ";" +
+         std::to_string(row + 1) + final;
+}
+
+bool has_name(const std::string &entry, const std::string &name_eq) {
+  return entry.compare(0, name_eq.size(), name_eq) == 0;
+}
+
+}  // namespace
+
+std::string sgr_press(int col, int row, int button) {
+  return mouse_report(col, row, button, 'M');
+}
+std::string sgr_drag(int col, int row, int button) {
+  return mouse_report(col, row, button + 32, 'M');
+}
+std::string sgr_release(int col, int row, int button) {
+  return mouse_report(col, row, button, 'm');
+}
+
+pty_session::pty_session(const session_options &options)
+    : options_(options), screen_(options.cols, options.rows) {
+  std::copy(user_palette, user_palette + 16, palette);
+  screen_.on_osc = [this](const std::string &text) { on_osc(text); };
+  screen_.on_reply = [this](const std::string &reply) {
+    if (options_.answer_device_attributes) send(reply);
+  };
+}
+
+pty_session::~pty_session() {
+  if (pid_ > 0 && !exited_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void pty_session::start() {
+  master_ = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) abort();
+  std::string name = ptsname(master_);
+  // Held open here too, so the terminal outlives the program: its
+  // settings can be read after the end, and reading never fails.
+  slave_ = open(name.c_str(), O_RDWR | O_NOCTTY);
+  tcgetattr(slave_, &before_);
+  struct winsize ws = {};
+  ws.ws_col = (unsigned short)options_.cols;
+  ws.ws_row = (unsigned short)options_.rows;
+  ioctl(master_, TIOCSWINSZ, &ws);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+
+  std::vector<std::string> env;
+  const char *replaced[] = {"TMUX=", "TERM=", "LANG=", "LC_ALL=", "LC_CTYPE=", "COLORTERM="};
+  for (char **e = environ; *e; ++e) {
+    bool keep = true;
+    for (const char *r : replaced) keep = keep && !has_name(*e, r);
+    if (keep) env.push_back(*e);
+  }
+  env.push_back("TERM=xterm-256color");
+  env.push_back("LANG=C.UTF-8");
+  for (const std::string &e : options_.env) {
+    std::string name_eq = e.substr(0, e.find('=') + 1);
+    for (auto it = env.begin(); it != env.end();)
+      it = has_name(*it, name_eq) ? env.erase(it) : it + 1;
+    env.push_back(e);
+  }
+  std::vector<char *> envp;
+  for (std::string &e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = {HUEM_BINARY};
+  args.insert(args.end(), options_.args.begin(), options_.args.end());
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  pid_ = fork();
+  if (pid_ == 0) {
+    setsid();
+    int tty = open(name.c_str(), O_RDWR);
+    ioctl(tty, TIOCSCTTY, 0);
+    dup2(tty, 0);
+    dup2(tty, 1);
+    dup2(tty, 2);
+    if (tty > 2) close(tty);
+    close(master_);
+    close(slave_);
+    if (options_.ignore_hangup) signal(SIGHUP, SIG_IGN);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+}
+
+void pty_session::send(const std::string &bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += (size_t)n;
+    else if (n < 0 && errno != EAGAIN && errno != EINTR)
+      return;
+  }
+}
+
+void pty_session::resize(int cols, int rows) {
+  struct winsize ws = {};
+  ws.ws_col = (unsigned short)cols;
+  ws.ws_row = (unsigned short)rows;
+  screen_.resize(cols, rows);
+  ioctl(master_, TIOCSWINSZ, &ws);
+}
+
+void pty_session::hang_up() {
+  close(slave_);
+  close(master_);
+  slave_ = master_ = -1;
+}
+
+void pty_session::pump(int timeout_ms) {
+  if (master_ < 0) {
+    usleep((useconds_t)timeout_ms * 1000);
+    return;
+  }
+  struct pollfd p = {master_, POLLIN, 0};
+  if (poll(&p, 1, timeout_ms) <= 0) return;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) return;
+    output_.append(buf, (size_t)n);
+    arrivals_.push_back({output_.size(), now_ms()});
+    screen_.feed(std::string(buf, (size_t)n));
+  }
+}
+
+void pty_session::on_osc(const std::string &text) {
+  if (text.compare(0, 2, "4;") != 0) return;
+  // "4;n;colour" pairs, one or more.
+  std::stringstream fields(text.substr(2));
+  std::string index, value;
+  while (std::getline(fields, index, ';') && std::getline(fields, value, ';')) {
+    int n = atoi(index.c_str());
+    if (n < 0 || n > 15) continue;
+    if (value == "?") {
+      ++queries_seen_;
+      if (!options_.answer_colours) continue;
+      char reply[64];
+      const term::rgb8 &c = palette[n];
+      snprintf(reply, sizeof reply, "\x1b]4;%d;rgb:%02x%02x/%02x%02x/%02x%02x\x1b\\", n, c.r, c.r,
+               c.g, c.g, c.b, c.b);
+      send(reply);
+      continue;
+    }
+    colour_sets_.push_back(index + ";" + value);
+    int ansi;
+    term::rgb8 c;
+    if (term::parse_colour_reply("4;" + index + ";" + value, &ansi, &c)) palette[n] = c;
+  }
+}
+
+bool pty_session::wait_until(const std::function<bool()> &done, int timeout_ms) {
+  int64_t end = now_ms() + timeout_ms;
+  while (!done()) {
+    int64_t left = end - now_ms();
+    if (left <= 0) return false;
+    pump((int)std::min<int64_t>(left, 20));
+  }
+  return true;
+}
+
+bool pty_session::wait_for_text(int row, const std::string &text, int timeout_ms) {
+  return wait_until([&] { return screen_.row_text(row).find(text) != std::string::npos; },
+                    timeout_ms);
+}
+
+void pty_session::settle(int ms) {
+  wait_until([] { return false; }, ms);
+}
+
+int pty_session::wait_exit(int timeout_ms) {
+  bool ended = wait_until(
+      [&] {
+        if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+        return exited_;
+      },
+      timeout_ms);
+  pump(0);
+  return ended ? status_ : -1;
+}
+
+int pty_session::dec_mode(int mode) const {
+  int state = -1;
+  for (size_t at = output_.find("\x1b[?"); at != std::string::npos;
+       at = output_.find("\x1b[?", at + 1)) {
+    size_t end = output_.find_first_not_of("0123456789;", at + 3);
+    if (end == std::string::npos || (output_[end] != 'h' && output_[end] != 'l')) continue;
+    std::stringstream modes(output_.substr(at + 3, end - at - 3));
+    for (std::string m; std::getline(modes, m, ';');)
+      if (!m.empty() && atoi(m.c_str()) == mode) state = output_[end] == 'h';
+  }
+  return state;
+}
+
+struct termios pty_session::settings() const {
+  struct termios t = {};
+  tcgetattr(slave_, &t);
+  return t;
+}
+
+double pty_session::cpu_seconds() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t close_paren = text.rfind(')');
+  if (close_paren == std::string::npos) return -1;
+  // After the name: state, then ten fields, then user and system time.
+  std::stringstream fields(text.substr(close_paren + 2));
+  std::string field;
+  for (int k = 0; k < 11; ++k) fields >> field;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / (double)sysconf(_SC_CLK_TCK);
+}
+
+int64_t pty_session::time_of(const std::string &text) const {
+  size_t at = output_.find(text);
+  if (at == std::string::npos) return -1;
+  for (const auto &arrival : arrivals_)
+    if (arrival.first >= at + text.size()) return arrival.second;
+  return -1;
+}

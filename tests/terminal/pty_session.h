@@ -1,0 +1,91 @@
+// The built huem in a pseudo-terminal, with libvterm as the terminal: the
+// test types and clicks with the bytes a terminal sends, and reads the
+// screen, the palette and the modes as a terminal would have them.
+#ifndef HUEM_TESTS_TERMINAL_PTY_SESSION_H
+#define HUEM_TESTS_TERMINAL_PTY_SESSION_H
+
+#include <stdint.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pc/terminal/palette_sequences.h"
+#include "tests/terminal/vterm_model.h"
+
+struct session_options {
+  int cols = 80, rows = 25;
+  bool answer_colours = true;            // OSC 4 queries
+  bool answer_device_attributes = true;  // ESC [ c
+  std::vector<std::string> args;         // after the program's name
+  std::vector<std::string> env;          // NAME=value, over a plain xterm in UTF-8
+  bool ignore_hangup = false;            // as under nohup
+};
+
+class pty_session {
+ public:
+  explicit pty_session(const session_options &options = {});
+  ~pty_session();
+  pty_session(const pty_session &) = delete;
+  pty_session &operator=(const pty_session &) = delete;
+
+  // The terminal's own palette in ANSI order, before the program runs and
+  // as the program leaves it.
+  term::rgb8 palette[16];
+
+  void start();
+  void send(const std::string &bytes);
+  void resize(int cols, int rows);
+  // The terminal goes away: its last holder closes it.
+  void hang_up();
+
+  // Reads what the program writes until `done` holds; false at the timeout.
+  bool wait_until(const std::function<bool()> &done, int timeout_ms = 5000);
+  bool wait_for_text(int row, const std::string &text, int timeout_ms = 5000);
+  // Reads for a while, for a check that something did not happen.
+  void settle(int ms);
+  // The wait status, or -1 when the program has not ended by the timeout.
+  int wait_exit(int timeout_ms = 5000);
+
+  pid_t pid() const { return pid_; }
+  const vterm_model &screen() const { return screen_; }
+  const std::string &output() const { return output_; }
+  // Each OSC 4 that set a colour, as "index;colour".
+  const std::vector<std::string> &colour_sets() const { return colour_sets_; }
+  int queries_seen() const { return queries_seen_; }
+  // 1 set, 0 reset, -1 never mentioned: DEC private mode `mode` as the
+  // program's output last left it.
+  int dec_mode(int mode) const;
+  struct termios settings() const;
+  struct termios settings_before() const {
+    return before_;
+  }
+  double cpu_seconds() const;
+  // When (monotonic ms) the output first held `text`; -1 if never.
+  int64_t time_of(const std::string &text) const;
+
+ private:
+  void pump(int timeout_ms);
+  void on_osc(const std::string &text);
+
+  session_options options_;
+  vterm_model screen_;
+  int master_ = -1, slave_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int status_ = 0;
+  std::string output_;
+  std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
+  std::vector<std::string> colour_sets_;
+  int queries_seen_ = 0;
+  struct termios before_ = {};
+};
+
+// A terminal's mouse reports, SGR encoded, for cell (col, row) from 0.
+std::string sgr_press(int col, int row, int button = 0);
+std::string sgr_drag(int col, int row, int button = 0);
+std::string sgr_release(int col, int row, int button = 0);
+
+#endif

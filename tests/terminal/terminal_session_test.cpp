@@ -1,0 +1,397 @@
+// The built huem on a terminal: what it draws, the palette it reads and
+// sets, the input it takes, and the terminal it gives back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "pc/terminal/colour_conventions.h"
+#include "support/temp_dir.h"
+#include "tests/terminal/pty_session.h"
+
+namespace {
+
+using term::rgb8;
+using term::vga_to_ansi;
+
+const char *const alt_q = "\x1bq";
+
+// Attribute 3's R button: table row 5, columns 6-8.
+const int red_col = 7, attr3_row = 5;
+
+struct huem_on_a_terminal : ::testing::Test {
+  void start(const session_options &options = {}) {
+    session = std::make_unique<pty_session>(options);
+    session->start();
+    ASSERT_TRUE(session->wait_for_text(1, "Attr")) << session->screen().row_text(0);
+  }
+
+  void click(int col, int row, int button = 0) {
+    session->send(sgr_press(col, row, button) + sgr_release(col, row, button));
+  }
+
+  bool wait_for_set(const std::string &set) {
+    return session->wait_until([&] {
+      const auto &sets = session->colour_sets();
+      return std::find(sets.begin(), sets.end(), set) != sets.end();
+    });
+  }
+
+  // Everything the editor turned on is off, the screen and cursor are the
+  // user's again, the settings are as before, and the palette was left
+  // as the editor made it.
+  void expect_terminal_given_back() {
+    EXPECT_EQ(session->dec_mode(1049), 0);
+    EXPECT_EQ(session->dec_mode(1002), 0);
+    EXPECT_EQ(session->dec_mode(1006), 0);
+    EXPECT_EQ(session->dec_mode(1036), 0);
+    EXPECT_EQ(session->dec_mode(25), 1);
+    struct termios before = session->settings_before(), after = session->settings();
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(session->output().find("\x1b]104"), std::string::npos);
+    EXPECT_EQ(session->output().find("\x1b]R"), std::string::npos);
+  }
+
+  std::unique_ptr<pty_session> session;
+};
+
+TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) {
+  start();
+  EXPECT_EQ(session->queries_seen(), 16);
+  EXPECT_EQ(session->dec_mode(1049), 1);
+  EXPECT_EQ(session->dec_mode(1002), 1);
+  EXPECT_EQ(session->dec_mode(1006), 1);
+  EXPECT_EQ(session->dec_mode(1036), 1);
+  EXPECT_TRUE(session->colour_sets().empty()) << "nothing is set before the user changes it";
+  // Attribute 7 is the terminal's e5e5e5, not the VGA's grey of 66%.
+  EXPECT_EQ(session->screen().row_text(9).rfind("│   7  90  90  90", 0), 0u);
+  EXPECT_EQ(session->screen().row_text(0).rfind("┌─────", 0), 0u);
+}
+
+TEST_F(huem_on_a_terminal, colours_are_the_attributes_in_ansi_order) {
+  start();
+  const vterm_model &screen = session->screen();
+  // The frame: light cyan (VGA 11) on blue (VGA 1).
+  EXPECT_EQ(screen.fg_index(2, 1), vga_to_ansi(11));
+  EXPECT_EQ(screen.bg_index(2, 1), vga_to_ansi(1));
+  // Each row's swatch in its own attribute on black.
+  for (int a = 0; a < 16; ++a) {
+    EXPECT_EQ(screen.char_at(33, a + 2), U'█');
+    EXPECT_EQ(screen.fg_index(33, a + 2), vga_to_ansi(a)) << a;
+    EXPECT_EQ(screen.bg_index(33, a + 2), 0) << a;
+  }
+}
+
+// Attribute 3 (cyan) is ANSI colour 6, the terminal's 00cdcd: one step of
+// red sets that one colour; a step back gives the user's level exactly.
+TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
+  start();
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  EXPECT_EQ(session->colour_sets().size(), 1u);
+  click(red_col, attr3_row, 2);
+  ASSERT_TRUE(wait_for_set("6;rgb:00/cd/cd"));
+  EXPECT_EQ(session->colour_sets().size(), 2u);
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(session->palette[6], (rgb8{0, 0xcd, 0xcd}));
+}
+
+// The mouse driver's cursor (colours inverted) follows a drag.
+TEST_F(huem_on_a_terminal, drag_moves_the_mouse_cursor) {
+  start();
+  session->send(sgr_press(50, 8));
+  auto inverted_at = [&](int col, int row) {
+    return session->screen().fg_index(col, row) == vga_to_ansi(4) &&
+           session->screen().bg_index(col, row) == vga_to_ansi(6);
+  };
+  ASSERT_TRUE(session->wait_until([&] { return inverted_at(50, 8); }));
+  session->send(sgr_drag(51, 8) + sgr_drag(53, 10));
+  ASSERT_TRUE(session->wait_until([&] { return inverted_at(53, 10); }));
+  EXPECT_FALSE(inverted_at(50, 8));
+  session->send(sgr_release(53, 10));
+  session->settle(100);
+  EXPECT_TRUE(inverted_at(53, 10));
+}
+
+// Past the hue bar's end the editor puts the mouse on the other end; the
+// drag goes on from there by the pointer's motion, as with a real mouse.
+TEST_F(huem_on_a_terminal, hue_drag_past_the_end_winds_round) {
+  start();
+  const int hue_row = 21, bar_left = 14, bar_right = 73;
+  auto thumb = [&] {
+    for (int col = bar_left; col <= bar_right; ++col)
+      if (session->screen().char_at(col, hue_row) == U'▓') return col;
+    return -1;
+  };
+  int start_col = thumb();
+  ASSERT_GT(start_col, bar_left + 2);
+  session->send(sgr_press(start_col, hue_row));
+  session->settle(100);
+  session->send(sgr_drag(bar_left - 2, hue_row));
+  ASSERT_TRUE(session->wait_until([&] { return thumb() == bar_right; }));
+  session->send(sgr_drag(bar_left - 3, hue_row));
+  ASSERT_TRUE(session->wait_until([&] { return thumb() == bar_right - 1; }));
+  session->send(sgr_release(bar_left - 3, hue_row));
+  // The selected attribute, 14, is ANSI colour 11.
+  ASSERT_TRUE(session->wait_until([&] {
+    for (const std::string &set : session->colour_sets())
+      if (set.rfind("11;", 0) == 0) return true;
+    return false;
+  }));
+}
+
+// The dialog's text cursor is the terminal's cursor; the file's colours
+// reach the terminal's palette.
+TEST_F(huem_on_a_terminal, alt_l_and_a_name_load_a_palette) {
+  temp_dir dir;
+  uint8_t table[768];
+  for (int e = 0; e < 256; ++e) {
+    table[3 * e] = (uint8_t)(e & 63);
+    table[3 * e + 1] = (uint8_t)(63 - (e & 63));
+    table[3 * e + 2] = (uint8_t)((e & 63) / 2);
+  }
+  dir.write("t.pal", palette_bytes(table));
+  std::string name = dir.path("t.pal");
+  ASSERT_LE(name.size(), 64u);
+
+  start();
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  session->send(name);
+  ASSERT_TRUE(session->wait_for_text(11, name)) << session->screen().row_text(11) << "\n" << name;
+  EXPECT_TRUE(session->screen().cursor_visible());
+  EXPECT_EQ(session->screen().cursor_col(), 8 + (int)name.size());
+  EXPECT_EQ(session->screen().cursor_row(), 11);
+  session->send("\r");
+  ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
+  ASSERT_TRUE(session->wait_until([&] { return session->colour_sets().size() >= 16; }));
+  const int entries[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+  for (int a = 0; a < 16; ++a) {
+    int e = entries[a];
+    rgb8 expected = {term::level_6_to_8((uint8_t)e), term::level_6_to_8((uint8_t)(63 - e)),
+                     term::level_6_to_8((uint8_t)(e / 2))};
+    EXPECT_EQ(session->palette[vga_to_ansi(a)], expected) << "attribute " << a;
+  }
+  EXPECT_FALSE(session->screen().cursor_visible());
+}
+
+TEST_F(huem_on_a_terminal, alt_q_gives_the_terminal_back) {
+  start();
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+  expect_terminal_given_back();
+}
+
+struct ending_case {
+  const char *name;
+  int sig;          // sent from outside
+  const char *key;  // or typed
+};
+
+void PrintTo(const ending_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class ending : public huem_on_a_terminal, public ::testing::WithParamInterface<ending_case> {};
+
+TEST_P(ending, gives_the_terminal_back) {
+  start();
+  const ending_case &c = GetParam();
+  if (c.key)
+    session->send(c.key);
+  else
+    kill(session->pid(), c.sig);
+  int status = session->wait_exit();
+  ASSERT_NE(status, -1);
+  // A sanitizer may take a crash over and end with a status of its own.
+  if (WIFSIGNALED(status) || c.sig != SIGSEGV) {
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), c.sig);
+  }
+  expect_terminal_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(signals, ending,
+                         ::testing::Values(ending_case{"sigterm", SIGTERM, nullptr},
+                                           ending_case{"sighup", SIGHUP, nullptr},
+                                           ending_case{"sigquit", SIGQUIT, nullptr},
+                                           ending_case{"sigint", SIGINT, nullptr},
+                                           ending_case{"ctrl_c", SIGINT, "\x03"},
+                                           ending_case{"crash", SIGSEGV, nullptr}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A terminal that goes away is no reason to spin: with the hang-up
+// signal ignored the editor sees the end of its input and ends.
+TEST_F(huem_on_a_terminal, terminal_that_goes_away_ends_the_editor) {
+  session_options options;
+  options.ignore_hangup = true;
+  start(options);
+  session->hang_up();
+  int status = session->wait_exit();
+  ASSERT_NE(status, -1) << "still running";
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// A lone ESC is the Esc key once nothing follows it: the dialog closes.
+TEST_F(huem_on_a_terminal, esc_alone_cancels_the_dialog) {
+  start();
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  session->send("abc");
+  ASSERT_TRUE(session->wait_for_text(11, "abc"));
+  session->send("\x1b");
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->screen().row_text(9).find("LOAD") == std::string::npos; }));
+  EXPECT_TRUE(session->colour_sets().empty());
+}
+
+// A terminal that answers only the device attributes: it is not asked to
+// wait, and every cell is drawn in the DAC's colours, none set.
+TEST_F(huem_on_a_terminal, terminal_that_does_not_tell_its_colours_gets_direct_colour) {
+  session_options options;
+  options.answer_colours = false;
+  start(options);
+  rgb8 fg, bg;
+  ASSERT_TRUE(session->screen().fg_rgb(2, 1, &fg) && session->screen().bg_rgb(2, 1, &bg));
+  EXPECT_EQ(fg, (rgb8{0x55, 0xff, 0xff}));
+  EXPECT_EQ(bg, (rgb8{0, 0, 0xaa}));
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_until([&] {
+    rgb8 swatch;
+    return session->screen().fg_rgb(33, attr3_row, &swatch) && swatch == rgb8{4, 0xaa, 0xaa};
+  }));
+  session->settle(50);
+  EXPECT_TRUE(session->colour_sets().empty());
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+TEST_F(huem_on_a_terminal, terminal_that_answers_nothing_is_waited_for_a_moment_only) {
+  session_options options;
+  options.answer_colours = false;
+  options.answer_device_attributes = false;
+  start(options);
+  int64_t waited = session->time_of("\x1b[2J") - session->time_of("\x1b[c");
+  EXPECT_GE(waited, 250);
+  EXPECT_LT(waited, 10000);
+  rgb8 fg;
+  EXPECT_TRUE(session->screen().fg_rgb(2, 1, &fg));
+}
+
+// tmux answers for itself: no queries, direct colour, and the palette
+// handed through to the terminal outside.
+TEST_F(huem_on_a_terminal, inside_tmux_colours_are_direct_and_passed_through) {
+  session_options options;
+  options.env = {"TMUX=/tmp/tmux-0/default,1,0"};
+  start(options);
+  EXPECT_EQ(session->queries_seen(), 0);
+  rgb8 fg;
+  EXPECT_TRUE(session->screen().fg_rgb(2, 1, &fg));
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_until([&] {
+    return session->output().find("\x1bPtmux;\x1b\x1b]4;6;rgb:04/aa/aa\x1b\x1b\\\x1b\\") !=
+           std::string::npos;
+  }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
+  session_options options;
+  options.env = {"TERM=linux"};
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  // The console's colours cannot be read here, so all sixteen are set.
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->output().find("\x1b]PFffffff") != std::string::npos; }));
+  EXPECT_NE(session->output().find("\x1b]P0000000"), std::string::npos);
+  EXPECT_EQ(session->queries_seen(), 0);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->output().find("\x1b]P604aaaa") != std::string::npos; }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+TEST_F(huem_on_a_terminal, without_utf8_the_frame_is_drawn_in_ascii) {
+  session_options options;
+  options.env = {"LANG=C"};
+  start(options);
+  EXPECT_EQ(session->screen().row_text(0).rfind("+----", 0), 0u);
+  EXPECT_EQ(session->screen().row_text(2)[0], '|');
+}
+
+TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_large_enough) {
+  session_options options;
+  options.cols = 60;
+  options.rows = 20;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal of at least 80x25"));
+  EXPECT_NE(session->screen().row_text(0).find("this one is 60x20"), std::string::npos);
+  // What cannot be seen cannot be clicked.
+  click(red_col, attr3_row);
+  session->settle(100);
+  EXPECT_TRUE(session->colour_sets().empty());
+  session->resize(80, 25);
+  ASSERT_TRUE(session->wait_for_text(1, "Attr"));
+  session->resize(80, 24);
+  ASSERT_TRUE(session->wait_for_text(0, "this one is 80x24"));
+  session->resize(100, 30);
+  ASSERT_TRUE(session->wait_for_text(1, "Attr"));
+  EXPECT_EQ(session->screen().row_text(0).find("needs"), std::string::npos);
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+struct idle_case {
+  const char *name;
+  const char *input;  // what puts the editor where it idles
+};
+
+void PrintTo(const idle_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class idle : public huem_on_a_terminal, public ::testing::WithParamInterface<idle_case> {};
+
+// Idle, the editor sleeps in poll(): a second costs it next to no CPU.
+TEST_P(idle, costs_no_cpu) {
+  start();
+  session->send(GetParam().input);
+  session->settle(200);
+  double before = session->cpu_seconds();
+  session->settle(1000);
+  EXPECT_LT(session->cpu_seconds() - before, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    places, idle,
+    ::testing::Values(idle_case{"event_loop", ""},
+                      // Held on the table's header: the loop waits for the release.
+                      idle_case{"button_held", "\x1b[<0;3;2M"}, idle_case{"help_screen", "\x1bh"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(huem_on_a_terminal, idle_editor_answers_a_click_at_once) {
+  start();
+  session->settle(500);
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  int64_t clicked = (int64_t)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  // Generous, for a loaded machine: what it catches is an editor that
+  // sleeps through input it has been sent.
+  EXPECT_LT(session->time_of("\x1b]4;6;rgb:04/cd/cd") - clicked, 2000);
+}
+
+}  // namespace
