@@ -14,10 +14,13 @@ pc_regs regs(uint16_t ax) {
 
 }  // namespace
 
+// The display combination code: a BIOS that knows the call (a VGA's)
+// answers AL=1Ah, and BL names the active display, 07h or 08h for a VGA
+// one. An EGA's BIOS leaves the registers as they were.
 int vga_present() {
-  pc_regs r = regs(0x101A);
+  pc_regs r = regs(0x1A00);
   pc_int(video_int, &r);
-  return reg_hi(r.ax) != 0x1A;
+  return reg_lo(r.ax) == 0x1A && (reg_lo(r.bx) == 0x07 || reg_lo(r.bx) == 0x08);
 }
 
 void get_cursor_pos(uint16_t *col, uint16_t *row) {

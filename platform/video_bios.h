@@ -4,8 +4,7 @@
 
 #include <stdint.h>
 
-// Nonzero when the read-colour-page-state service exists, which only a VGA
-// BIOS answers.
+// Nonzero when the BIOS reports a VGA as the active display.
 int vga_present();
 
 void get_cursor_pos(uint16_t *col, uint16_t *row);

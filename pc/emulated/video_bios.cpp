@@ -25,6 +25,14 @@ void machine::video_bios(pc_regs *r) {
       return;
     case 0x10:
       break;
+    case 0x1A:
+      // Read display combination code: only a VGA's BIOS knows it, and
+      // an older adapter's hands the registers back as they came.
+      if (vga_present_ && reg_lo(r->ax) == 0x00) {
+        r->ax = reg_make(reg_hi(r->ax), 0x1A);
+        r->bx = 0x0008;  // a colour VGA display, and no second one
+      }
+      return;
     default:
       return;
   }
@@ -47,12 +55,8 @@ void machine::video_bios(pc_regs *r) {
       for (unsigned k = 0; k < r->cx; ++k) memcpy(buf + 3 * k, dac_ + 3 * ((r->bx + k) & 0xFF), 3);
       return;
     case 0x1A:
-      // Only a VGA knows this call; an older adapter's BIOS hands back AH
-      // as it came, which is how the program tells them apart.
-      if (vga_present_)
-        r->bx = 0;
-      else
-        r->ax = reg_make(0x1A, reg_lo(r->ax));
+      // Read colour page state, a VGA call too: paging mode 0, page 0.
+      if (vga_present_) r->bx = 0;
       return;
     default:
       return;

@@ -97,7 +97,7 @@ TEST_F(machine_state, reset_undoes_every_change) {
   EXPECT_EQ(pc.dac()[60], 42);
   EXPECT_EQ(pc.cursor_col(), 0);
   EXPECT_EQ(pc.keys_waiting(), 0u);
-  EXPECT_EQ(reg_hi(call(0x10, 0x101A).ax), 0x10);
+  EXPECT_EQ(reg_lo(call(0x10, 0x1A00).ax), 0x1A);
   EXPECT_NE(pc_read_low_word(0xCC), 0);
   EXPECT_FALSE(pc.mouse_cursor_shown());
   EXPECT_EQ(pc.faults(), 0u);

@@ -62,10 +62,11 @@ struct page_state_case {
 
 class colour_page_state : public emu_test, public ::testing::WithParamInterface<page_state_case> {};
 
-// The caller only looks at AH: 1Ah is what a BIOS without the call leaves.
-TEST_P(colour_page_state, tells_a_vga_by_ah) {
+// An adapter older than the VGA does not know the display combination
+// code and leaves every register as it came.
+TEST_P(colour_page_state, only_a_vga_tells_its_display) {
   pc.set_vga_present(GetParam().vga);
-  pc_regs r = call(0x10, 0x101A, 0x1234, 0x5678, 0x9ABC);
+  pc_regs r = call(0x10, 0x1A00, 0x1234, 0x5678, 0x9ABC);
   EXPECT_EQ(r.ax, GetParam().ax);
   EXPECT_EQ(r.bx, GetParam().bx);
   EXPECT_EQ(r.cx, 0x5678);
@@ -73,8 +74,8 @@ TEST_P(colour_page_state, tells_a_vga_by_ah) {
 }
 
 INSTANTIATE_TEST_SUITE_P(adapters, colour_page_state,
-                         ::testing::Values(page_state_case{true, 0x101A, 0x0000},
-                                           page_state_case{false, 0x1A1A, 0x1234}));
+                         ::testing::Values(page_state_case{true, 0x1A1A, 0x0008},
+                                           page_state_case{false, 0x1A00, 0x1234}));
 
 TEST_F(video_bios, other_services_change_nothing) {
   pc_regs r = call(0x10, 0x0E41, 0x0007, 0x1111, 0x2222);  // teletype output

@@ -1,0 +1,51 @@
+/* A tiny-model .COM: one 64 KiB segment, the program segment prefix below
+   100h, then code, constants and data as they lie in the file, then what
+   the file need not hold: zeroed data, the heap and the stack. */
+OUTPUT_FORMAT("elf32-i386")
+OUTPUT_ARCH(i386)
+ENTRY(_start)
+
+HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 12K;
+STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 8K;
+
+SECTIONS
+{
+  . = 0x100;
+  .text : {
+    KEEP(*(.start))
+    *(.text .text.*)
+  }
+  .rodata : { *(.rodata .rodata.*) }
+  .init_array : {
+    __init_array_start = .;
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*) .init_array))
+    __init_array_end = .;
+  }
+  .data : { *(.data .data.*) }
+  __image_end = .;
+
+  .bss (NOLOAD) : {
+    __bss_start = .;
+    *(.bss .bss.*)
+    *(COMMON)
+    __bss_end = .;
+  }
+  .heap (NOLOAD) : ALIGN(4) {
+    __heap_start = .;
+    . += HEAP_SIZE;
+    __heap_end = .;
+  }
+  .stack (NOLOAD) : ALIGN(4) {
+    . += STACK_SIZE;
+    __stack_top = .;
+  }
+  __memory_paragraphs = (__stack_top + 15) / 16;
+
+  /* 32-bit addressing must never carry past the segment: the stack's top
+     stays below 64 KiB so that SP never wraps. */
+  ASSERT(__stack_top <= 0xFFF0, "code, data, heap and stack do not fit in one 64 KiB segment")
+
+  /DISCARD/ : {
+    *(.eh_frame .eh_frame_hdr .comment .note .note.*)
+  }
+}

@@ -1,0 +1,55 @@
+// From the start-up code to main: the static constructors, then argc and
+// argv from the command tail that DOS leaves in the program segment prefix,
+// then main, whose result becomes the exit status.
+#include <stdint.h>
+#include <stdlib.h>
+
+int main(int argc, char **argv);
+
+extern "C" void (*__init_array_start[])();
+extern "C" void (*__init_array_end[])();
+
+namespace {
+
+// The tail is at most 127 characters; a separate word needs two of them.
+const int max_args = 64;
+char tail[128];
+char *args[max_args + 2];
+// DOS keeps no program name that every version gives; the C standard lets
+// it be empty.
+char no_name[1];
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The tail at offset 80h: a length byte, the text, then a carriage return.
+int split_command_tail() {
+  const char *psp_tail = (const char *)(uintptr_t)0x80;
+  uint8_t len = (uint8_t)psp_tail[0];
+  if (len > 127) len = 127;
+  int argc = 0;
+  args[argc++] = no_name;
+  bool in_word = false;
+  for (uint8_t k = 0; k < len; ++k) {
+    char c = psp_tail[1 + k];
+    if (c == '\r') break;
+    if (is_blank(c)) {
+      in_word = false;
+      continue;
+    }
+    tail[k] = c;
+    if (!in_word && argc <= max_args) args[argc++] = &tail[k];
+    in_word = true;
+  }
+  args[argc] = 0;
+  return argc;
+}
+
+}  // namespace
+
+extern "C" [[noreturn]] void start_program() {
+  for (void (**ctor)() = __init_array_start; ctor != __init_array_end; ++ctor) (*ctor)();
+  int argc = split_command_tail();
+  exit(main(argc, args));
+}

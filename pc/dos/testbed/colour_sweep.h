@@ -1,0 +1,37 @@
+// One colour through the model as the editor uses it: the levels to hue,
+// intensity and saturation, and those back to levels. The DOS build and the
+// host run this same code over every triple of levels and compare.
+#ifndef HUEM_PC_DOS_TESTBED_COLOUR_SWEEP_H
+#define HUEM_PC_DOS_TESTBED_COLOUR_SWEEP_H
+
+#include <stdint.h>
+
+#include "palette/colour_model.h"
+#include "palette/palette_store.h"
+
+#define COLOUR_SWEEP_FILE "COLOURS.OUT"
+
+const int colour_sweep_record = 8;
+
+// Runs through attribute 0, so pal_regs[0] must name the entry it edits.
+// The record: hue (low byte first), intensity, saturation, and the levels
+// that the HSI value gives back.
+inline void sweep_colour(uint8_t red, uint8_t green, uint8_t blue, uint8_t *record) {
+  uint8_t *levels = dac_entry(0, work_dac);
+  levels[0] = red;
+  levels[1] = green;
+  levels[2] = blue;
+  rgb_to_hsi(0);
+  const hsi_entry &e = hsi_table[0];
+  record[0] = (uint8_t)(e.hue & 0xFF);
+  record[1] = (uint8_t)(e.hue >> 8);
+  record[2] = (uint8_t)e.intensity;
+  record[3] = (uint8_t)e.saturation;
+  hsi_to_rgb(0);
+  record[4] = levels[0];
+  record[5] = levels[1];
+  record[6] = levels[2];
+  record[7] = 0;
+}
+
+#endif

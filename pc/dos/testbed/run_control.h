@@ -1,0 +1,78 @@
+// What the host's tests tell the DOS test runner, and what it reports back:
+// two files of fixed layout that both sides read through these structures
+// (little-endian, 16-bit fields and byte arrays only, so the layout is the
+// same for gcc -m16 and for the host).
+#ifndef HUEM_PC_DOS_TESTBED_RUN_CONTROL_H
+#define HUEM_PC_DOS_TESTBED_RUN_CONTROL_H
+
+#include <stdint.h>
+
+#define RUN_CONTROL_FILE "RUN.CTL"
+#define RUN_REPORT_FILE "RUN.OUT"
+#define RUN_STDOUT_FILE "STDOUT.TXT"
+#define RUN_STDERR_FILE "STDERR.TXT"
+
+// Who answers INT 33h while the program runs.
+enum run_mouse : uint16_t {
+  run_mouse_none = 0,      // the vector is zero: no driver at all
+  run_mouse_machine = 1,   // the machine's own driver
+  run_mouse_scripted = 2,  // the runner, playing `steps`
+};
+
+enum run_step_kind : uint16_t {
+  run_step_mouse = 1,     // from this poll on: col, row, buttons
+  run_step_key = 2,       // at this poll: a key word (scan << 8 | char) typed
+  run_step_snapshot = 3,  // at this poll: the text page into `during`
+};
+
+// Takes effect at the scripted driver's `at_poll`-th position-and-buttons
+// call (AX=3), counted from 1, before that call is answered.
+struct run_step {
+  uint16_t at_poll;
+  uint16_t kind;
+  uint16_t col, row, buttons;
+  uint16_t key;
+};
+
+const int run_max_keys = 15;  // what the BIOS keyboard buffer holds
+const int run_max_steps = 48;
+
+struct run_control {
+  uint16_t mouse;
+  // When not 0: about this much memory (in 16-byte paragraphs) is left
+  // free for the program, the rest taken before it starts.
+  uint16_t free_paragraphs;
+  uint16_t key_count;
+  uint16_t keys[run_max_keys];  // typed ahead before the program starts
+  uint16_t step_count;
+  run_step steps[run_max_steps];
+  char program[64];  // zero-terminated
+  char tail[128];    // the command tail, zero-terminated, e.g. " LOAD X.PAL"
+};
+
+// The VGA as a program leaves it.
+struct run_machine_state {
+  uint8_t screen[4000];  // B800:0000, character and attribute of each cell
+  uint8_t dac[768];
+  uint8_t pal_regs[17];
+  uint8_t pad;
+  uint16_t cursor_col, cursor_row;
+  uint16_t cursor_start, cursor_end;
+};
+
+struct run_report {
+  char magic[4];         // "HRUN": the runner got as far as its report
+  uint16_t exec_error;   // 0, or the DOS error of the EXEC call
+  uint16_t exit_status;  // AL of AH=4Dh
+  uint16_t exit_type;    // AH of AH=4Dh: 0 a normal end
+  uint16_t polls;        // AX=3 calls the scripted driver answered
+  uint16_t resets;       // AX=0 calls it answered
+  int16_t cursor_level;  // its show/hide level at the end: shown when 0
+  run_machine_state before, after;
+  uint8_t during[4000];  // the text page at the snapshot step
+};
+
+static_assert(sizeof(run_control) == 806 && sizeof(run_report) == 13604,
+              "both sides read the files through these layouts");
+
+#endif

@@ -1,0 +1,107 @@
+#include "pc/dos/testbed/scripted_mouse.h"
+
+#include "pc/dos/testbed/text_page.h"
+#include "pc/pc.h"
+
+namespace {
+
+struct mouse_call {
+  uint16_t ax, bx, cx, dx;
+};
+
+const run_control *script;
+run_report *record;
+uint16_t next_step;
+uint16_t x, y, buttons;
+uint16_t polls, resets;
+// As a real driver counts it: hidden below 0, shown at 0.
+int16_t level = -1;
+
+const uint16_t vector_address = 0x33 * 4;
+
+void write_low_word(uint16_t address, uint16_t word) {
+  asm volatile("mov %0, %%fs\n\tmovw %1, %%fs:(%2)"
+               :
+               : "r"((uint16_t)0), "r"(word), "r"((uint32_t)address)
+               : "memory");
+}
+
+void type_key(uint16_t key) {
+  pc_regs r = {0x0500, 0, key, 0, 0};
+  pc_int(0x16, &r);
+}
+
+void play_steps_due() {
+  for (; next_step < script->step_count && script->steps[next_step].at_poll <= polls; ++next_step) {
+    const run_step &s = script->steps[next_step];
+    if (s.kind == run_step_key) {
+      type_key(s.key);
+    } else if (s.kind == run_step_snapshot) {
+      copy_text_page(record->during);
+    } else {
+      x = (uint16_t)(s.col * 8);
+      y = (uint16_t)(s.row * 8);
+      buttons = s.buttons;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" void mouse_entry();
+
+// Limits (AX=7, 8) are taken and not applied: the script's positions are
+// the ones a test means.
+extern "C" void serve_mouse(mouse_call *c) {
+  switch (c->ax) {
+    case 0:
+      ++resets;
+      level = -1;
+      c->ax = 0xFFFF;
+      c->bx = 2;
+      break;
+    case 1:
+      if (level < 0) ++level;
+      break;
+    case 2:
+      --level;
+      break;
+    case 3:
+      ++polls;
+      play_steps_due();
+      c->bx = buttons;
+      c->cx = x;
+      c->dx = y;
+      break;
+    case 4:
+      x = c->cx;
+      y = c->dx;
+      break;
+  }
+}
+
+far_vector read_mouse_vector() {
+  return {pc_read_low_word(vector_address), pc_read_low_word(vector_address + 2)};
+}
+
+// No interrupt may come through the vector while it is half written.
+void write_mouse_vector(far_vector v) {
+  asm volatile("cli");
+  write_low_word(vector_address, v.offset);
+  write_low_word(vector_address + 2, v.segment);
+  asm volatile("sti");
+}
+
+void install_scripted_mouse(const run_control *control, run_report *report) {
+  script = control;
+  record = report;
+  uint16_t segment;
+  asm("mov %%cs, %0" : "=r"(segment));
+  write_mouse_vector({(uint16_t)(uintptr_t)mouse_entry, segment});
+}
+
+void report_scripted_mouse(run_report *report) {
+  report->polls = polls;
+  report->resets = resets;
+  report->cursor_level = level;
+}

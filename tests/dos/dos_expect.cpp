@@ -1,0 +1,33 @@
+#include "dos/dos_expect.h"
+
+#include "control/banner.h"
+
+std::string dos_text(const std::string &text) {
+  std::string out;
+  for (char c : text) c == '\n' ? (void)(out += "\r\n") : (void)(out += c);
+  return out;
+}
+
+std::string dos_banner() {
+  testing::internal::CaptureStderr();
+  print_banner();
+  return dos_text(testing::internal::GetCapturedStderr());
+}
+
+void expect_user_screen_back(const run_report &r) {
+  EXPECT_TRUE(same_screen(r.before, r.after)) << "the user's screen is not back";
+  EXPECT_EQ(r.after.cursor_col, r.before.cursor_col);
+  EXPECT_EQ(r.after.cursor_row, r.before.cursor_row);
+  EXPECT_EQ(r.after.cursor_start, r.before.cursor_start);
+  EXPECT_EQ(r.after.cursor_end, r.before.cursor_end);
+}
+
+::testing::AssertionResult ran(const dos_run &run) {
+  if (!run.reported)
+    return ::testing::AssertionFailure() << "no report from RUNNER.COM\n" << run.log;
+  if (run.report.exec_error != 0)
+    return ::testing::AssertionFailure() << "EXEC failed with DOS error " << run.report.exec_error;
+  if (run.report.exit_type != 0)
+    return ::testing::AssertionFailure() << "ended abnormally, type " << run.report.exit_type;
+  return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,81 @@
+// A DOS machine for the tests: DOSBox, headless, with a fresh C: drive that
+// holds the DOS build's programs. A run hands RUNNER.COM its control file
+// and brings back its report and the program's output streams.
+#ifndef HUEM_TESTS_DOS_DOS_MACHINE_H
+#define HUEM_TESTS_DOS_DOS_MACHINE_H
+
+#include <stdint.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "pc/dos/testbed/run_control.h"
+#include "support/temp_dir.h"
+
+// Why the DOS build's programs are not there, or "".
+std::string dos_build_missing();
+// Where the DOS build put a program.
+std::string dos_program_path(const std::string &name);
+// Why the DOS tests cannot run here, or "" when they can.
+std::string dos_machine_missing();
+// The same for tests that need the x87's own precision, which only a
+// 32-bit x86 DOSBox gives (a 64-bit one emulates it with doubles).
+std::string dos_exact_fpu_missing();
+
+#define SKIP_WITHOUT_DOS()                   \
+  do {                                       \
+    std::string why = dos_machine_missing(); \
+    if (!why.empty()) GTEST_SKIP() << why;   \
+  } while (0)
+
+struct dos_run {
+  bool reported = false;  // RUNNER.COM wrote its report
+  std::string log;        // DOSBox's own output, to tell why not
+  run_report report = {};
+  std::string out, err;  // the program's standard output and error streams
+};
+
+// What a program is run with: the mouse, keys typed ahead, mouse steps.
+struct dos_script {
+  run_control control = {};
+  dos_script(const char *program, const char *tail, run_mouse mouse);
+  dos_script &type(std::initializer_list<uint16_t> keys);
+  dos_script &mouse_at(uint16_t poll, uint16_t col, uint16_t row, uint16_t buttons);
+  dos_script &key_at(uint16_t poll, uint16_t key);
+  // One character at each poll from `poll` on.
+  dos_script &type_at(uint16_t poll, const std::string &text);
+  dos_script &snapshot_at(uint16_t poll);
+  // About this much memory left for the program, the rest taken first.
+  dos_script &leave_free_kib(uint16_t kib);
+};
+
+class dos_machine {
+ public:
+  // `machine` as DOSBox names it: "svga_s3", "vgaonly", "ega".
+  explicit dos_machine(const std::string &machine = "svga_s3");
+
+  // A file on C:, by its DOS name in capitals.
+  void put(const std::string &name, const std::vector<uint8_t> &bytes) const;
+  std::vector<uint8_t> get(const std::string &name) const;
+  bool has(const std::string &name) const;
+  std::string host_path(const std::string &name) const;
+
+  // RUNNER.COM with the script.
+  dos_run run(const dos_script &script) const;
+  // One DOS command line; the DOSBox log, "" when DOSBox ended in time.
+  std::string command(const std::string &line, int seconds) const;
+
+ private:
+  temp_dir dir_;
+  std::string machine_;
+};
+
+// Key words as the BIOS gives them: scan code high, character low.
+const uint16_t dos_key_alt_q = 0x1000;
+const uint16_t dos_key_alt_s = 0x1F00;
+const uint16_t dos_key_f10 = 0x4400;
+const uint16_t dos_key_enter = 0x1C0D;
+uint16_t dos_key_char(char c);
+
+#endif

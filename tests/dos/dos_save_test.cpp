@@ -1,0 +1,92 @@
+// Saving from the editor on DOS: the dialog typed into, then the file the
+// DOS runtime writes, replaces or refuses, and the message the user reads.
+#include <gtest/gtest.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "dos/dos_expect.h"
+#include "dos/dos_machine.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Alt-S at the first poll, the name a key a poll, Enter; a look at the
+// screen once the save is surely over, then Alt-Q.
+dos_run save_as(const dos_machine &dos, const std::string &name) {
+  uint16_t after_name = (uint16_t)(2 + name.size());
+  return dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                     .key_at(1, dos_key_alt_s)
+                     .type_at(2, name)
+                     .key_at(after_name, dos_key_enter)
+                     .snapshot_at((uint16_t)(after_name + 200))
+                     .key_at((uint16_t)(after_name + 201), dos_key_alt_q));
+}
+
+// The message field: row 8 from column 47, after its leading blank.
+std::string message(const run_report &r) {
+  std::string text;
+  for (int col = 47; col < 78; ++col) text += (char)r.during[2 * (8 * 80 + col)];
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+class dos_save : public ::testing::Test {
+ protected:
+  void SetUp() override { SKIP_WITHOUT_DOS(); }
+  dos_machine dos;
+};
+
+TEST_F(dos_save, writes_the_palette_to_a_new_file) {
+  dos_run run = save_as(dos, "OUT.PAL");
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(message(run.report), "File saved OK");
+  EXPECT_EQ(dos.get("OUT.PAL"), palette_bytes(run.report.before.dac));
+  EXPECT_FALSE(dos.has("HUEM00.TMP"));
+  expect_user_screen_back(run.report);
+}
+
+// DOS renames onto no existing name: the old file must go first, and only
+// once the new one is complete.
+TEST_F(dos_save, replaces_an_existing_file) {
+  dos.put("OUT.PAL", std::vector<uint8_t>(5000, 'x'));
+  dos_run run = save_as(dos, "out.pal");
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(message(run.report), "File saved OK");
+  EXPECT_EQ(dos.get("OUT.PAL"), palette_bytes(run.report.before.dac));
+  EXPECT_FALSE(dos.has("HUEM00.TMP"));
+}
+
+// A name already taken by someone's file is stepped over.
+TEST_F(dos_save, steps_over_a_taken_temporary_name) {
+  dos.put("HUEM00.TMP", {'k', 'e', 'e', 'p'});
+  dos_run run = save_as(dos, "OUT.PAL");
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(message(run.report), "File saved OK");
+  EXPECT_EQ(dos.get("OUT.PAL"), palette_bytes(run.report.before.dac));
+  EXPECT_EQ(dos.get("HUEM00.TMP"), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+  EXPECT_FALSE(dos.has("HUEM01.TMP"));
+}
+
+// A device is written as it is: no file by its name, no file beside it.
+TEST_F(dos_save, writes_to_a_device_in_place) {
+  dos_run run = save_as(dos, "NUL");
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(message(run.report), "File saved OK");
+  EXPECT_FALSE(dos.has("NUL"));
+  EXPECT_FALSE(dos.has("HUEM00.TMP"));
+}
+
+TEST_F(dos_save, refuses_a_folder_and_a_missing_one) {
+  mkdir(dos.host_path("SUB").c_str(), 0777);
+  for (const char *name : {"SUB", "NOWHERE\\OUT.PAL"}) {
+    dos_run run = save_as(dos, name);
+    ASSERT_TRUE(ran(run)) << name;
+    EXPECT_EQ(message(run.report), "Can't open file") << name;
+  }
+  EXPECT_FALSE(dos.has("HUEM00.TMP"));
+  EXPECT_TRUE(dos.has("SUB"));
+}
+
+}  // namespace
