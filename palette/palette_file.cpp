@@ -13,8 +13,20 @@ namespace {
 
 const size_t signature_size = sizeof pal_signature;
 
+// Opening a named pipe waits until something writes to it, which may be
+// never: the load takes one for a name that does not open.
+bool is_pipe(const char *name) {
+  pc_file_kind kind = pc_file_none;
+  free(pc_save_target(name, &kind));
+  return kind == pc_file_pipe;
+}
+
+FILE *open_for_load(const char *name) {
+  return is_pipe(name) ? 0 : fopen(name, "rb");
+}
+
 FILE *open_with_retry(const char *name) {
-  FILE *f = fopen(name, "rb");
+  FILE *f = open_for_load(name);
   if (f) return f;
   // Built on the heap, not in a fixed buffer: a name typed on the command
   // line can be longer than any buffer we would pick.
@@ -23,7 +35,7 @@ FILE *open_with_retry(const char *name) {
   if (!retry) return 0;
   memcpy(retry, name, len);
   memcpy(retry + len, ".pal", 5);
-  f = fopen(retry, "rb");
+  f = open_for_load(retry);
   free(retry);
   return f;
 }
@@ -70,7 +82,7 @@ bool write_palette(FILE *f) {
   return fflush(f) == 0;
 }
 
-// Devices and pipes are written as they are: there is nothing to replace.
+// Devices are written as they are: there is nothing to replace.
 uint16_t save_in_place(const char *target) {
   FILE *f = fopen(target, "wb");
   if (!f) return save_cannot_open;
@@ -138,7 +150,9 @@ uint16_t save_palette_file(const char *name) {
   pc_file_kind kind = pc_file_none;
   char *target = pc_save_target(name, &kind);
   if (!target) return save_cannot_open;
-  uint16_t result = kind == pc_file_other ? save_in_place(target) : replace_file(target, kind);
+  uint16_t result = kind == pc_file_pipe    ? save_cannot_open
+                    : kind == pc_file_other ? save_in_place(target)
+                                            : replace_file(target, kind);
   free(target);
   return result;
 }

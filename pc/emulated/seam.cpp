@@ -83,7 +83,9 @@ char *pc_save_target(const char *name, pc_file_kind *kind) {
       return copy_out(path);
     }
     if (!S_ISLNK(st.st_mode)) {
-      *kind = S_ISREG(st.st_mode) ? pc_file_regular : pc_file_other;
+      *kind = S_ISREG(st.st_mode)    ? pc_file_regular
+              : S_ISFIFO(st.st_mode) ? pc_file_pipe
+                                     : pc_file_other;
       return copy_out(path);
     }
     if (hops == max_link_hops) return nullptr;
