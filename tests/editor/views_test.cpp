@@ -14,10 +14,7 @@ class views : public power_on_test {
  protected:
   void SetUp() override {
     power_on_test::SetUp();
-    read_pal_regs();
-    read_orig_dac();
-    copy_orig_to_work();
-    for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
+    read_start_up_palette();
   }
   // The cells of a row from `col` on, as the look-alikes show them.
   std::string cells(int col, int row, int count) {

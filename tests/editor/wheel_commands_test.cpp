@@ -26,10 +26,7 @@ class wheel_commands : public power_on_test {
 
   void start() {
     power_on();
-    read_pal_regs();
-    read_orig_dac();
-    copy_orig_to_work();
-    for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
+    read_start_up_palette();
     mouse_reset();
     mouse = &record;
     redraw_editor();

@@ -6,6 +6,13 @@
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 
+void read_start_up_palette() {
+  read_pal_regs();
+  read_orig_dac();
+  copy_orig_to_work();
+  for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
+}
+
 void power_on() {
   emu::the_pc().reset();
   mouse_services_reset();

@@ -8,6 +8,10 @@
 
 void power_on();
 
+// What start-up does before the mouse test: the palette registers and the
+// DAC read, the working table copied, the sixteen HSI records computed.
+void read_start_up_palette();
+
 class power_on_test : public ::testing::Test {
  protected:
   void SetUp() override { power_on(); }
