@@ -21,7 +21,8 @@ const int palette_timeout_ms = 300;
 // passes it waits at each check: input still wakes it at once, and an
 // idle editor sleeps instead of spinning.
 const int idle_after_checks = 4;
-const int idle_wait_ms = 10;
+// Input ends the wait at once, so its length costs nothing but wake-ups.
+const int idle_wait_ms = 100;
 // The BIOS keyboard buffer's size; the rest wait their turn with us, up
 // to far more than anyone pastes into a 64-character field.
 const size_t key_buffer_size = 15;
@@ -95,7 +96,10 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   for (const input_event &e : early_) apply(e);
   early_.clear();
   draw(pc);
-  bool idle = empty_checks_ >= idle_after_checks && mouse_events_.empty() && keys_.empty();
+  // Keys still in the BIOS buffer are the program's next work, not idling:
+  // a pasted name would otherwise arrive at one key a wait.
+  bool idle = empty_checks_ >= idle_after_checks && mouse_events_.empty() && keys_.empty() &&
+              pc.keys_waiting() == 0;
   bool got = take_input(idle ? idle_wait_ms : 0);
   empty_checks_ = got ? 0 : std::min(empty_checks_ + 1, idle_after_checks);
   hand_over_keys(pc);

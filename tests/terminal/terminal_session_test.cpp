@@ -131,6 +131,8 @@ TEST_F(huem_on_a_terminal, hue_drag_past_the_end_winds_round) {
       if (session->screen().char_at(col, hue_row) == U'▓') return col;
     return -1;
   };
+  // The first frame may come in more than one read: wait for the wheels.
+  ASSERT_TRUE(session->wait_until([&] { return thumb() >= 0; }));
   int start_col = thumb();
   ASSERT_GT(start_col, bar_left + 2);
   session->send(sgr_press(start_col, hue_row));

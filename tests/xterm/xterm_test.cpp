@@ -1,0 +1,54 @@
+// The built huem in a real xterm on a virtual X display, worked with the
+// X pointer and keyboard and judged by the pixels xterm draws. The scripts
+// beside this file do the work; they say 77 when X or its tools are not
+// installed.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <string>
+
+namespace {
+
+const int skipped = 77;
+
+std::string script_dir() {
+  std::string file = __FILE__;
+  return file.substr(0, file.rfind('/') + 1);
+}
+
+struct run_result {
+  int status;
+  std::string output;
+};
+
+// Bounded as a whole: every wait inside the scripts is bounded too, but a
+// tool that hangs is not.
+run_result run_script(const std::string &name) {
+  std::string command =
+      "timeout -k 5 120 bash '" + script_dir() + name + "' '" HUEM_BINARY "' 2>&1";
+  run_result result = {-1, ""};
+  FILE *p = popen(command.c_str(), "r");
+  if (!p) return result;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) result.output.append(buf, n);
+  int status = pclose(p);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+void expect_script_passes(const std::string &name) {
+  run_result r = run_script(name);
+  if (r.status == skipped) GTEST_SKIP() << r.output;
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(huem_in_xterm, edited_colour_shows_at_once_and_stays_after_quit) {
+  expect_script_passes("edited_colour_stays.sh");
+}
+
+TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
+  expect_script_passes("screenshot_shows_the_editor.sh");
+}
+
+}  // namespace
