@@ -34,7 +34,15 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
     cursor_state_known_ = false;
   }
   bool drew = false;
+  const size_t row_bytes = emu::columns * 2;
+  // Where no colour has changed, a row equal to what is shown has nothing
+  // to send: most frames change a row or two, so one compare passes each
+  // of the others.
+  bool rows_can_be_skipped = !full && (mode_ == colour_mode::indexed || recoloured == 0);
   for (int row = 0; row < emu::rows; ++row) {
+    if (rows_can_be_skipped &&
+        memcmp(image.cells + row * row_bytes, shown_ + row * row_bytes, row_bytes) == 0)
+      continue;
     for (int col = 0; col < emu::columns; ++col) {
       int k = (row * emu::columns + col) * 2;
       uint8_t ch = image.cells[k], attr = image.cells[k + 1];
