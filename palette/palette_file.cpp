@@ -17,7 +17,7 @@ const size_t signature_size = sizeof pal_signature;
 // never: the load takes one for a name that does not open.
 bool is_pipe(const char *name) {
   pc_file_kind kind = pc_file_none;
-  free(pc_save_target(name, &kind));
+  free(pc_file_target(name, &kind));
   return kind == pc_file_pipe;
 }
 
@@ -148,7 +148,7 @@ uint16_t replace_file(const char *target, pc_file_kind kind) {
 
 uint16_t save_palette_file(const char *name) {
   pc_file_kind kind = pc_file_none;
-  char *target = pc_save_target(name, &kind);
+  char *target = pc_file_target(name, &kind);
   if (!target) return save_cannot_open;
   uint16_t result = kind == pc_file_pipe    ? save_cannot_open
                     : kind == pc_file_other ? save_in_place(target)

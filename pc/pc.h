@@ -45,17 +45,17 @@ void pc_write_cell(uint16_t offset, uint16_t cell);
 // A 16-bit word of low memory (segment 0), e.g. the interrupt vector table.
 uint16_t pc_read_low_word(uint16_t address);
 
-// What saving under `name` must replace: the end of a chain of symbolic
-// links where the machine has them, else the name itself. Returns that path
-// in memory from malloc (the caller frees it), or 0 when it cannot be found
-// (a link that loops or cannot be read), and tells what lies there now. The
-// load asks too, to keep away from named pipes.
+// The file a name stands for: the end of a chain of symbolic links where the
+// machine has them, else the name itself; a save replaces that file, not
+// the link. Returns the path in memory from malloc (the caller frees it),
+// or 0 when it cannot be found (a link that loops or cannot be read), and
+// tells what lies there now: the load asks too, to keep away from pipes.
 enum pc_file_kind {
   pc_file_none = 0,     // nothing yet: the save creates it
   pc_file_regular = 1,  // a file
   pc_file_other = 2,    // a folder, a device: never replaced
   pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
 };
-char *pc_save_target(const char *name, pc_file_kind *kind);
+char *pc_file_target(const char *name, pc_file_kind *kind);
 
 #endif

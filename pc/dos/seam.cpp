@@ -81,7 +81,7 @@ pc_file_kind kind_of(const char *name) {
 }  // namespace
 
 // DOS has no links: a save replaces the name itself.
-char *pc_save_target(const char *name, pc_file_kind *kind) {
+char *pc_file_target(const char *name, pc_file_kind *kind) {
   size_t size = strlen(name) + 1;
   char *copy = (char *)malloc(size);
   if (!copy) return 0;

@@ -72,7 +72,7 @@ char *copy_out(const std::string &path) {
 
 // Replacing a link would cut it off from what it names, so a save goes to
 // the end of the chain instead.
-char *pc_save_target(const char *name, pc_file_kind *kind) {
+char *pc_file_target(const char *name, pc_file_kind *kind) {
   std::string path = name;
   for (int hops = 0;; ++hops) {
     struct stat st;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class save_target : public ::testing::Test {
+class file_target : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "huem-links-XXXXXX").string();
@@ -28,7 +28,7 @@ class save_target : public ::testing::Test {
   // The target, or "(null)", and the kind found there (3 when none is told).
   std::pair<std::string, pc_file_kind> target(const fs::path &name) {
     pc_file_kind kind = (pc_file_kind)3;
-    char *t = pc_save_target(name.c_str(), &kind);
+    char *t = pc_file_target(name.c_str(), &kind);
     std::string out = t ? t : "(null)";
     free(t);
     return {out, kind};
@@ -37,7 +37,7 @@ class save_target : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(save_target, follows_a_chain_of_relative_and_absolute_links) {
+TEST_F(file_target, follows_a_chain_of_relative_and_absolute_links) {
   fs::create_symlink("../real.pal", dir / "sub" / "first");  // against sub/, not the cwd
   fs::create_symlink("sub/first", dir / "second");
   fs::create_symlink(dir / "second", dir / "third");
@@ -47,20 +47,20 @@ TEST_F(save_target, follows_a_chain_of_relative_and_absolute_links) {
   EXPECT_FALSE(fs::is_symlink(path));
 }
 
-TEST_F(save_target, plain_names_come_back_as_they_are) {
+TEST_F(file_target, plain_names_come_back_as_they_are) {
   EXPECT_EQ(target(dir / "real.pal"), std::make_pair((dir / "real.pal").string(), pc_file_regular));
   EXPECT_EQ(target(dir / "new.pal"), std::make_pair((dir / "new.pal").string(), pc_file_none));
   EXPECT_EQ(target(dir / "sub"), std::make_pair((dir / "sub").string(), pc_file_other));
   EXPECT_EQ(target("/dev/null"), std::make_pair(std::string("/dev/null"), pc_file_other));
 }
 
-TEST_F(save_target, a_dangling_link_names_the_file_to_create) {
+TEST_F(file_target, a_dangling_link_names_the_file_to_create) {
   fs::create_symlink("fresh.pal", dir / "sub" / "link");
   EXPECT_EQ(target(dir / "sub" / "link"),
             std::make_pair((dir / "sub" / "fresh.pal").string(), pc_file_none));
 }
 
-TEST_F(save_target, loops_and_overlong_chains_have_no_target) {
+TEST_F(file_target, loops_and_overlong_chains_have_no_target) {
   fs::create_symlink("b", dir / "a");
   fs::create_symlink("a", dir / "b");
   EXPECT_EQ(target(dir / "a").first, "(null)");
