@@ -27,7 +27,7 @@ const int idle_wait_ms = 100;
 // to far more than anyone pastes into a 64-character field.
 const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
-// Events wait only behind a click the program has not polled yet.
+// Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
 
 }  // namespace
@@ -105,7 +105,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   hand_over_keys(pc);
   hand_over_mouse(pc);
   // This poll reports what the driver holds now.
-  if (kind == emu::input_check::mouse_poll) change_unseen_ = false;
+  if (kind == emu::input_check::mouse_poll) change_unseen_ = motion_unseen_ = false;
   // The BIOS read waits for a key; so does this, idling the same way.
   while (kind == emu::input_check::key_read && pc.keys_waiting() == 0) {
     check_size();
@@ -172,9 +172,9 @@ void terminal_pc::hand_over_mouse(emu::machine &pc) {
   while (!mouse_events_.empty()) {
     const input_event &e = mouse_events_.front();
     bool change = e.action != mouse_action::motion;
-    if (change && change_unseen_) return;
+    if (change_unseen_ || (change && motion_unseen_)) return;
     mouse_.apply(e, pc, !too_small_);
-    change_unseen_ = change_unseen_ || change;
+    (change ? change_unseen_ : motion_unseen_) = true;
     mouse_events_.pop_front();
   }
 }

@@ -50,9 +50,13 @@ class terminal_pc : public emu::input_source {
   // A real driver moves the mouse as the motion comes, but no program
   // sees a press and its release in one read. Here a whole click can come
   // in one read, so a button change waits until the program has polled
-  // the one before; the events behind it wait with it.
+  // the one before; the events behind it wait with it. So it is with a
+  // change and the motion next to it (a quick grab, or the last step of a
+  // drag and its release), or the press is taken where the pointer went
+  // and the release where the drag had not yet been.
   std::deque<input_event> mouse_events_;
   bool change_unseen_ = false;
+  bool motion_unseen_ = false;
   // Keys beyond what the BIOS buffer holds: a paste arrives faster than
   // the program reads, and none of it may be lost.
   std::deque<uint16_t> keys_;

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -123,6 +124,9 @@ void pty_session::start() {
     close(master_);
     close(slave_);
     if (options_.ignore_hangup) signal(SIGHUP, SIG_IGN);
+    if (options_.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -137,6 +141,20 @@ void pty_session::send(const std::string &bytes) {
     else if (n < 0 && errno != EAGAIN && errno != EINTR)
       return;
   }
+}
+
+size_t pty_session::send_nowait(const std::string &bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += (size_t)n;
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      break;
+  }
+  return done;
 }
 
 void pty_session::resize(int cols, int rows) {
@@ -217,7 +235,7 @@ void pty_session::settle(int ms) {
 int pty_session::wait_exit(int timeout_ms) {
   bool ended = wait_until(
       [&] {
-        if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+        if (!exited_ && wait4(pid_, &status_, WNOHANG, &usage_) == pid_) exited_ = true;
         return exited_;
       },
       timeout_ms);

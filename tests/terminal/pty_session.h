@@ -5,6 +5,7 @@
 #define HUEM_TESTS_TERMINAL_PTY_SESSION_H
 
 #include <stdint.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -22,6 +23,7 @@ struct session_options {
   std::vector<std::string> args;         // after the program's name
   std::vector<std::string> env;          // NAME=value, over a plain xterm in UTF-8
   bool ignore_hangup = false;            // as under nohup
+  bool unprivileged = false;             // as nobody when root, so that permissions bind
 };
 
 class pty_session {
@@ -37,6 +39,9 @@ class pty_session {
 
   void start();
   void send(const std::string &bytes);
+  // What the terminal takes of `bytes` without waiting for the program to
+  // read: the count written.
+  size_t send_nowait(const std::string &bytes);
   void resize(int cols, int rows);
   // The terminal goes away: its last holder closes it.
   void hang_up();
@@ -63,6 +68,8 @@ class pty_session {
     return before_;
   }
   double cpu_seconds() const;
+  // The ended program's resource use, as its wait reported it.
+  const struct rusage &usage() const { return usage_; }
   // When (monotonic ms) the output first held `text`; -1 if never.
   int64_t time_of(const std::string &text) const;
 
@@ -76,6 +83,7 @@ class pty_session {
   pid_t pid_ = -1;
   bool exited_ = false;
   int status_ = 0;
+  struct rusage usage_ = {};
   std::string output_;
   std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
   std::vector<std::string> colour_sets_;

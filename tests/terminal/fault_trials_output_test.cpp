@@ -1,0 +1,87 @@
+// A terminal that stops reading for a while: afterwards the screen is
+// the editor's.
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "pc/terminal/colour_conventions.h"
+#include "tests/terminal/fault_trials.h"
+
+namespace {
+
+const int mode_col = 2, mode_row = 20;
+const char *const f10 = "\x1b[21~";
+
+// In write() to its terminal, which takes no more.
+bool blocked_writing(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string fd;
+  in >> number >> fd;
+  return number == SYS_write && fd == "0x1";
+}
+
+// Without reaping it: the session waits for it later.
+bool running(pid_t pid) {
+  siginfo_t info = {};
+  return waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The mouse cursor inverts the colours of the cell it stands on; on the
+// frame's colours that is red on brown.
+bool mouse_cursor_at(const vterm_model &screen, int col, int row) {
+  return screen.fg_index(col, row) == term::vga_to_ansi(4) &&
+         screen.bg_index(col, row) == term::vga_to_ansi(6);
+}
+
+class fault_trials_output : public fault_trial {};
+
+// Each pair of mode switches and each panic reset redraws and leaves the
+// screen as it was; many of them overfill what the terminal buffers. A
+// last click beside everything, on the title, ends the burst where it
+// began.
+TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
+  const int rest_col = 50, rest_row = 10;
+  start();
+  std::string pair = sgr_press(mode_col, mode_row) + sgr_release(mode_col, mode_row);
+  pair += pair;
+  std::string rest = sgr_press(rest_col, rest_row) + sgr_release(rest_col, rest_row);
+  session->send(f10 + pair + rest);
+  ASSERT_TRUE(session->wait_until([&] {
+    return mouse_cursor_at(session->screen(), rest_col, rest_row) && text_at(20, 1, 3) == "HSI";
+  }));
+  screen_snapshot before = stable_snapshot();
+  term::rgb8 palette_before[16];
+  std::copy(session->palette, session->palette + 16, palette_before);
+
+  std::string burst;
+  const int rounds = 80;
+  for (int k = 0; k < rounds; ++k) burst += f10 + pair;
+  burst += rest;
+  ASSERT_EQ(session->send_nowait(burst), burst.size());
+  // Not reading now: the editor fills the terminal and waits in write().
+  bool blocked = false;
+  for (int k = 0; k < 1000 && !blocked; ++k) {
+    usleep(10000);
+    blocked = blocked_writing(session->pid());
+  }
+  ASSERT_TRUE(blocked) << "the burst never filled the terminal";
+  usleep(500000);
+  ASSERT_TRUE(running(session->pid()));
+  EXPECT_TRUE(blocked_writing(session->pid()));
+
+  // From the burst's first click on, the mouse cursor stands elsewhere
+  // until the last: the screen of before, once anything more has come,
+  // is the end of the burst.
+  size_t held_back = session->output().size();
+  EXPECT_TRUE(session->wait_until(
+      [&] { return session->output().size() > held_back && snapshot() == before; }, 30000))
+      << first_difference(snapshot(), before);
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(session->palette[n], palette_before[n]) << "colour " << n;
+  quit_and_expect_given_back();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Saving through the dialog where the save cannot succeed: the message
+// says why, and the folder is as it was, with no temporary file in it
+// and any palette file there intact.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "support/temp_dir.h"
+#include "tests/terminal/fault_trials.h"
+
+namespace {
+
+const char *const cannot_open = "Can't open file";
+const char *const write_error = "Error writing file";
+
+std::vector<uint8_t> some_palette() {
+  uint8_t table[768];
+  for (int k = 0; k < 768; ++k) table[k] = (uint8_t)(k * 7 % 64);
+  return palette_bytes(table);
+}
+
+// A filesystem of a few pages, mounted over a folder of `dir` and full.
+class full_tmpfs {
+ public:
+  full_tmpfs(const temp_dir &dir, const std::string &name) : at_(dir.path(name)) {
+    mkdir(at_.c_str(), 0755);
+    mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~full_tmpfs() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+  // Whatever fits, until nothing more does.
+  void fill() const {
+    int fd = open((at_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    static const char block[4096] = {};
+    while (write(fd, block, sizeof block) > 0) {
+    }
+    while (write(fd, block, 1) > 0) {
+    }
+    close(fd);
+  }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+// Where a case builds what the save meets.
+struct scene {
+  temp_dir &dir;
+  std::unique_ptr<full_tmpfs> tmpfs;
+  std::string skip;  // why the case cannot be tried here
+};
+
+struct save_case {
+  const char *name;
+  const char *message;
+  bool unprivileged;  // where root's saves would go through all the same
+  // Builds the folder and returns the name to type, from the folder's root.
+  std::string (*build)(scene &);
+  const char *kept;  // a palette file that must stay as it was, or null
+};
+
+void PrintTo(const save_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+std::string read_only_folder(scene &s, const char *file, mode_t file_mode) {
+  mkdir(s.dir.path("ro").c_str(), 0755);
+  if (file) {
+    s.dir.write(std::string("ro/") + file, some_palette());
+    chmod(s.dir.path(std::string("ro/") + file).c_str(), file_mode);
+  }
+  chmod(s.dir.path("ro").c_str(), 0555);
+  return std::string("ro/") + (file ? file : "new.pal");
+}
+
+std::string full_disk(scene &s, bool existing) {
+  s.tmpfs = std::make_unique<full_tmpfs>(s.dir, "small");
+  if (!s.tmpfs->mounted()) {
+    s.skip = "a tmpfs cannot be mounted here";
+    return "";
+  }
+  if (existing) s.dir.write("small/keep.pal", some_palette());
+  s.tmpfs->fill();
+  return existing ? "small/keep.pal" : "small/new.pal";
+}
+
+const save_case save_cases[] = {
+    {"dev_full", write_error, false, [](scene &) { return std::string("/dev/full"); }, nullptr},
+    {"full_tmpfs_over_a_file", write_error, false, [](scene &s) { return full_disk(s, true); },
+     "small/keep.pal"},
+    {"full_tmpfs_new_file", write_error, false, [](scene &s) { return full_disk(s, false); },
+     nullptr},
+    {"read_only_folder_new_file", cannot_open, true,
+     [](scene &s) { return read_only_folder(s, nullptr, 0); }, nullptr},
+    {"read_only_folder_over_a_file", cannot_open, true,
+     [](scene &s) { return read_only_folder(s, "keep.pal", 0644); }, "ro/keep.pal"},
+    // The file itself may be written, but no file beside it made.
+    {"read_only_folder_writable_file", cannot_open, true,
+     [](scene &s) { return read_only_folder(s, "open.pal", 0666); }, "ro/open.pal"},
+    {"missing_folder", cannot_open, false, [](scene &) { return std::string("none/x.pal"); },
+     nullptr},
+    {"name_of_a_folder", cannot_open, false,
+     [](scene &s) {
+       mkdir(s.dir.path("sub").c_str(), 0755);
+       return std::string("sub");
+     },
+     nullptr},
+    {"name_of_a_folder_with_slash", cannot_open, false,
+     [](scene &s) {
+       mkdir(s.dir.path("sub").c_str(), 0755);
+       return std::string("sub/");
+     },
+     nullptr},
+};
+
+// Every path under `root`, at any depth.
+std::vector<std::string> listing(const std::string &root) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto &e : std::filesystem::recursive_directory_iterator(root, ec))
+    names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> temporaries_in(const std::string &folder) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (auto &e : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("huem", 0) == 0 && name.size() == 10 && name.substr(6) == ".tmp")
+      found.push_back(name);
+  }
+  return found;
+}
+
+class fault_trials_save : public fault_trial, public ::testing::WithParamInterface<save_case> {
+ protected:
+  temp_dir dir_;
+};
+
+TEST_P(fault_trials_save, fails_with_its_message_and_leaves_the_folder_as_it_was) {
+  const save_case &c = GetParam();
+  scene s = {dir_, nullptr, ""};
+  std::string name = c.build(s);
+  if (!s.skip.empty()) GTEST_SKIP() << s.skip;
+  if (name[0] != '/') name = dir_.path(name);
+  std::string folder = name.substr(0, name.rfind('/'));
+  ASSERT_LE(name.size(), 64u) << name;
+  std::vector<std::string> before = listing(dir_.root());
+  std::vector<uint8_t> kept = c.kept ? dir_.read(c.kept) : std::vector<uint8_t>();
+
+  session_options options;
+  options.unprivileged = c.unprivileged;
+  start(options);
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+  session->send(name);
+  ASSERT_TRUE(session->wait_for_text(11, name));
+  session->send("\r");
+  ASSERT_TRUE(session->wait_until([&] { return text_at(8, 46, 32) == c.message; }))
+      << "message: " << text_at(8, 46, 32);
+
+  EXPECT_EQ(listing(dir_.root()), before);
+  EXPECT_TRUE(temporaries_in(folder).empty());
+  if (c.kept) {
+    EXPECT_EQ(dir_.read(c.kept), kept);
+  }
+  quit_and_expect_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(table, fault_trials_save, ::testing::ValuesIn(save_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
