@@ -235,13 +235,16 @@ size_t input_decoder::parse_csi(size_t at, std::vector<input_event> &out) {
     return 6;
   }
   char leader = 0;
-  if (strchr("<=>?", buf_[i])) leader = buf_[i++];
+  if (buf_[i] != 0 && strchr("<=>?", buf_[i])) leader = buf_[i++];
+  // The scan stops at the limit, so that what is dropped is the same
+  // whether the bytes past it have come yet or not.
+  size_t limit = at + max_csi_bytes + 1;
   size_t params_at = i;
-  while (i < n && buf_[i] >= 0x30 && buf_[i] <= 0x3F) ++i;
+  while (i < n && i < limit && buf_[i] >= 0x30 && buf_[i] <= 0x3F) ++i;
   size_t params_end = i;
-  while (i < n && buf_[i] >= 0x20 && buf_[i] <= 0x2F) ++i;
+  while (i < n && i < limit && buf_[i] >= 0x20 && buf_[i] <= 0x2F) ++i;
   bool intermediates = i != params_end;
-  if (i - at > max_csi_bytes) return i - at;
+  if (i == limit) return i - at;
   if (i >= n) return 0;
   char f = buf_[i];
   // A broken sequence is dropped up to the byte that broke it.
@@ -281,7 +284,9 @@ size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
   size_t n = buf_.size();
   size_t end = at + 2;
   size_t used = 0;
-  for (; end < n; ++end) {
+  // Bounded like a CSI's scan, and for the same reason.
+  size_t limit = at + max_string_bytes + 1;
+  for (; end < n && end < limit; ++end) {
     char ch = buf_[end];
     if (ch == 0x07) {
       used = end - at + 1;
@@ -295,7 +300,7 @@ size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
       break;
     }
   }
-  if (used == 0) return end - at > max_string_bytes ? end - at : 0;
+  if (used == 0) return end == limit ? end - at : 0;
   if (buf_[at + 1] == ']') {
     input_event e{event_kind::colour};
     if (parse_colour_reply(buf_.substr(at + 2, end - at - 2), &e.ansi, &e.colour)) out.push_back(e);

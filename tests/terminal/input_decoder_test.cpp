@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "pc/emulated/bios_keys.h"
@@ -220,6 +221,37 @@ TEST(decoder, noise_in_pieces_decodes_as_noise_whole) {
       }
     }
   }
+}
+
+// Sequences longer than anything we understand: what is dropped of them
+// must not depend on how much of them the first reads happened to hold.
+TEST(decoder, overlong_sequences_decode_alike_however_cut) {
+  const struct {
+    const char *name;
+    std::string bytes;
+  } overlong[] = {
+      {"csi_parameters", "\x1b[" + std::string(100, '1') + "Aq"},
+      {"csi_intermediates", "\x1b[" + std::string(68, '&') + "q"},
+      {"osc_ended_by_bel", "\x1b]" + std::string(5000, 'x') + "\x07q"},
+      {"dcs_ended_by_st", "\x1bP" + std::string(4200, ';') + "\x1b\\q"},
+  };
+  for (const auto &c : overlong) {
+    events whole = decode(c.bytes);
+    for (size_t piece : {1, 7, 10, 64, 65, 66, 256, 4096}) {
+      input_decoder d;
+      events pieces;
+      for (size_t at = 0; at < c.bytes.size(); at += piece)
+        d.feed(c.bytes.data() + at, std::min(piece, c.bytes.size() - at), 0, pieces);
+      d.tick(1000, pieces);
+      EXPECT_EQ(pieces, whole) << c.name << " in pieces of " << piece;
+    }
+  }
+}
+
+// strchr also finds a string's terminator: a NUL after CSI is no leader.
+TEST(decoder, a_nul_after_csi_is_no_parameter_leader) {
+  events got = decode(std::string("\x1b[\0A", 4));
+  EXPECT_EQ(std::count(got.begin(), got.end(), key(emu::keys::up)), 0);
 }
 
 }  // namespace
