@@ -16,23 +16,8 @@ const char esc = 0x1B;
 const size_t max_csi_bytes = 64;
 const size_t max_string_bytes = 4096;
 
-input_event key_event(uint16_t word) {
-  input_event e{event_kind::key};
-  e.key = word;
-  return e;
-}
-
 void add_key(std::vector<input_event> &out, uint16_t word) {
   if (word != 0) out.push_back(key_event(word));
-}
-
-input_event mouse_event(mouse_action action, uint16_t button, int col, int row) {
-  input_event e{event_kind::mouse};
-  e.action = action;
-  e.button = button;
-  e.col = col;
-  e.row = row;
-  return e;
 }
 
 // The two low bits of a report's button code: left, middle, right, none.

@@ -44,6 +44,21 @@ struct input_event {
   bool operator==(const input_event &) const = default;
 };
 
+inline input_event key_event(uint16_t word) {
+  input_event e{event_kind::key};
+  e.key = word;
+  return e;
+}
+
+inline input_event mouse_event(mouse_action action, uint16_t button, int col, int row) {
+  input_event e{event_kind::mouse};
+  e.action = action;
+  e.button = button;
+  e.col = col;
+  e.row = row;
+  return e;
+}
+
 class input_decoder {
  public:
   // How long a lone ESC waits for the rest of a sequence before it counts

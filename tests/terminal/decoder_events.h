@@ -9,18 +9,11 @@
 namespace term {
 
 inline input_event key(uint16_t word) {
-  input_event e{event_kind::key};
-  e.key = word;
-  return e;
+  return key_event(word);
 }
 
 inline input_event mouse(mouse_action action, uint16_t button, int col, int row) {
-  input_event e{event_kind::mouse};
-  e.action = action;
-  e.button = button;
-  e.col = col;
-  e.row = row;
-  return e;
+  return mouse_event(action, button, col, row);
 }
 
 inline input_event press(uint16_t button, int col, int row) {
