@@ -14,10 +14,6 @@ const uint16_t button_width = 16;
 const uint16_t ok_label_dx = 7;
 const uint16_t cancel_label_dx = 4;
 
-const key_code key_esc = 27;
-const key_code key_backspace = 8;
-const key_code key_enter = 13;
-
 // What the input loop has gathered so far.
 struct dialog_input {
   uint16_t ok, cancel;

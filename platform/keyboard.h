@@ -12,6 +12,9 @@ const key_code key_alt_s = 287;
 const key_code key_alt_h = 291;
 const key_code key_alt_l = 294;
 const key_code key_f10 = 324;
+const key_code key_backspace = 8;
+const key_code key_enter = 13;
+const key_code key_esc = 27;
 
 key_code read_key();
 

@@ -116,6 +116,7 @@ class machine {
   void draw_mouse_cursor();
   void remove_mouse_cursor();
   void clamp_mouse();
+  void reset_driver_state();
 
   uint8_t page_[page_bytes];
   uint8_t pal_regs_[17];

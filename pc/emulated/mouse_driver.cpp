@@ -34,13 +34,7 @@ void machine::set_mouse_installed(bool installed) {
   remove_mouse_cursor();
   mouse_installed_ = installed;
   // A driver loaded afresh starts as after its own reset.
-  hide_count_ = -1;
-  mouse_x_ = screen_width / 2;
-  mouse_y_ = screen_height / 2;
-  min_x_ = 0;
-  max_x_ = screen_width - 1;
-  min_y_ = 0;
-  max_y_ = screen_height - 1;
+  reset_driver_state();
   uint16_t offset = installed ? driver_offset : 0;
   uint16_t segment = installed ? driver_segment : 0;
   low_memory_[vector_address] = reg_lo(offset);
@@ -68,13 +62,7 @@ void machine::mouse_driver(pc_regs *r) {
   }
   switch (r->ax) {
     case 0:
-      hide_count_ = -1;
-      mouse_x_ = screen_width / 2;
-      mouse_y_ = screen_height / 2;
-      min_x_ = 0;
-      max_x_ = screen_width - 1;
-      min_y_ = 0;
-      max_y_ = screen_height - 1;
+      reset_driver_state();
       update_mouse_cursor();
       r->ax = 0xFFFF;
       r->bx = 2;
@@ -115,6 +103,17 @@ void machine::mouse_driver(pc_regs *r) {
     default:
       return;
   }
+}
+
+// Cursor hidden, at the centre, free to go anywhere: as a reset leaves it.
+void machine::reset_driver_state() {
+  hide_count_ = -1;
+  mouse_x_ = screen_width / 2;
+  mouse_y_ = screen_height / 2;
+  min_x_ = 0;
+  max_x_ = screen_width - 1;
+  min_y_ = 0;
+  max_y_ = screen_height - 1;
 }
 
 void machine::clamp_mouse() {
