@@ -9,10 +9,12 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +74,24 @@ pty_session::~pty_session() {
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
+  if (!copy_dir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(copy_dir_, ec);
+  }
+}
+
+// The build may lie in a folder only root may enter (a clone in a mktemp
+// folder): the unprivileged user gets a copy it can reach.
+std::string pty_session::program_for_this_user() {
+  if (!options_.unprivileged || geteuid() != 0) return HUEM_BINARY;
+  std::string pattern = (std::filesystem::temp_directory_path() / "huem-bin-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) abort();
+  copy_dir_ = pattern;
+  std::string copy = copy_dir_ + "/huem";
+  std::filesystem::copy_file(HUEM_BINARY, copy);
+  chmod(copy_dir_.c_str(), 0755);
+  chmod(copy.c_str(), 0755);
+  return copy;
 }
 
 void pty_session::start() {
@@ -106,7 +126,7 @@ void pty_session::start() {
   std::vector<char *> envp;
   for (std::string &e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = {HUEM_BINARY};
+  std::vector<std::string> args = {program_for_this_user()};
   args.insert(args.end(), options_.args.begin(), options_.args.end());
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());

@@ -74,6 +74,8 @@ class pty_session {
   int64_t time_of(const std::string &text) const;
 
  private:
+  std::string program_for_this_user();
+  std::string copy_dir_;
   void pump(int timeout_ms);
   void on_osc(const std::string &text);
 
