@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 #include "editor/panic_reset.h"
 #include "editor/views.h"
+#include "platform/machine_notice.h"
 #include "platform/mouse.h"
 
 namespace {
@@ -75,10 +76,21 @@ const screen_region *find_region(uint16_t col, uint16_t row) {
   return 0;
 }
 
+// A notice is for the user's eyes, so it goes where the editor's own
+// messages go, as soon as the machine has one.
+void show_machine_notice() {
+  const char *notice = machine_notice();
+  if (!notice) return;
+  mouse_hide();
+  show_message(notice);
+  mouse_show();
+}
+
 }  // namespace
 
 void run_event_loop() {
   do {
+    show_machine_notice();
     key_code key = read_key();
     if (key != 0) dispatch_key(key);
     mouse_poll(mouse);

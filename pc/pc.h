@@ -2,8 +2,10 @@
 //
 // Everything above this header is the same code on every machine. It is as
 // thin as the PC itself: a software-interrupt call with a register set, one
-// cell of the colour text page at B800h, and a word of low memory. Each
-// machine (pc/emulated, pc/terminal, pc/dos) answers these calls.
+// cell of the colour text page at B800h, a word of low memory, the file
+// questions the C library cannot answer, and the notices a machine has for
+// its user. Each machine (pc/emulated, pc/terminal, pc/dos) answers these
+// calls.
 #ifndef HUEM_PC_PC_H
 #define HUEM_PC_PC_H
 
@@ -57,5 +59,13 @@ enum pc_file_kind {
   pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
 };
 char *pc_file_target(const char *name, pc_file_kind *kind);
+
+// What the machine has to tell its user about itself (a screen that cannot
+// keep its colours, no mouse found), for the Message line: at most
+// pc_notice_length characters of the text page's character set. Each notice
+// is handed out once; 0 when there is none new. The text stays valid until
+// the next call.
+const int pc_notice_length = 31;
+const char *pc_machine_notice();
 
 #endif

@@ -43,6 +43,11 @@ uint16_t pc_read_low_word(uint16_t address) {
   return read_far_word(0, address);
 }
 
+// A VGA keeps whatever colours it is given: nothing to tell.
+const char *pc_machine_notice() {
+  return 0;
+}
+
 namespace {
 
 const uint16_t attr_directory = 0x10;

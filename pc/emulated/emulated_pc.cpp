@@ -53,8 +53,23 @@ void machine::reset() {
   logging_ = false;
   log_.clear();
   faults_ = 0;
+  pending_notice_.clear();
+  taken_notice_.clear();
+  notice_waiting_ = false;
   mouse_installed_ = false;
   set_mouse_installed(true);
+}
+
+void machine::post_notice(const char *text) {
+  pending_notice_.assign(text, strnlen(text, pc_notice_length));
+  notice_waiting_ = true;
+}
+
+const char *machine::take_notice() {
+  if (!notice_waiting_) return nullptr;
+  notice_waiting_ = false;
+  taken_notice_ = pending_notice_;
+  return taken_notice_.c_str();
 }
 
 void machine::interrupt(uint8_t number, pc_regs *r) {

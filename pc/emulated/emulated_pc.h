@@ -64,6 +64,7 @@ class machine {
   uint16_t read_cell(uint16_t offset) const;
   void write_cell(uint16_t offset, uint16_t cell);
   uint16_t read_low_word(uint16_t address) const;
+  const char *take_notice();
 
   // --- set-up by tests and machines ---
   void set_vga_present(bool present);
@@ -71,6 +72,9 @@ class machine {
   void set_input(input_source *source);      // not owned; null for none
   void set_call_log(bool on);
   void put_text(int col, int row, const char *text, uint8_t attr);
+  // A notice for the program's Message line; a newer one replaces one not
+  // yet taken.
+  void post_notice(const char *text);
 
   // --- input, as an input source gives it ---
   void push_key(uint16_t bios_key);   // AH scan code, AL character
@@ -140,6 +144,9 @@ class machine {
   bool logging_;
   std::vector<call_record> log_;
   unsigned faults_;
+  std::string pending_notice_;
+  std::string taken_notice_;
+  bool notice_waiting_;
 };
 
 // The machine that the seam functions of pc/pc.h reach.

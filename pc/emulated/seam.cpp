@@ -35,6 +35,10 @@ uint16_t pc_read_low_word(uint16_t address) {
   return emu::the_pc().read_low_word(address);
 }
 
+const char *pc_machine_notice() {
+  return emu::the_pc().take_notice();
+}
+
 namespace {
 
 // As many links as the kernel itself follows before it calls it a loop.

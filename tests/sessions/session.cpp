@@ -208,6 +208,8 @@ class session {
       for (int k = 0; k < 2000; ++k) pc.write_cell((uint16_t)(2 * k), user_cell(k));
     } else if (what == "log") {
       pc.set_call_log(true);
+    } else if (what == "notice") {
+      pc.post_notice(emu::utf8_to_cp437(t[2]).c_str());
     } else if (what == "file") {
       setup_file(line, t);
     } else {
