@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "palette/contrast.h"
+
 namespace term {
 
 // The VGA counts blue as bit 0 and red as bit 2, ANSI the other way round;
@@ -17,10 +19,10 @@ constexpr int ansi_to_vga(int colour) {
   return vga_to_ansi(colour);
 }
 
-// Repeating the top bits spreads 0-63 over the whole of 0-255, so full
-// level stays full; the way back drops exactly what was added.
+// The core's conversion, which its contrast figures assume; the way back
+// drops exactly what it added.
 constexpr uint8_t level_6_to_8(uint8_t v) {
-  return (uint8_t)((v << 2) | (v >> 4));
+  return level_to_8bit(v);
 }
 constexpr uint8_t level_8_to_6(uint8_t w) {
   return (uint8_t)(w >> 2);
