@@ -107,8 +107,8 @@ const char *const help_screen[25] = {
     "\263 blue component of all attribs;   \263  Copy it, change it and share it freely   \263",
     // │ ALL/INT changes all intensities. │                                           │
     "\263 ALL/INT changes all intensities. \263                                           \263",
-    // │                                  │                                           │
-    "\263                                  \263                                           \263",
+    // │                                  │ ALT-C for the contrast of all FG/BG pairs │
+    "\263                                  \263 ALT-C for the contrast of all FG/BG pairs \263",
     // │      PANIC BUTTON: F10 anywhere restores guaranteed readable attributes      │
     "\263      PANIC BUTTON: F10 anywhere restores guaranteed readable attributes      \263",
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤

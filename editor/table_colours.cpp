@@ -1,6 +1,7 @@
 // The buttons that change colours: R, G, B, Int and Rst.
 #include <string.h>
 
+#include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
 #include "editor/table_commands.h"
 #include "editor/views.h"
@@ -32,6 +33,7 @@ void show_attr(uint16_t a) {
   draw_percentages(a);
   rgb_to_hsi(a);
   if (a == sel_fg) draw_wheels(a);
+  draw_contrast_figure();
 }
 
 // Also when the clamp left the entry as it was. Only attribute a itself is

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
 #include "editor/screen_texts.h"
 #include "palette/colour_model.h"
@@ -59,6 +60,7 @@ void set_selection(uint16_t new_fg, uint16_t new_bg) {
   sel_fg = new_fg;
   put_markers(glyph_marker_on);
   draw_sample();
+  draw_contrast_figure();
   mouse_show();
 }
 

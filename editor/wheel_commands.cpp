@@ -1,6 +1,7 @@
 #include "editor/wheel_commands.h"
 
 #include "editor/commands.h"
+#include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
@@ -71,6 +72,7 @@ void show_hsi_change() {
   mouse_show();
   hsi_to_rgb(sel_fg);
   draw_percentages(sel_fg);
+  draw_contrast_figure();
 }
 
 void show_rgb_change() {
@@ -80,6 +82,7 @@ void show_rgb_change() {
   write_attr_dac(sel_fg);
   rgb_to_hsi(sel_fg);
   draw_percentages(sel_fg);
+  draw_contrast_figure();
 }
 
 }  // namespace

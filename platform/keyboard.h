@@ -15,6 +15,11 @@ const key_code key_f10 = 324;
 const key_code key_backspace = 8;
 const key_code key_enter = 13;
 const key_code key_esc = 27;
+const key_code key_alt_c = 302;
+const key_code key_up = 328;
+const key_code key_left = 331;
+const key_code key_right = 333;
+const key_code key_down = 336;
 
 key_code read_key();
 

@@ -24,6 +24,7 @@ constexpr uint16_t down = 0x5000;
 constexpr uint16_t home = 0x4700;
 constexpr uint16_t end = 0x4F00;
 constexpr uint16_t del = 0x5300;
+constexpr uint16_t alt_c = 0x2E00;
 }  // namespace keys
 
 // The key word a US keyboard gives for `c`: letters, digits, punctuation,

@@ -121,7 +121,7 @@ const char initial_table[] =
     "│ Attr  R   G   B Int Rst FG  BG   │         Sample: marked FG and BG          │\n"
     "│   0   0   0   0  ≡   ≡   ·   · █ │     Now is the time for all good men      │\n"
     "│   1   0   0  66  ≡   ≡   ·   · █ │     to come to the aid of their party     │\n"
-    "│   2   0  66   0  ≡   ≡   ·   · █ ├───────────────────────────────────────────┤\n"
+    "│   2   0  66   0  ≡   ≡   ·   · █ ├───────────── Contrast 5.9:1 ──────────────┤\n"
     "│   3   0  66  66  ≡   ≡   ·   · █ │                   ≡ Help                  │\n"
     "│   4  66   0   0  ≡   ≡   ·   · █ │       ≡ Load      ≡ Save      ≡ Quit      │\n"
     "│   5  66   0  66  ≡   ≡   ·   ■ █ ├───────────────────────────────────────────┤\n"
