@@ -6,9 +6,11 @@
 #include "control/banner.h"
 #include "control/entry.h"
 #include "pc/terminal/load_output.h"
+#include "pc/terminal/show_command.h"
 #include "pc/terminal/terminal_run.h"
 
 int main(int argc, char **argv) {
+  if (term::is_show_verb(argc, argv)) exit(term::show_main(argc, argv));
   if (argc >= 2) {
     int status = huem_main(argc, argv);
     // A palette that never reached the terminal is not set.

@@ -1,0 +1,184 @@
+#include "pc/terminal/show_command.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <strings.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "palette/contrast.h"
+#include "palette/palette_file.h"
+#include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette_probe.h"
+#include "pc/terminal/terminal_profile.h"
+
+namespace term {
+
+namespace {
+
+// Not the editor's start-up, so a slow line may take its time.
+const int probe_timeout_ms = 1000;
+
+const char *const ansi_names[16] = {
+    "black",        "red",           "green",       "yellow",         "blue",
+    "magenta",      "cyan",          "white",       "bright black",   "bright red",
+    "bright green", "bright yellow", "bright blue", "bright magenta", "bright cyan",
+    "bright white",
+};
+
+std::string ratio_text(float a, float b) {
+  char text[contrast_text_size];
+  format_contrast(contrast_tenths(a, b), text);
+  return text;
+}
+
+float luminance_of(rgb8 c) {
+  return relative_luminance(c.r, c.g, c.b);
+}
+
+std::string swatch(int ansi, rgb8 c, bool indexed) {
+  char text[40];
+  if (indexed)
+    snprintf(text, sizeof text, "\x1b[%dm    \x1b[m ", ansi < 8 ? 40 + ansi : 100 + ansi - 8);
+  else
+    snprintf(text, sizeof text, "\x1b[48;2;%d;%d;%dm    \x1b[m ", c.r, c.g, c.b);
+  return text;
+}
+
+// The attribute colours a palette file sets: each attribute shows the DAC
+// entry its palette register names, as a VGA just set to text mode has them.
+bool file_colours(const std::string &name, rgb8 colour[16]) {
+  uint16_t result = load_palette_file(name.c_str());
+  if (result != load_ok) {
+    const char *why = result == load_cannot_open   ? "can't open file"
+                      : result == load_not_palette ? "not a HUEM palette file:"
+                                                   : "error reading file";
+    fprintf(stderr, "huem show: %s %s\n", why, name.c_str());
+    return false;
+  }
+  const emu::machine &pc = emu::the_pc();
+  for (int attr = 0; attr < 16; ++attr) {
+    const uint8_t *level = pc.dac() + 3 * pc.palette_registers()[attr];
+    colour[vga_to_ansi(attr)] = {level_to_8bit(level[0]), level_to_8bit(level[1]),
+                                 level_to_8bit(level[2])};
+  }
+  return true;
+}
+
+int tty_fd = -1;
+struct termios tty_before;
+
+void restore_tty() {
+  if (tty_fd >= 0) tcsetattr(tty_fd, TCSAFLUSH, &tty_before);
+}
+
+// Killed while the answers are awaited, the terminal must get its echo back.
+void restore_and_die(int sig) {
+  restore_tty();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// The terminal's answers come on the controlling terminal, which may not
+// be standard output (`huem show | less`), so it is asked there.
+bool terminal_colours(rgb8 colour[16], bool known[16]) {
+  tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty_fd < 0 || tcgetattr(tty_fd, &tty_before) != 0) {
+    fputs("huem show: no terminal to ask for its colours; name a palette file\n", stderr);
+    return false;
+  }
+  terminal_profile profile = detect_terminal(tty_fd);
+  if (profile.linux_console) {
+    unsigned char levels[48];
+    bool read = read_console_colours(tty_fd, levels);
+    for (int n = 0; n < 16; ++n) {
+      known[n] = read;
+      colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
+    }
+  } else {
+    struct termios raw = tty_before;
+    raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(sig, restore_and_die);
+    tcsetattr(tty_fd, TCSAFLUSH, &raw);
+    input_decoder decoder(profile.utf8);
+    std::vector<input_event> others;
+    terminal_palette found = ask_palette(tty_fd, tty_fd, decoder, probe_timeout_ms, others);
+    restore_tty();
+    for (int n = 0; n < 16; ++n) known[n] = found.known[n], colour[n] = found.colour[n];
+  }
+  close(tty_fd);
+  tty_fd = -1;
+  int unknown = 0;
+  for (int n = 0; n < 16; ++n) unknown += known[n] ? 0 : 1;
+  if (unknown == 16) {
+    fputs("huem show: the terminal did not tell its colours; name a palette file\n", stderr);
+    return false;
+  }
+  if (unknown > 0)
+    fprintf(stderr, "huem show: the terminal did not tell %d of its colours\n", unknown);
+  return true;
+}
+
+}  // namespace
+
+bool is_show_verb(int argc, char **argv) {
+  return argc >= 2 && strcasecmp(argv[1], "show") == 0;
+}
+
+std::string palette_listing(const rgb8 colour[16], const bool known[16], bool swatches,
+                            bool indexed_swatches) {
+  std::string out;
+  for (int n = 0; n < 16; ++n) {
+    char line[160];
+    if (!known[n]) {
+      snprintf(line, sizeof line, "%2d  %-14s  attr %2d  unknown\n", n, ansi_names[n],
+               ansi_to_vga(n));
+    } else {
+      rgb8 c = colour[n];
+      float l = luminance_of(c);
+      std::string on_black = known[0] ? ratio_text(l, luminance_of(colour[0])) : "?";
+      std::string on_grey = known[7] ? ratio_text(l, luminance_of(colour[7])) : "?";
+      snprintf(line, sizeof line, "%s%2d  %-14s  attr %2d  #%02x%02x%02x  vs 0 %4s:1  vs 7 %4s:1\n",
+               swatches ? swatch(n, c, indexed_swatches).c_str() : "", n, ansi_names[n],
+               ansi_to_vga(n), c.r, c.g, c.b, on_black.c_str(), on_grey.c_str());
+    }
+    out += line;
+  }
+  return out;
+}
+
+int show_main(int argc, char **argv) {
+  CLI::App app(
+      "Lists the sixteen colours of a palette file, or of this terminal: terminal "
+      "colour number and name, attribute number, level in hex and contrast ratio "
+      "against colours 0 and 7.",
+      "huem show");
+  std::string file;
+  app.add_option("FILE", file, "a palette file; without one, the terminal's own colours");
+  try {
+    app.parse(argc - 1, argv + 1);
+  } catch (const CLI::ParseError &e) {
+    return app.exit(e) == 0 ? 0 : 1;
+  }
+  rgb8 colour[16] = {};
+  bool known[16];
+  for (bool &k : known) k = true;
+  bool from_file = !file.empty();
+  if (from_file ? !file_colours(file, colour) : !terminal_colours(colour, known)) return 1;
+  std::string out = palette_listing(colour, known, isatty(STDOUT_FILENO) == 1, !from_file);
+  if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
+    fputs("huem show: can't write to standard output\n", stderr);
+    return 1;
+  }
+  for (bool k : known)
+    if (!k) return 1;
+  return 0;
+}
+
+}  // namespace term
