@@ -31,23 +31,17 @@ uint8_t contrast_mark(uint16_t tenths) {
 }
 
 void draw_contrast_figure() {
+  static const char *const notes[] = {" \xB2 below 3.0:1", " \xB0 below 4.5:1", ""};
   uint16_t tenths = attr_contrast_tenths(sel_fg, sel_bg);
   char ratio[contrast_text_size];
   format_contrast(tenths, ratio);
   char text[panel_width + 1];
-  uint8_t mark = contrast_mark(tenths);
-  if (mark == 0) {
-    snprintf(text, sizeof text, " Contrast %s:1 ", ratio);
-  } else {
-    char limit[contrast_text_size];
-    format_contrast(mark == glyph_poor_contrast ? contrast_poor_below : contrast_low_below, limit);
-    snprintf(text, sizeof text, " Contrast %s:1 %c below %s:1 ", ratio, (char)mark, limit);
-  }
+  int length =
+      snprintf(text, sizeof text, " Contrast %s:1%s ", ratio, notes[grade_contrast(tenths)]);
   // The whole rule is drawn each time, so a shorter text leaves nothing.
   char line[panel_width + 1];
   memset(line, glyph_rule, panel_width);
   line[panel_width] = 0;
-  size_t length = strlen(text);
-  memcpy(line + (panel_width - length) / 2, text, length);
+  memcpy(line + (panel_width - length) / 2, text, (size_t)length);
   put_text(panel_left, figure_row, line, screen_fg, screen_bg);
 }

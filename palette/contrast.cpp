@@ -1,20 +1,16 @@
 // The sRGB curve needs pow(), which the DOS build has no library for; the
-// 256 values are written out instead (the tests recompute each one), which
-// also gives every machine the very same bits.
+// 256 values are written out instead (the tests recompute each one).
 #include "palette/contrast.h"
 
 #include <stdio.h>
 
 #include "palette/palette_store.h"
 
-typedef long double extended;
-
 namespace {
 
 // Level w of 255, linearised, in 65535ths: w/255/12.92 up to 0.04045, else
 // ((w/255 + 0.055) / 1.055) ^ 2.4. Finer steps would change no figure
-// shown (an error of 1/131070 moves a ratio by 0.02% at most) and would
-// cost the DOS program another half kilobyte.
+// shown: an error of 1/131070 moves a ratio by 0.02% at most.
 // clang-format off
 const uint16_t linear_level[256] = {
     0, 20, 40, 60, 80, 99, 119, 139, 159, 179, 199, 219,
@@ -44,23 +40,23 @@ const uint16_t linear_level[256] = {
 
 }  // namespace
 
-float relative_luminance(uint8_t red, uint8_t green, uint8_t blue) {
-  return (float)(((extended)0.2126 * linear_level[red] + (extended)0.7152 * linear_level[green] +
-                  (extended)0.0722 * linear_level[blue]) /
-                 65535);
+// The weights 0.2126, 0.7152 and 0.0722 in ten-thousandths; the tenth
+// dropped at the end keeps the ratio's products within 32 bits.
+luminance relative_luminance(uint8_t red, uint8_t green, uint8_t blue) {
+  return ((uint32_t)2126 * linear_level[red] + (uint32_t)7152 * linear_level[green] +
+          (uint32_t)722 * linear_level[blue]) /
+         10;
 }
 
-float dac_luminance(const uint8_t *levels) {
+luminance dac_luminance(const uint8_t *levels) {
   return relative_luminance(level_to_8bit(levels[0]), level_to_8bit(levels[1]),
                             level_to_8bit(levels[2]));
 }
 
-uint16_t contrast_tenths(float luminance_a, float luminance_b) {
-  extended light = luminance_a, dark = luminance_b;
-  if (dark > light) light = luminance_b, dark = luminance_a;
-  // (L1 + 0.05) / (L2 + 0.05) times 20 over 20: 0.05 has no exact binary
-  // form, 20 L + 1 is exact at both ends, so white on black is 210, not 209.
-  return (uint16_t)((light * 20 + 1) * 10 / (dark * 20 + 1));
+uint16_t contrast_tenths(luminance a, luminance b) {
+  const luminance flare = luminance_white / 20;  // the 0.05 of the formula
+  luminance light = a > b ? a : b, dark = a > b ? b : a;
+  return (uint16_t)(10 * (light + flare) / (dark + flare));
 }
 
 uint16_t attr_contrast_tenths(uint16_t fg, uint16_t bg) {

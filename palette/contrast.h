@@ -12,15 +12,21 @@ constexpr uint8_t level_to_8bit(uint8_t v) {
   return (uint8_t)((v << 2) | (v >> 4));
 }
 
-// 0 (black) to 1 (white), from 8-bit sRGB levels.
-float relative_luminance(uint8_t red, uint8_t green, uint8_t blue);
-// ...and from a 6-bit DAC entry (red, green, blue).
-float dac_luminance(const uint8_t *levels);
+// Relative luminance in integers: 0 for black, luminance_white for white.
+// Integers give every machine the very same figures, the DOS one and
+// DOSBox's emulated x87 included.
+typedef uint32_t luminance;
+const luminance luminance_white = 65535000;
+
+// From 8-bit sRGB levels.
+luminance relative_luminance(uint8_t red, uint8_t green, uint8_t blue);
+// From a 6-bit DAC entry (red, green, blue).
+luminance dac_luminance(const uint8_t *levels);
 
 // The ratio (L1 + 0.05) / (L2 + 0.05), lighter over darker, in tenths and
 // truncated: 10 (1.0:1) to 210 (21.0:1). Truncated rather than rounded, so a
 // figure never claims more than the pair has: 4.5 shown is 4.5 reached.
-uint16_t contrast_tenths(float luminance_a, float luminance_b);
+uint16_t contrast_tenths(luminance a, luminance b);
 // Of two attributes, as the working palette shows them now.
 uint16_t attr_contrast_tenths(uint16_t fg, uint16_t bg);
 

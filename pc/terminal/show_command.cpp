@@ -30,13 +30,13 @@ const char *const ansi_names[16] = {
     "bright white",
 };
 
-std::string ratio_text(float a, float b) {
+std::string ratio_text(luminance a, luminance b) {
   char text[contrast_text_size];
   format_contrast(contrast_tenths(a, b), text);
   return text;
 }
 
-float luminance_of(rgb8 c) {
+luminance luminance_of(rgb8 c) {
   return relative_luminance(c.r, c.g, c.b);
 }
 
@@ -141,7 +141,7 @@ std::string palette_listing(const rgb8 colour[16], const bool known[16], bool sw
                ansi_to_vga(n));
     } else {
       rgb8 c = colour[n];
-      float l = luminance_of(c);
+      luminance l = luminance_of(c);
       std::string on_black = known[0] ? ratio_text(l, luminance_of(colour[0])) : "?";
       std::string on_grey = known[7] ? ratio_text(l, luminance_of(colour[7])) : "?";
       snprintf(line, sizeof line, "%s%2d  %-14s  attr %2d  #%02x%02x%02x  vs 0 %4s:1  vs 7 %4s:1\n",
