@@ -179,7 +179,9 @@ void contrast_command() {
   while (result == staying) {
     mouse_poll(mouse);
     if (mouse->buttons == 0) {
+      // The screen has the mouse now, so the latch ends here too.
       armed = true;
+      click_latch = 0;
     } else if (armed) {
       armed = false;
       if (cell_at(mouse->col, mouse->row, &focus)) result = picked;
