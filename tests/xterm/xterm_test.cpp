@@ -51,4 +51,8 @@ TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }
 
+TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
+  expect_script_passes("contrast_screen_in_xterm.sh");
+}
+
 }  // namespace

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Alt-C in a real xterm: scripts/screenshot-contrast opens the contrast
+# screen, and its cells show their pairs' backgrounds in the VGA's colours.
+#
+# contrast_screen_in_xterm.sh HUEM_BINARY; exit 77 when X or its tools are
+# missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+. "$here/x_session.sh"
+
+missing=$(x_missing)
+if [ -n "$missing" ]; then
+  echo "needs $missing"
+  exit 77
+fi
+x_dir=$(mktemp -d)
+trap x_stop EXIT
+HUEM=$1 "$here/../../scripts/screenshot-contrast" "$x_dir/contrast.png"
+
+read -r width height < <(convert "$x_dir/contrast.png" -format '%w %h\n' info:)
+cell_w=$((width / 80))
+cell_h=$((height / 25))
+# The blanks before " 9.0" of FG 0 on BG 7, " 6.7" of FG 0 on BG 2 and
+# " 7.7" of FG 4 on BG 15, and the frame.
+seen=$(cell_colours "$x_dir/contrast.png" 36,2 16,2 68,6 75,20 | tr '\n' ' ')
+want="AAAAAA 00AA00 FFFFFF 0000AA "
+if [ "$seen" != "$want" ]; then
+  echo "wanted $want; saw $seen" >&2
+  exit 1
+fi
+echo "contrast screen ${width}x${height}"
