@@ -21,6 +21,10 @@ bool take_terminal(int in_fd, int out_fd);
 // before. Safe in a signal handler; does nothing the second time.
 void give_back_terminal();
 
+// What give_back_terminal() sends to put the modes back, once the
+// terminal has told what they were.
+void set_give_back_sequence(const std::string &bytes);
+
 // Every byte or, when the terminal cannot take them, lose_terminal().
 void write_terminal(int fd, const std::string &bytes);
 

@@ -154,6 +154,11 @@ bool terminal_pc::take_input(int timeout_ms) {
 void terminal_pc::apply(const input_event &e) {
   if (e.kind == event_kind::mouse) {
     if (mouse_events_.size() < mouse_queue_size) mouse_events_.push_back(e);
+  } else if (e.kind == event_kind::mode_report) {
+    // However late it comes, the end is the better for knowing.
+    if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
+  } else if (e.kind == event_kind::unshowable) {
+    if (!too_small_) emu::the_pc().post_notice("That character can't be shown");
   } else if (e.kind == event_kind::key) {
     // Keys typed at a screen the user cannot see are not acted on.
     if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(e.key);

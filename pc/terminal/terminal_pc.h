@@ -13,6 +13,7 @@
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/input_decoder.h"
+#include "pc/terminal/mode_report.h"
 #include "pc/terminal/mouse_tracker.h"
 #include "pc/terminal/palette_sync.h"
 #include "pc/terminal/terminal_profile.h"
@@ -47,6 +48,7 @@ class terminal_pc : public emu::input_source {
   std::unique_ptr<palette_sync> sync_;
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
+  mode_states modes_;
   // A real driver moves the mouse as the motion comes, but no program
   // sees a press and its release in one read. Here a whole click can come
   // in one read, so a button change waits until the program has polled

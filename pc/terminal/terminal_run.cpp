@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/file_names.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_profile.h"
@@ -32,11 +33,18 @@ bool begin_terminal_session() {
   session = std::make_unique<terminal_pc>(STDIN_FILENO, STDOUT_FILENO, profile);
   session->start(emu::the_pc());
   emu::the_pc().set_input(session.get());
+  // The names the editor's dialog gives; the command line's are the
+  // host's already.
+  emu::the_pc().set_file_names(host_file_name);
+  // The terminal shows its own pointer; a text cursor drawn as well would
+  // only move while a button is held, and stay behind over the digits.
+  emu::the_pc().set_mouse_cursor_drawn(false);
   return true;
 }
 
 void end_terminal_session() {
   emu::the_pc().set_input(nullptr);
+  emu::the_pc().set_file_names(nullptr);
   session.reset();
   give_back_terminal();
 }

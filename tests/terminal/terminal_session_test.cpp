@@ -104,21 +104,24 @@ TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
   EXPECT_EQ(session->palette[6], (rgb8{0, 0xcd, 0xcd}));
 }
 
-// The mouse driver's cursor (colours inverted) follows a drag.
-TEST_F(huem_on_a_terminal, drag_moves_the_mouse_cursor) {
+// The terminal shows its own pointer: the driver's text cursor (colours
+// inverted) is drawn nowhere, neither where a press lands nor where a
+// drag ends, so no cell is left looking broken.
+TEST_F(huem_on_a_terminal, no_text_cursor_is_drawn_for_the_mouse) {
   start();
-  session->send(sgr_press(50, 8));
-  auto inverted_at = [&](int col, int row) {
-    return session->screen().fg_index(col, row) == vga_to_ansi(4) &&
-           session->screen().bg_index(col, row) == vga_to_ansi(6);
+  auto frame_coloured = [&](int col, int row) {
+    return session->screen().fg_index(col, row) == vga_to_ansi(11) &&
+           session->screen().bg_index(col, row) == vga_to_ansi(1);
   };
-  ASSERT_TRUE(session->wait_until([&] { return inverted_at(50, 8); }));
+  session->send(sgr_drag(50, 10, 3));
+  session->send(sgr_press(50, 8));
   session->send(sgr_drag(51, 8) + sgr_drag(53, 10));
-  ASSERT_TRUE(session->wait_until([&] { return inverted_at(53, 10); }));
-  EXPECT_FALSE(inverted_at(50, 8));
   session->send(sgr_release(53, 10));
-  session->settle(100);
-  EXPECT_TRUE(inverted_at(53, 10));
+  // The step control's field shows that the clicks after it were taken.
+  click(27, 18);
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
+  for (auto [col, row] : {std::pair{50, 8}, {53, 10}, {50, 10}, {27, 18}})
+    EXPECT_TRUE(frame_coloured(col, row)) << col << "," << row;
 }
 
 // Past the hue bar's end the editor puts the mouse on the other end; the
@@ -229,6 +232,51 @@ INSTANTIATE_TEST_SUITE_P(signals, ending,
                                            ending_case{"ctrl_c", SIGINT, "\x03"},
                                            ending_case{"crash", SIGSEGV, nullptr}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct modes_case {
+  const char *name;
+  bool answer_modes;
+  std::map<int, int> before;  // as the terminal reports them
+  int sig;                    // the end: this signal, or Alt-Q
+  int alt_as_esc, cursor_shown;
+};
+
+void PrintTo(const modes_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class modes_given_back : public huem_on_a_terminal,
+                         public ::testing::WithParamInterface<modes_case> {};
+
+// The modes are asked for before they are changed and go back as the
+// terminal said they were; where it said nothing, as a terminal starts.
+TEST_P(modes_given_back, as_the_terminal_reported_them) {
+  const modes_case &c = GetParam();
+  session_options options;
+  options.answer_modes = c.answer_modes;
+  options.mode_states = c.before;
+  start(options);
+  EXPECT_EQ(session->mode_queries_seen(), 5);
+  if (c.sig)
+    kill(session->pid(), c.sig);
+  else
+    session->send(alt_q);
+  ASSERT_NE(session->wait_exit(), -1);
+  EXPECT_EQ(session->dec_mode(1036), c.alt_as_esc);
+  EXPECT_EQ(session->dec_mode(25), c.cursor_shown);
+  EXPECT_EQ(session->dec_mode(1002), 0);
+  EXPECT_EQ(session->dec_mode(1006), 0);
+  EXPECT_EQ(session->dec_mode(1049), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ends, modes_given_back,
+    ::testing::Values(
+        modes_case{"alt_as_esc_kept", true, {{1036, 1}}, 0, 1, 1},
+        modes_case{"alt_as_esc_kept_through_a_signal", true, {{1036, 1}}, SIGTERM, 1, 1},
+        modes_case{"hidden_cursor_kept", true, {{25, 2}}, 0, 0, 0},
+        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A terminal that goes away is no reason to spin: with the hang-up
 // signal ignored the editor sees the end of its input and ends.
