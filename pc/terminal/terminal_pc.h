@@ -38,6 +38,7 @@ class terminal_pc : public emu::input_source {
   void draw(const emu::machine &pc);
   bool take_input(int timeout_ms);
   void apply(const input_event &e);
+  [[noreturn]] void end_from_too_small();
   void hand_over_keys(emu::machine &pc);
   void hand_over_mouse(emu::machine &pc);
 
@@ -66,6 +67,7 @@ class terminal_pc : public emu::input_source {
   std::vector<input_event> early_;  // typed while the palette was being read
   bool size_known_ = false;
   bool too_small_ = false;
+  viewport view_;
   int empty_checks_ = 0;
 };
 

@@ -78,6 +78,8 @@ TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) 
 TEST_F(huem_on_a_terminal, colours_are_the_attributes_in_ansi_order) {
   start();
   const vterm_model &screen = session->screen();
+  // The first frame may come in more than one read.
+  ASSERT_TRUE(session->wait_until([&] { return screen.char_at(33, 17) == U'█'; }));
   // The frame: light cyan (VGA 11) on blue (VGA 1).
   EXPECT_EQ(screen.fg_index(2, 1), vga_to_ansi(11));
   EXPECT_EQ(screen.bg_index(2, 1), vga_to_ansi(1));
@@ -151,6 +153,41 @@ TEST_F(huem_on_a_terminal, hue_drag_past_the_end_winds_round) {
       if (set.rfind("11;", 0) == 0) return true;
     return false;
   }));
+}
+
+// A notch steps what is under the pointer, once: up as a left click and
+// down as a right one on the table and the step control, one position
+// on a wheel; on a command button it does nothing at all.
+TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
+  const int up = 64, down = 65;
+  start();
+  session->send(sgr_press(red_col, attr3_row, up));
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->send(sgr_press(red_col, attr3_row, down));
+  ASSERT_TRUE(wait_for_set("6;rgb:00/cd/cd"));
+  session->send(sgr_press(28, 18, up) + sgr_press(28, 18, up) + sgr_press(28, 18, down));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
+
+  const int hue_row = 21;
+  auto thumb = [&] {
+    for (int col = 14; col <= 73; ++col)
+      if (session->screen().char_at(col, hue_row) == U'▓') return col;
+    return -1;
+  };
+  ASSERT_TRUE(session->wait_until([&] { return thumb() >= 0; }));
+  int before = thumb();
+  session->send(sgr_press(50, hue_row, up) + sgr_press(50, hue_row, up) +
+                sgr_press(20, hue_row, down));
+  ASSERT_TRUE(session->wait_until([&] { return thumb() == before + 1; })) << thumb();
+  session->settle(100);
+  EXPECT_EQ(thumb(), before + 1);
+
+  const int quit_col = 69, quit_row = 6;
+  session->send(sgr_press(quit_col, quit_row, up) + sgr_press(quit_col, quit_row, down));
+  session->settle(200);
+  EXPECT_EQ(session->wait_exit(0), -1) << "a scroll quit the editor";
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
 }
 
 // The dialog's text cursor is the terminal's cursor; the file's colours
@@ -386,22 +423,110 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   options.rows = 20;
   session = std::make_unique<pty_session>(options);
   session->start();
-  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal of at least 80x25"));
-  EXPECT_NE(session->screen().row_text(0).find("this one is 60x20"), std::string::npos);
+  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal of at least 80x23"));
+  EXPECT_NE(session->screen().row_text(0).find("this one is 60x20."), std::string::npos);
+  EXPECT_NE(session->screen().row_text(1).find("or press q to quit"), std::string::npos);
   // What cannot be seen cannot be clicked.
   click(red_col, attr3_row);
   session->settle(100);
   EXPECT_TRUE(session->colour_sets().empty());
   session->resize(80, 25);
   ASSERT_TRUE(session->wait_for_text(1, "Attr"));
-  session->resize(80, 24);
-  ASSERT_TRUE(session->wait_for_text(0, "this one is 80x24"));
+  session->resize(80, 22);
+  ASSERT_TRUE(session->wait_for_text(0, "this one is 80x22"));
   session->resize(100, 30);
-  ASSERT_TRUE(session->wait_for_text(1, "Attr"));
+  ASSERT_TRUE(session->wait_for_text(3, "Attr"));
   EXPECT_EQ(session->screen().row_text(0).find("needs"), std::string::npos);
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
 }
+
+class ways_out : public huem_on_a_terminal, public ::testing::WithParamInterface<ending_case> {};
+
+// The size message names a way out, and the usual ones work too.
+TEST_P(ways_out, of_the_size_message_give_the_terminal_back) {
+  session_options options;
+  options.cols = 79;
+  options.rows = 30;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal"));
+  session->send(GetParam().key);
+  int status = session->wait_exit();
+  ASSERT_NE(status, -1) << "still running";
+  if (GetParam().sig) {
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam().sig);
+  } else {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  expect_terminal_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, ways_out,
+                         ::testing::Values(ending_case{"alt_q", 0, "\x1bq"},
+                                           ending_case{"esc", 0, "\x1b"}, ending_case{"q", 0, "q"},
+                                           ending_case{"ctrl_c", SIGINT, "\x03"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct size_case {
+  const char *name;
+  int cols, rows;
+  int left, top;  // where the page's cell (0, 0) lands
+};
+
+void PrintTo(const size_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class terminal_size : public huem_on_a_terminal, public ::testing::WithParamInterface<size_case> {};
+
+// Short terminals lose the frame's bottom row, then its top row; larger
+// ones show the page centred on the frame's blue. Clicks land on the
+// page's cells wherever they are.
+TEST_P(terminal_size, places_the_page_and_takes_clicks_there) {
+  const size_case &c = GetParam();
+  session_options options;
+  options.cols = c.cols;
+  options.rows = c.rows;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  const vterm_model &screen = session->screen();
+  // The page's cells, wherever they landed.
+  auto page_text = [&](int col, int row, const std::string &ascii) {
+    for (size_t k = 0; k < ascii.size(); ++k)
+      if (screen.char_at(col + c.left + (int)k, row + c.top) != (char32_t)ascii[k]) return false;
+    return true;
+  };
+  ASSERT_TRUE(session->wait_until([&] {
+    return page_text(2, 1, "Attr") && page_text(10, 23, "Int");
+  })) << screen.row_text(1 + c.top);
+  // The frame's first and last rows where they fit, the rows inside them
+  // where they do not.
+  int first = std::max(0, c.top), last = std::min(c.rows - 1, c.top + 24);
+  EXPECT_EQ(screen.char_at(c.left, first), first == c.top ? U'┌' : U'│');
+  EXPECT_EQ(screen.char_at(c.left, last), last == c.top + 24 ? U'└' : U'│');
+  for (auto [col, row] : {std::pair{0, 0}, {c.cols - 1, c.rows - 1}, {c.left - 1, c.top + 5}}) {
+    if (col < 0 || row < 0 || (col >= c.left && col < c.left + 80 && row >= c.top)) continue;
+    EXPECT_EQ(screen.char_at(col, row), U' ') << col << "," << row;
+    EXPECT_EQ(screen.bg_index(col, row), vga_to_ansi(1)) << col << "," << row;
+  }
+  click(red_col + c.left, attr3_row + c.top);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  // The mode box, page row 20, switches the wheels.
+  click(2 + c.left, 20 + c.top);
+  ASSERT_TRUE(session->wait_until([&] { return page_text(6, 21, "Red"); }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(sizes, terminal_size,
+                         ::testing::Values(size_case{"tall_80x24", 80, 24, 0, 0},
+                                           size_case{"with_a_status_line_80x23", 80, 23, 0, -1},
+                                           size_case{"large_120x40", 120, 40, 20, 7},
+                                           size_case{"wide_and_short_101x24", 101, 24, 10, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct idle_case {
   const char *name;
