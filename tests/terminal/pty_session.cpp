@@ -70,7 +70,10 @@ pty_session::pty_session(const session_options &options)
       ++mode_queries_seen_;
       if (!options_.answer_modes) return;
       auto given = options_.mode_states.find(mode);
-      if (given != options_.mode_states.end())
+      // Below 0: the reply cut off before its state.
+      if (given != options_.mode_states.end() && given->second < 0)
+        send("\x1b[?" + std::to_string(mode) + ";");
+      else if (given != options_.mode_states.end())
         send("\x1b[?" + std::to_string(mode) + ";" + std::to_string(given->second) + "$y");
       else
         send(reply);

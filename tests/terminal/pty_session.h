@@ -23,7 +23,8 @@ struct session_options {
   bool answer_device_attributes = true;  // ESC [ c
   bool answer_modes = true;              // DECRQM, as libvterm knows the modes
   // DEC private modes reported in this state (1 set, 2 reset) instead
-  // of libvterm's, as a terminal with other settings would have them.
+  // of libvterm's, as a terminal with other settings would have them; a
+  // state below 0 cuts the reply off before its state.
   std::map<int, int> mode_states;
   std::vector<std::string> args;  // after the program's name
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8

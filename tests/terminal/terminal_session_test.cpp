@@ -312,7 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         modes_case{"alt_as_esc_kept", true, {{1036, 1}}, 0, 1, 1},
         modes_case{"alt_as_esc_kept_through_a_signal", true, {{1036, 1}}, SIGTERM, 1, 1},
         modes_case{"hidden_cursor_kept", true, {{25, 2}}, 0, 0, 0},
-        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, 0, 1}),
+        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, 0, 1},
+        // A reply that is garbage, or cut off, tells nothing.
+        modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, 0, 0},
+        modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, 0, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A terminal that goes away is no reason to spin: with the hang-up
