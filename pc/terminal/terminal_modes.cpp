@@ -94,7 +94,7 @@ struct termios raw_settings(const struct termios &cooked) {
 
 }  // namespace
 
-bool take_terminal(int in_fd, int out_fd) {
+bool take_terminal(int in_fd, int out_fd, bool ask_modes) {
   if (tcgetattr(in_fd, &saved_settings) != 0) return false;
   saved_in_fd = in_fd;
   saved_out_fd = out_fd;
@@ -105,7 +105,7 @@ bool take_terminal(int in_fd, int out_fd) {
   if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) lose_terminal();
   // Asked first: the terminal answers in order, so it tells the modes of
   // before.
-  write_terminal(out_fd, mode_queries() + take_sequence());
+  write_terminal(out_fd, (ask_modes ? mode_queries() : std::string()) + take_sequence());
   return true;
 }
 

@@ -26,7 +26,9 @@ bool begin_terminal_session() {
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
-  if (!take_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+  // The Linux console knows no mode questions and would print the end of
+  // each on the screen.
+  if (!take_terminal(STDIN_FILENO, STDOUT_FILENO, !profile.linux_console)) {
     fputs("huem: can't set up the terminal\n", stderr);
     return false;
   }

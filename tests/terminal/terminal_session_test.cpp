@@ -405,6 +405,7 @@ TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
       [&] { return session->output().find("\x1b]PFffffff") != std::string::npos; }));
   EXPECT_NE(session->output().find("\x1b]P0000000"), std::string::npos);
   EXPECT_EQ(session->queries_seen(), 0);
+  EXPECT_EQ(session->mode_queries_seen(), 0) << "the console would print their ends";
   click(red_col, attr3_row);
   ASSERT_TRUE(session->wait_until(
       [&] { return session->output().find("\x1b]P604aaaa") != std::string::npos; }));
