@@ -8,11 +8,14 @@ namespace term {
 
 namespace {
 
-// The editor's layout, as far as a wheel needs it: the attribute table
-// with the step control in its last row, and the wheel bars, whose first
-// column depends on the mode (10 in RGB, 14 in HSI) and whose thumb is
-// the one cell drawn as 0xB2.
-const int table_left = 1, table_right = 34, table_top = 1, table_bottom = 18;
+// The editor's layout, as far as a wheel needs it: the buttons of the
+// attribute table that step a level (R, G, B and Int, in every row and
+// the All row), the step control in the All row, and the wheel bars,
+// whose first column depends on the mode (10 in RGB, 14 in HSI) and whose
+// thumb is the one cell drawn as 0xB2. Rst, the frame colours and the
+// FG and BG markers set rather than step: a scroll over them must not.
+const int levels_left = 6, levels_right = 20, levels_top = 2, levels_bottom = 18;
+const int step_left = 27, step_right = 30, step_row = 18;
 const int bars_left = 10, bars_right = 73, bars_top = 21, bars_bottom = 23;
 const uint8_t thumb_glyph = 0xB2;
 // The table's header tells the main screen from the help screen, which
@@ -45,8 +48,10 @@ bool wheel_click(const input_event &notch, const uint8_t *page, uint16_t *button
     return false;
   if (!main_screen_shown(page)) return false;
   *row = notch.row;
-  if (notch.col >= table_left && notch.col <= table_right && notch.row >= table_top &&
-      notch.row <= table_bottom) {
+  bool on_levels = notch.col >= levels_left && notch.col <= levels_right &&
+                   notch.row >= levels_top && notch.row <= levels_bottom;
+  bool on_step = notch.col >= step_left && notch.col <= step_right && notch.row == step_row;
+  if (on_levels || on_step) {
     *button = up ? buttons::left : buttons::right;
     *col = notch.col;
     return true;

@@ -14,8 +14,8 @@ namespace term {
 
 // The button and page cell of the click a notch at the notch's page cell
 // makes, given the page as it is now; false where the notch does nothing.
-// On the attribute table and the step control up is a left click (raise)
-// and down a right one (lower). On a thumbwheel's row it is a right click
+// On the table's R, G, B and Int buttons and on the step control up is a
+// left click (raise) and down a right one (lower). On a thumbwheel's row it is a right click
 // beside the thumb, on the side the notch turns to: one position.
 bool wheel_click(const input_event &notch, const uint8_t *page, uint16_t *button, int *col,
                  int *row);

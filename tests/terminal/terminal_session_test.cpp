@@ -182,10 +182,21 @@ TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
   session->settle(100);
   EXPECT_EQ(thumb(), before + 1);
 
-  const int quit_col = 69, quit_row = 6;
-  session->send(sgr_press(quit_col, quit_row, up) + sgr_press(quit_col, quit_row, down));
+  // Nor on what sets rather than steps: Rst, a frame colour, a marker;
+  // nor on a command button.
+  size_t sets = session->colour_sets().size();
+  std::string row = session->screen().row_text(attr3_row);
+  const int rst_col = 23, number_col = 4, bg_col = 31, quit_col = 69, quit_row = 6;
+  for (auto [col, r] : {std::pair{rst_col, attr3_row},
+                        {number_col, attr3_row},
+                        {bg_col, attr3_row},
+                        {quit_col, quit_row}})
+    session->send(sgr_press(col, r, up) + sgr_press(col, r, down));
   session->settle(200);
   EXPECT_EQ(session->wait_exit(0), -1) << "a scroll quit the editor";
+  EXPECT_EQ(session->colour_sets().size(), sets) << "a scroll reset a colour";
+  EXPECT_EQ(session->screen().row_text(attr3_row), row);
+  EXPECT_EQ(session->screen().bg_index(2, 1), vga_to_ansi(1)) << "a scroll set the frame";
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
 }
