@@ -26,8 +26,14 @@ struct key_binding {
 };
 
 const key_binding key_table[] = {
-    {key_alt_q, quit_command}, {key_alt_s, save_command}, {key_alt_h, help_command},
-    {key_alt_l, load_command}, {key_f10, panic_reset},    {key_alt_c, contrast_command},
+    {key_alt_q, quit_command},
+    {key_alt_s, save_command},
+    {key_alt_h, help_command},
+    {key_alt_l, load_command},
+    {key_f10, panic_reset},
+    {key_alt_c, contrast_command},
+    // The panic reset again, for terminals that keep F10 for their menu.
+    {key_alt_p, panic_reset},
 };
 
 // The wheel area starts where the bars start, which depends on the mode.

@@ -95,22 +95,22 @@ const char *const help_screen[25] = {
     "\263   On FG to select sample/HSI FG  \303\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   On BG to select sample/HSI BG  │                                           │
     "\263   On BG to select sample/HSI BG  \263                                           \263",
-    // │                                  │                 HUEM 1.00                 │
-    "\263                                  \263                 HUEM 1.00                 \263",
-    // │ The ALL row is used to change    │  Palette editor for VGA colour text mode  │
-    "\263 The ALL row is used to change    \263  Palette editor for VGA colour text mode  \263",
-    // │ all RGBs. E.g., ALL/RST resets   │ Edit all sixteen colours, live on screen  │
-    "\263 all RGBs. E.g., ALL/RST resets   \263 Edit all sixteen colours, live on screen  \263",
-    // │ all values; ALL/B changes the    │    Free software under the MIT licence    │
-    "\263 all values; ALL/B changes the    \263    Free software under the MIT licence    \263",
-    // │ blue component of all attribs;   │  Copy it, change it and share it freely   │
-    "\263 blue component of all attribs;   \263  Copy it, change it and share it freely   \263",
-    // │ ALL/INT changes all intensities. │                                           │
-    "\263 ALL/INT changes all intensities. \263                                           \263",
-    // │                                  │ ALT-C for the contrast of all FG/BG pairs │
-    "\263                                  \263 ALT-C for the contrast of all FG/BG pairs \263",
-    // │      PANIC BUTTON: F10 anywhere restores guaranteed readable attributes      │
-    "\263      PANIC BUTTON: F10 anywhere restores guaranteed readable attributes      \263",
+    // │ ALL row acts on all 16 attribs.  │                 HUEM 1.00                 │
+    "\263 ALL row acts on all 16 attribs.  \263                 HUEM 1.00                 \263",
+    // │ Values: % of the file's 0-63     │  Palette editor for VGA colour text mode  │
+    "\263 Values: % of the file's 0-63     \263  Palette editor for VGA colour text mode  \263",
+    // │ levels; a click moves step       │ Edit all sixteen colours, live on screen  │
+    "\263 levels; a click moves step       \263 Edit all sixteen colours, live on screen  \263",
+    // │ levels. Step ⌂=n: LEFT raises,   │    Free software under the MIT licence    │
+    "\263 levels. Step \177=n: LEFT raises,   \263    Free software under the MIT licence    \263",
+    // │ RIGHT lowers; ⌂=1 is one level.  │  Copy it, change it and share it freely   │
+    "\263 RIGHT lowers; \177=1 is one level.  \263  Copy it, change it and share it freely   \263",
+    // │ Attr = terminal colour: 1=4 4=1  │ Palettes but paper suit a dark background │
+    "\263 Attr = terminal colour: 1=4 4=1  \263 Palettes but paper suit a dark background \263",
+    // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Alt-C for the contrast of all FG/BG pairs │
+    "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Alt-C for the contrast of all FG/BG pairs \263",
+    // │       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       │
+    "\263       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       \263",
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   │<--Click here to switch HSI->RGB or RGB->HSI                              │

@@ -98,6 +98,8 @@ void check_event(const input_event &e) {
               "a mouse event outside the cells", &e);
       if (e.action == mouse_action::press)
         require(mouse_button(e.button), "a press of no single named button", &e);
+      else if (e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down)
+        require(e.button == 0, "a wheel notch that names a button", &e);
       else
         require(e.button == 0 || mouse_button(e.button), "a button that is not named", &e);
       break;
@@ -106,7 +108,21 @@ void check_event(const input_event &e) {
       require(e.ansi >= 0 && e.ansi <= 255, "a colour reply for no palette entry", &e);
       break;
     case event_kind::device_attributes:
+    case event_kind::unshowable:
       break;
+    case event_kind::mode_report: {
+      require(e.mode >= 0 && e.mode <= largest_cell && e.mode_state >= 0 && e.mode_state <= 4,
+              "a mode report no terminal sends", &e);
+      // Said again, plainly, it must say the same: nothing was read into
+      // it that the reply did not hold.
+      std::string again =
+          "\x1b[?" + std::to_string(e.mode) + ";" + std::to_string(e.mode_state) + "$y";
+      input_decoder d;
+      events out;
+      d.feed(again.data(), again.size(), 0, out);
+      require(out.size() == 1 && out[0] == e, "a mode report that does not read back", &e);
+      break;
+    }
     default:
       fail("an event of no known kind", &e);
   }

@@ -14,15 +14,14 @@ namespace {
 const size_t signature_size = sizeof pal_signature;
 
 // Opening a named pipe waits until something writes to it, which may be
-// never: the load takes one for a name that does not open.
-bool is_pipe(const char *name) {
-  pc_file_kind kind = pc_file_none;
-  free(pc_file_target(name, &kind));
-  return kind == pc_file_pipe;
-}
-
+// never: the load takes one for a name that does not open. The file is
+// opened by the name the machine gives it, as a save would write it.
 FILE *open_for_load(const char *name) {
-  return is_pipe(name) ? 0 : fopen(name, "rb");
+  pc_file_kind kind = pc_file_none;
+  char *target = pc_file_target(name, &kind);
+  FILE *f = target && kind != pc_file_pipe ? fopen(target, "rb") : 0;
+  free(target);
+  return f;
 }
 
 FILE *open_with_retry(const char *name) {

@@ -11,6 +11,8 @@ const key_code key_alt_q = 272;
 const key_code key_alt_s = 287;
 const key_code key_alt_h = 291;
 const key_code key_alt_l = 294;
+// A second way to the panic reset, for terminals that keep F10 for their menu.
+const key_code key_alt_p = 281;
 const key_code key_f10 = 324;
 const key_code key_backspace = 8;
 const key_code key_enter = 13;

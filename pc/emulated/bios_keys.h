@@ -12,6 +12,7 @@ constexpr uint16_t alt_q = 0x1000;
 constexpr uint16_t alt_s = 0x1F00;
 constexpr uint16_t alt_h = 0x2300;
 constexpr uint16_t alt_l = 0x2600;
+constexpr uint16_t alt_p = 0x1900;
 constexpr uint16_t f10 = 0x4400;
 constexpr uint16_t esc = 0x011B;
 constexpr uint16_t enter = 0x1C0D;

@@ -46,6 +46,8 @@ void machine::reset() {
   key_head_ = 0;
   buttons_ = 0;
   cursor_drawn_ = false;
+  cursor_wanted_ = true;
+  file_names_ = nullptr;
   cursor_offset_ = 0;
   cursor_saved_ = 0;
   polls_ = 0;
@@ -58,6 +60,10 @@ void machine::reset() {
   notice_waiting_ = false;
   mouse_installed_ = false;
   set_mouse_installed(true);
+}
+
+std::string machine::host_file_name(const char *name) const {
+  return file_names_ ? file_names_(name) : std::string(name);
 }
 
 void machine::post_notice(const char *text) {

@@ -75,6 +75,14 @@ class machine {
   // A notice for the program's Message line; a newer one replaces one not
   // yet taken.
   void post_notice(const char *text);
+  // How the names the program gives (code page 437 bytes) become the
+  // host's file names; null, as at power-on: the bytes as they are.
+  using file_name_map = std::string (*)(const char *name);
+  void set_file_names(file_name_map to_host) { file_names_ = to_host; }
+  std::string host_file_name(const char *name) const;
+  // A driver whose pointer the screen shows itself draws no text cursor
+  // into the page; at power-on it does.
+  void set_mouse_cursor_drawn(bool drawn);
 
   // --- input, as an input source gives it ---
   void push_key(uint16_t bios_key);   // AH scan code, AL character
@@ -94,6 +102,7 @@ class machine {
   uint8_t cursor_start() const { return cursor_start_; }
   uint8_t cursor_end() const { return cursor_end_; }
   void set_cursor(int col, int row, uint8_t start, uint8_t end);
+  // Shown in the driver's sense, whether drawn into the page or not.
   bool mouse_cursor_shown() const { return mouse_installed_ && hide_count_ == 0; }
   int mouse_col() const { return mouse_x_ / 8; }
   int mouse_row() const { return mouse_y_ / 8; }
@@ -137,6 +146,8 @@ class machine {
   uint16_t buttons_;
   int min_x_, max_x_, min_y_, max_y_;
   bool cursor_drawn_;
+  bool cursor_wanted_;
+  file_name_map file_names_;
   uint16_t cursor_offset_;
   uint16_t cursor_saved_;
   unsigned polls_;

@@ -124,7 +124,13 @@ void machine::clamp_mouse() {
 void machine::update_mouse_cursor() {
   uint16_t offset = (uint16_t)(mouse_row() * columns * 2 + mouse_col() * 2);
   if (cursor_drawn_ && (!mouse_cursor_shown() || offset != cursor_offset_)) remove_mouse_cursor();
-  if (mouse_cursor_shown() && !cursor_drawn_) draw_mouse_cursor();
+  if (mouse_cursor_shown() && cursor_wanted_ && !cursor_drawn_) draw_mouse_cursor();
+}
+
+void machine::set_mouse_cursor_drawn(bool drawn) {
+  cursor_wanted_ = drawn;
+  if (!drawn) remove_mouse_cursor();
+  update_mouse_cursor();
 }
 
 void machine::draw_mouse_cursor() {

@@ -77,7 +77,7 @@ char *copy_out(const std::string &path) {
 // Replacing a link would cut it off from what it names, so a save goes to
 // the end of the chain instead.
 char *pc_file_target(const char *name, pc_file_kind *kind) {
-  std::string path = name;
+  std::string path = emu::the_pc().host_file_name(name);
   for (int hops = 0;; ++hops) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) {

@@ -18,6 +18,17 @@ bool uses(uint8_t attr, uint16_t attrs) {
 
 }  // namespace
 
+viewport centred_viewport(int cols, int rows) {
+  viewport v;
+  v.cols = cols;
+  v.rows = rows;
+  v.left = std::max(0, (cols - emu::columns) / 2);
+  // Short of rows, the frame's bottom row goes first, then its top row:
+  // every control lies between them.
+  v.top = rows >= emu::rows ? (rows - emu::rows) / 2 : rows - emu::rows + 1;
+  return v;
+}
+
 void capture_screen(const emu::machine &pc, screen_image *image) {
   memcpy(image->cells, pc.page(), sizeof image->cells);
   image->cursor_col = pc.cursor_col();
@@ -32,14 +43,26 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
     pen_known_ = false;
     at_known_ = false;
     cursor_state_known_ = false;
+    margin_bg_ = -1;
   }
   bool drew = false;
+  int corner_bg = image.cells[1] >> 4;
+  if (margin_bg_ != corner_bg ||
+      (mode_ == colour_mode::direct && ((recoloured >> corner_bg) & 1))) {
+    margin_bg_ = corner_bg;
+    if (has_margins()) {
+      hide_cursor(out);
+      drew = true;
+      fill_margins(image, out);
+    }
+  }
   const size_t row_bytes = emu::columns * 2;
   // Where no colour has changed, a row equal to what is shown has nothing
   // to send: most frames change a row or two, so one compare passes each
   // of the others.
   bool rows_can_be_skipped = !full && (mode_ == colour_mode::indexed || recoloured == 0);
   for (int row = 0; row < emu::rows; ++row) {
+    if (row + view_.top < 0 || row + view_.top >= view_.rows) continue;
     if (rows_can_be_skipped &&
         memcmp(image.cells + row * row_bytes, shown_ + row * row_bytes, row_bytes) == 0)
       continue;
@@ -49,12 +72,7 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
       bool dirty = full || ch != shown_[k] || attr != shown_[k + 1] ||
                    (mode_ == colour_mode::direct && uses(attr, recoloured));
       if (!dirty) continue;
-      if (!drew && (!cursor_state_known_ || cursor_shown_)) {
-        // A cursor left on would be seen running across the screen.
-        out += "\x1b[?25l";
-        cursor_state_known_ = true;
-        cursor_shown_ = false;
-      }
+      if (!drew) hide_cursor(out);
       drew = true;
       move_to(col, row, out);
       set_pen(attr, image, out);
@@ -64,23 +82,67 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
       // Past the last column the terminal waits to wrap; where it then
       // stands differs between terminals.
       at_known_ = col + 1 < emu::columns;
-      at_col_ = col + 1;
+      at_col_ = col + view_.left + 1;
     }
   }
   valid_ = true;
-  if (image.cursor_visible) {
+  int cursor_row = std::clamp(image.cursor_row, 0, emu::rows - 1);
+  bool cursor_on_view = cursor_row + view_.top >= 0 && cursor_row + view_.top < view_.rows;
+  if (image.cursor_visible && cursor_on_view) {
     int col = std::clamp(image.cursor_col, 0, emu::columns - 1);
-    int row = std::clamp(image.cursor_row, 0, emu::rows - 1);
-    move_to(col, row, out);
+    move_to(col, cursor_row, out);
     if (!cursor_state_known_ || !cursor_shown_) out += "\x1b[?25h";
   } else if (!cursor_state_known_ || cursor_shown_) {
     out += "\x1b[?25l";
   }
   cursor_state_known_ = true;
-  cursor_shown_ = image.cursor_visible;
+  cursor_shown_ = image.cursor_visible && cursor_on_view;
+}
+
+void frame_encoder::hide_cursor(std::string &out) {
+  // A cursor left on would be seen running across the screen.
+  if (cursor_state_known_ && !cursor_shown_) return;
+  out += "\x1b[?25l";
+  cursor_state_known_ = true;
+  cursor_shown_ = false;
+}
+
+bool frame_encoder::has_margins() const {
+  return view_.left > 0 || view_.left + emu::columns < view_.cols || view_.top > 0 ||
+         view_.top + emu::rows < view_.rows;
+}
+
+// Blanks in the frame's background, so a large window shows the editor
+// on its own colour rather than on the terminal's.
+void frame_encoder::fill_margins(const screen_image &image, std::string &out) {
+  int right = view_.left + emu::columns;
+  set_pen((uint8_t)(margin_bg_ << 4 | margin_bg_), image, out);
+  for (int row = 0; row < view_.rows; ++row) {
+    int page_row = row - view_.top;
+    if (page_row < 0 || page_row >= emu::rows) {
+      move_to_terminal(0, row, out);
+      out.append((size_t)view_.cols, ' ');
+      at_known_ = false;
+      continue;
+    }
+    if (view_.left > 0) {
+      move_to_terminal(0, row, out);
+      out.append((size_t)view_.left, ' ');
+      at_known_ = false;
+    }
+    if (right < view_.cols) {
+      move_to_terminal(right, row, out);
+      out.append((size_t)(view_.cols - right), ' ');
+      at_known_ = false;
+    }
+  }
 }
 
 void frame_encoder::move_to(int col, int row, std::string &out) {
+  move_to_terminal(col + view_.left, row + view_.top, out);
+}
+
+void frame_encoder::move_to_terminal(int col, int row, std::string &out) {
   if (at_known_ && at_col_ == col && at_row_ == row) return;
   out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
   at_known_ = true;

@@ -27,6 +27,19 @@ struct screen_image {
   bool cursor_visible;
 };
 
+// Where the page stands in a terminal of `cols` x `rows`: its cell (0, 0)
+// at the terminal's (left, top), counted from 0. A terminal larger than
+// the page has margins; a shorter one cuts rows off (top below 0).
+struct viewport {
+  int cols = emu::columns, rows = emu::rows;
+  int left = 0, top = 0;
+  bool operator==(const viewport &) const = default;
+};
+
+// The page centred in a terminal at least 80 wide and 23 high: with 24
+// rows the bottom frame row is not shown, with 23 the top one goes too.
+viewport centred_viewport(int cols, int rows);
+
 // The page and the cursor of the machine as they are now. The colours are
 // left to the caller, which knows how the terminal's levels map onto the
 // DAC's.
@@ -40,23 +53,37 @@ class frame_encoder {
   // program's output): the next frame clears it and draws every cell.
   void invalidate() { valid_ = false; }
 
+  // Where the page goes from the next frame on; the cells beside it are
+  // filled with the background of the page's corner, the frame's colour.
+  void set_viewport(const viewport &v) {
+    view_ = v;
+    valid_ = false;
+  }
+
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: in direct
   // colour their cells must be drawn again.
   void encode(const screen_image &image, uint16_t recoloured, std::string &out);
 
  private:
+  // To page cell (col, row), wherever the viewport puts it.
   void move_to(int col, int row, std::string &out);
+  void move_to_terminal(int col, int row, std::string &out);
+  void fill_margins(const screen_image &image, std::string &out);
+  void hide_cursor(std::string &out);
+  bool has_margins() const;
   void set_pen(uint8_t attr, const screen_image &image, std::string &out);
   std::string colour_code(int colour, bool background, const screen_image &image) const;
 
   colour_mode mode_;
   const glyph_table &glyphs_;
   bool valid_ = false;
+  viewport view_;
+  int margin_bg_ = -1;  // the background the margins were filled with; -1 none
   uint8_t shown_[emu::page_bytes] = {};
   bool pen_known_ = false;
   std::string pen_fg_, pen_bg_;
-  bool at_known_ = false;  // where the terminal's cursor stands
+  bool at_known_ = false;  // where the terminal's cursor stands, in terminal cells
   int at_col_ = 0, at_row_ = 0;
   bool cursor_state_known_ = false;
   bool cursor_shown_ = false;

@@ -26,10 +26,18 @@ uint16_t reported_button(int code) {
   return bits[code & 3];
 }
 
-// Wheel turns and the extra buttons carry bits 6 and 7; a PC mouse has
-// neither.
+// Wheel turns carry bit 6, the extra buttons bit 7; a PC mouse has
+// neither, so a notch up or down is passed on as such and the rest is
+// dropped, as is a drag with the wheel's "button" held.
 void add_mouse(std::vector<input_event> &out, int code, bool release, int col, int row) {
-  if (code < 0 || (code & (64 | 128)) || col < 0 || row < 0) return;
+  if (code < 0 || (code & 128) || col < 0 || row < 0) return;
+  if (code & 64) {
+    int wheel = code & ~(4 | 8 | 16);  // the modifier bits change nothing
+    if (release || (wheel != 64 && wheel != 65)) return;
+    out.push_back(
+        mouse_event(wheel == 64 ? mouse_action::wheel_up : mouse_action::wheel_down, 0, col, row));
+    return;
+  }
   uint16_t button = reported_button(code);
   if (code & 32)
     out.push_back(mouse_event(mouse_action::motion, button, col, row));
@@ -115,16 +123,27 @@ uint16_t letter_key(char f) {
   }
 }
 
+// Every character from 0xA0 up is a character, never an Alt key: Meta
+// that sets the eighth bit would make the letters of half of Europe Alt
+// keys, and Alt comes as an ESC prefix from every terminal we turn that on
+// in. What the text page cannot show is refused aloud, not dropped.
 void add_code_point(std::vector<input_event> &out, char32_t c) {
-  // Meta that sets the eighth bit instead of sending ESC: in UTF-8 that
-  // is the letter moved up by 0x80.
-  if ((c >= 0xC1 && c <= 0xDA) || (c >= 0xE1 && c <= 0xFA)) {
-    add_key(out, alt_key((char)(c - 0x80)));
-    return;
-  }
   if (c < 0xA0) return;  // C1 controls
   int code = emu::unicode_to_cp437(c);
-  if (code > 0) add_key(out, character_key((uint8_t)code));
+  if (code > 0)
+    add_key(out, character_key((uint8_t)code));
+  else
+    out.push_back(input_event{event_kind::unshowable});
+}
+
+// "CSI ? Ps ; Pm $ y": the state of one private mode, and nothing else
+// after the number and the state.
+void add_mode_report(std::vector<input_event> &out, const std::vector<int> &params) {
+  if (params.size() != 2 || params[0] < 0 || params[1] < 0 || params[1] > 4) return;
+  input_event e{event_kind::mode_report};
+  e.mode = params[0];
+  e.mode_state = params[1];
+  out.push_back(e);
 }
 
 }  // namespace
@@ -236,6 +255,11 @@ size_t input_decoder::parse_csi(size_t at, std::vector<input_event> &out) {
   if (f < 0x40 || f > 0x7E) return i - at;
   std::vector<int> params = split_params(buf_.substr(params_at, params_end - params_at));
   size_t used = i - at + 1;
+  if (leader == '?' && f == 'y' && i - params_end == 1 && buf_[params_end] == '$') {
+    std::string text = buf_.substr(params_at, params_end - params_at);
+    if (text.find_first_not_of("0123456789;") == std::string::npos) add_mode_report(out, params);
+    return used;
+  }
   if (intermediates) return used;
   if (leader == '<' && (f == 'M' || f == 'm') && params.size() >= 3) {
     add_mouse(out, params[0], f == 'm', params[1] - 1, params[2] - 1);

@@ -19,9 +19,12 @@ enum class event_kind {
   mouse,              // a press, a release or a motion, in text cells from 0
   colour,             // a reply to colour_query
   device_attributes,  // the reply to "ESC [ c"
+  mode_report,        // a reply to mode_query: `mode` and its `mode_state`
+  unshowable,         // a character typed that code page 437 has not got
 };
 
-enum class mouse_action { press, release, motion };
+// A wheel notch is a turn, neither held nor let go: it names no button.
+enum class mouse_action { press, release, motion, wheel_up, wheel_down };
 
 // As the mouse driver numbers them.
 namespace buttons {
@@ -40,6 +43,7 @@ struct input_event {
   int col = 0, row = 0;
   int ansi = 0;
   rgb8 colour = {};
+  int mode = 0, mode_state = 0;
 
   bool operator==(const input_event &) const = default;
 };

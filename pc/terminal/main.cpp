@@ -6,13 +6,15 @@
 #include "control/banner.h"
 #include "control/entry.h"
 #include "pc/terminal/load_output.h"
+#include "pc/terminal/shell_conventions.h"
 #include "pc/terminal/show_command.h"
 #include "pc/terminal/terminal_run.h"
 
 int main(int argc, char **argv) {
+  if (int status = term::run_help_option(argc, argv); status >= 0) exit(status);
   if (term::is_show_verb(argc, argv)) exit(term::show_main(argc, argv));
   if (argc >= 2) {
-    int status = huem_main(argc, argv);
+    int status = term::run_shell_command_line(argc, argv);
     // A palette that never reached the terminal is not set.
     if (status == 0 && !term::write_loaded_palette()) {
       print_banner();

@@ -7,17 +7,21 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "pc/terminal/mode_report.h"
+
 namespace term {
 
 volatile sig_atomic_t terminal_resized = 0;
 
 namespace {
 
-// Button-event mouse reports in the SGR encoding, and Alt as an ESC
-// prefix so that Alt-letters cannot be mistaken for accented letters.
-const char take_sequence[] = "\x1b[?1049h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
-// Prebuilt, so that a signal handler only has to write it.
-const char give_back_sequence[] = "\x1b[?1002l\x1b[?1006l\x1b[?1036l\x1b[0m\x1b[?25h\x1b[?1049l";
+// Prebuilt, so that a signal handler only has to write it. A new one is
+// written into the buffer not in use and then made current, so a signal
+// between the two still finds a whole sequence.
+const size_t give_back_room = 256;
+char give_back_buffers[2][give_back_room];
+size_t give_back_lengths[2];
+volatile sig_atomic_t give_back_current = 0;
 
 // Signals that end the process: each gives the terminal back, then takes
 // its course as it would have.
@@ -90,22 +94,34 @@ struct termios raw_settings(const struct termios &cooked) {
 
 }  // namespace
 
-bool take_terminal(int in_fd, int out_fd) {
+bool take_terminal(int in_fd, int out_fd, bool ask_modes) {
   if (tcgetattr(in_fd, &saved_settings) != 0) return false;
   saved_in_fd = in_fd;
   saved_out_fd = out_fd;
   install_handlers();
+  set_give_back_sequence(mode_states().give_back());
   struct termios raw = raw_settings(saved_settings);
   taken = 1;
   if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) lose_terminal();
-  write_terminal(out_fd, take_sequence);
+  // Asked first: the terminal answers in order, so it tells the modes of
+  // before.
+  write_terminal(out_fd, (ask_modes ? mode_queries() : std::string()) + take_sequence());
   return true;
+}
+
+void set_give_back_sequence(const std::string &bytes) {
+  if (bytes.size() > give_back_room) return;
+  int next = 1 - give_back_current;
+  memcpy(give_back_buffers[next], bytes.data(), bytes.size());
+  give_back_lengths[next] = bytes.size();
+  give_back_current = next;
 }
 
 void give_back_terminal() {
   if (!taken) return;
   taken = 0;
-  write_raw(saved_out_fd, give_back_sequence, sizeof give_back_sequence - 1);
+  int current = give_back_current;
+  write_raw(saved_out_fd, give_back_buffers[current], give_back_lengths[current]);
   tcsetattr(saved_in_fd, TCSANOW, &saved_settings);
   // A reply still on its way must not end up typed at the shell.
   tcflush(saved_in_fd, TCIFLUSH);

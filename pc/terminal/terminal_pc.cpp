@@ -1,14 +1,17 @@
 #include "pc/terminal/terminal_pc.h"
 
+#include <stdlib.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
 #include <string>
 
+#include "pc/emulated/bios_keys.h"
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
+#include "pc/terminal/wheel_clicks.h"
 
 namespace term {
 
@@ -29,6 +32,20 @@ const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
+
+bool is_notch(const input_event &e) {
+  return e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;
+}
+
+// Below this many rows a control would be cut off.
+const int least_rows = emu::rows - 2;
+
+// Alt-Q, Esc, q and Ctrl-C (should it come as a key) end the program
+// from the size message.
+bool is_way_out(uint16_t key) {
+  return key == emu::keys::alt_q || key == emu::keys::esc || key == 0x1071 || key == 0x1051 ||
+         key == 0x2E03;
+}
 
 }  // namespace
 
@@ -121,14 +138,18 @@ void terminal_pc::check_size() {
   terminal_resized = 0;
   size_known_ = true;
   struct winsize ws = {};
-  // A terminal that does not say is taken to be large enough.
+  // A terminal that does not say is taken to be the page's size.
   bool said = ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
-  too_small_ = said && (ws.ws_col < emu::columns || ws.ws_row < emu::rows);
+  int cols = said ? ws.ws_col : emu::columns, rows = said ? ws.ws_row : emu::rows;
+  too_small_ = cols < emu::columns || rows < least_rows;
+  view_ = centred_viewport(cols, rows);
   // A resize may have reflowed or cleared what we drew.
-  encoder_->invalidate();
+  encoder_->set_viewport(view_);
   if (too_small_) {
-    std::string message = "\x1b[0m\x1b[2J\x1b[H\x1b[?25lHUEM needs a terminal of at least 80x25";
-    message += "; this one is " + std::to_string(ws.ws_col) + "x" + std::to_string(ws.ws_row) + ".";
+    std::string message = "\x1b[0m\x1b[2J\x1b[H\x1b[?25lHUEM needs a terminal of at least " +
+                          std::to_string(emu::columns) + "x" + std::to_string(least_rows) +
+                          "; this one is " + std::to_string(cols) + "x" + std::to_string(rows) +
+                          ".\r\nMake the window larger, or press q to quit.";
     write_terminal(out_fd_, message);
   }
 }
@@ -153,12 +174,30 @@ bool terminal_pc::take_input(int timeout_ms) {
 
 void terminal_pc::apply(const input_event &e) {
   if (e.kind == event_kind::mouse) {
-    if (mouse_events_.size() < mouse_queue_size) mouse_events_.push_back(e);
+    // From the terminal's cells to the page's, as placed when it came.
+    input_event on_page = e;
+    on_page.col -= view_.left;
+    on_page.row -= view_.top;
+    if (mouse_events_.size() < mouse_queue_size) mouse_events_.push_back(on_page);
+  } else if (e.kind == event_kind::mode_report) {
+    // However late it comes, the end is the better for knowing.
+    if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
+  } else if (e.kind == event_kind::unshowable) {
+    if (!too_small_) emu::the_pc().post_notice("That character can't be shown");
   } else if (e.kind == event_kind::key) {
-    // Keys typed at a screen the user cannot see are not acted on.
+    // Keys typed at a screen the user cannot see are not acted on, but
+    // the ways out the message names are taken.
+    if (too_small_ && is_way_out(e.key)) end_from_too_small();
     if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(e.key);
   }
   // Replies that come after the start-up round are of no use any more.
+}
+
+// Nothing of the editor is on the screen to put back: the end is the
+// terminal given back, the palette left as the editor made it.
+void terminal_pc::end_from_too_small() {
+  give_back_terminal();
+  exit(0);
 }
 
 void terminal_pc::hand_over_keys(emu::machine &pc) {
@@ -170,6 +209,18 @@ void terminal_pc::hand_over_keys(emu::machine &pc) {
 
 void terminal_pc::hand_over_mouse(emu::machine &pc) {
   while (!mouse_events_.empty()) {
+    if (is_notch(mouse_events_.front())) {
+      // Made into a click only once the click before has been seen, so
+      // the thumb it steps from is where that one left it.
+      if (change_unseen_ || motion_unseen_) return;
+      input_event notch = mouse_events_.front();
+      mouse_events_.pop_front();
+      uint16_t button;
+      int col, row;
+      if (too_small_ || !wheel_click(notch, pc.page(), &button, &col, &row)) continue;
+      mouse_events_.push_front(mouse_event(mouse_action::release, button, col, row));
+      mouse_events_.push_front(mouse_event(mouse_action::press, button, col, row));
+    }
     const input_event &e = mouse_events_.front();
     bool change = e.action != mouse_action::motion;
     if (change_unseen_ || (change && motion_unseen_)) return;

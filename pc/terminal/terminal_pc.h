@@ -13,6 +13,7 @@
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/input_decoder.h"
+#include "pc/terminal/mode_report.h"
 #include "pc/terminal/mouse_tracker.h"
 #include "pc/terminal/palette_sync.h"
 #include "pc/terminal/terminal_profile.h"
@@ -37,6 +38,7 @@ class terminal_pc : public emu::input_source {
   void draw(const emu::machine &pc);
   bool take_input(int timeout_ms);
   void apply(const input_event &e);
+  [[noreturn]] void end_from_too_small();
   void hand_over_keys(emu::machine &pc);
   void hand_over_mouse(emu::machine &pc);
 
@@ -47,6 +49,7 @@ class terminal_pc : public emu::input_source {
   std::unique_ptr<palette_sync> sync_;
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
+  mode_states modes_;
   // A real driver moves the mouse as the motion comes, but no program
   // sees a press and its release in one read. Here a whole click can come
   // in one read, so a button change waits until the program has polled
@@ -64,6 +67,7 @@ class terminal_pc : public emu::input_source {
   std::vector<input_event> early_;  // typed while the palette was being read
   bool size_known_ = false;
   bool too_small_ = false;
+  viewport view_;
   int empty_checks_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/file_names.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_profile.h"
@@ -25,18 +26,27 @@ bool begin_terminal_session() {
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
-  if (!take_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+  // The Linux console knows no mode questions and would print the end of
+  // each on the screen.
+  if (!take_terminal(STDIN_FILENO, STDOUT_FILENO, !profile.linux_console)) {
     fputs("huem: can't set up the terminal\n", stderr);
     return false;
   }
   session = std::make_unique<terminal_pc>(STDIN_FILENO, STDOUT_FILENO, profile);
   session->start(emu::the_pc());
   emu::the_pc().set_input(session.get());
+  // The names the editor's dialog gives; the command line's are the
+  // host's already.
+  emu::the_pc().set_file_names(host_file_name);
+  // The terminal shows its own pointer; a text cursor drawn as well would
+  // only move while a button is held, and stay behind over the digits.
+  emu::the_pc().set_mouse_cursor_drawn(false);
   return true;
 }
 
 void end_terminal_session() {
   emu::the_pc().set_input(nullptr);
+  emu::the_pc().set_file_names(nullptr);
   session.reset();
   give_back_terminal();
 }

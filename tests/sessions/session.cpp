@@ -67,7 +67,7 @@ const std::map<std::string, uint16_t> named_keys = {
     {"esc", emu::keys::esc},     {"enter", emu::keys::enter}, {"backspace", emu::keys::backspace},
     {"tab", emu::keys::tab},     {"left", emu::keys::left},   {"right", emu::keys::right},
     {"up", emu::keys::up},       {"down", emu::keys::down},   {"home", emu::keys::home},
-    {"end", emu::keys::end},     {"del", emu::keys::del},
+    {"end", emu::keys::end},     {"del", emu::keys::del},     {"alt-p", emu::keys::alt_p},
 };
 
 const std::map<std::string, uint16_t *> state_words = {

@@ -37,6 +37,21 @@ inline input_event device_attributes() {
   return input_event{event_kind::device_attributes};
 }
 
+inline input_event wheel(bool up, int col, int row) {
+  return mouse(up ? mouse_action::wheel_up : mouse_action::wheel_down, 0, col, row);
+}
+
+inline input_event mode_report(int mode, int state) {
+  input_event e{event_kind::mode_report};
+  e.mode = mode;
+  e.mode_state = state;
+  return e;
+}
+
+inline input_event unshowable() {
+  return input_event{event_kind::unshowable};
+}
+
 inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
   switch (e.kind) {
     case event_kind::key:
@@ -49,6 +64,10 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
                 << (int)e.colour.b;
     case event_kind::device_attributes:
       return os << "device attributes";
+    case event_kind::mode_report:
+      return os << "mode " << e.mode << " state " << e.mode_state;
+    case event_kind::unshowable:
+      return os << "unshowable character";
   }
   return os;
 }

@@ -107,11 +107,10 @@ void fault_trial::enter(situation s) {
     case situation::editor:
       return;
     case situation::drag: {
-      // Held, and moved once the mouse cursor shows the press, as by hand.
-      int fg = session->screen().fg_index(thumb_at_start, hue_row);
+      // Held, and moved a moment later, as by hand: a press on the thumb
+      // shows nothing until the thumb moves.
       session->send(sgr_press(thumb_at_start, hue_row));
-      ASSERT_TRUE(session->wait_until(
-          [&] { return session->screen().fg_index(thumb_at_start, hue_row) != fg; }));
+      session->settle(100);
       session->send(sgr_drag(drag_col, hue_row));
       ASSERT_TRUE(session->wait_until([&] { return thumb() == drag_col; }));
       // Only a drag moves the thumb by one column.

@@ -59,14 +59,15 @@ TEST_P(fault_trials_resize, drag_survives_too_small_a_terminal) {
   start();
   enter(situation::drag);
   session->resize(40, 10);
-  auto message = [&] {
-    std::string text = session->screen().row_text(0) + session->screen().row_text(1);
+  auto message = [&](int row) {
+    std::string text = session->screen().row_text(row) + session->screen().row_text(row + 1);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   };
   ASSERT_TRUE(session->wait_until([&] {
-    return message() == "HUEM needs a terminal of at least 80x25; this one is 40x10.";
-  })) << message();
-  for (int row = 2; row < 10; ++row)
+    return message(0) == "HUEM needs a terminal of at least 80x23; this one is 40x10." &&
+           message(2) == "Make the window larger, or press q to quit.";
+  })) << message(0);
+  for (int row = 4; row < 10; ++row)
     EXPECT_EQ(session->screen().row_text(row), std::string(40, ' ')) << "row " << row;
   if (GetParam().release_while_small) session->send(rest);
   session->resize(80, 25);

@@ -30,13 +30,6 @@ bool running(pid_t pid) {
   return waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
-// The mouse cursor inverts the colours of the cell it stands on; on the
-// frame's colours that is red on brown.
-bool mouse_cursor_at(const vterm_model &screen, int col, int row) {
-  return screen.fg_index(col, row) == term::vga_to_ansi(4) &&
-         screen.bg_index(col, row) == term::vga_to_ansi(6);
-}
-
 class fault_trials_output : public fault_trial {};
 
 // Each pair of mode switches and each panic reset redraws and leaves the
@@ -50,9 +43,7 @@ TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
   pair += pair;
   std::string rest = sgr_press(rest_col, rest_row) + sgr_release(rest_col, rest_row);
   session->send(f10 + pair + rest);
-  ASSERT_TRUE(session->wait_until([&] {
-    return mouse_cursor_at(session->screen(), rest_col, rest_row) && text_at(20, 1, 3) == "HSI";
-  }));
+  ASSERT_TRUE(session->wait_until([&] { return text_at(20, 1, 3) == "HSI"; }));
   screen_snapshot before = stable_snapshot();
   term::rgb8 palette_before[16];
   std::copy(session->palette, session->palette + 16, palette_before);
@@ -73,9 +64,8 @@ TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
   ASSERT_TRUE(running(session->pid()));
   EXPECT_TRUE(blocked_writing(session->pid()));
 
-  // From the burst's first click on, the mouse cursor stands elsewhere
-  // until the last: the screen of before, once anything more has come,
-  // is the end of the burst.
+  // Each round ends on the screen of before: once anything more has come,
+  // the screen must come back to it.
   size_t held_back = session->output().size();
   EXPECT_TRUE(session->wait_until(
       [&] { return session->output().size() > held_back && snapshot() == before; }, 30000))

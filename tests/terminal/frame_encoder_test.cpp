@@ -182,3 +182,47 @@ TEST_F(frame_test, ascii_glyphs_where_the_locale_is_not_utf8) {
 
 }  // namespace
 }  // namespace term
+
+namespace term {
+namespace {
+
+// A page placed in a terminal of another size: the margins take the
+// corner's background and follow it when it changes; rows off the
+// terminal are never written; the cursor shows only where the page does.
+TEST_F(frame_test, viewport_places_the_page_and_fills_the_margins) {
+  for (int col = 0; col < emu::columns; ++col) put(col, 0, 'T', 0x1B);
+  put(0, 1, 'A', 0x1B);
+  put(5, 24, 'Z', 0x07);
+  for (const viewport &v : {viewport{90, 27, 5, 1}, viewport{80, 23, 0, -1}}) {
+    frame_encoder encoder(colour_mode::indexed, utf8_glyphs);
+    encoder.set_viewport(v);
+    vterm_model vt(v.cols, v.rows);
+    image.cells[1] = 0x1B;
+    image.cursor_visible = true;
+    image.cursor_row = 0;
+    vt.feed(frame(encoder));
+    EXPECT_EQ(vt.char_at(v.left, 1 + v.top), U'A');
+    EXPECT_EQ(vt.char_at(v.left + 5, 24 + v.top), v.top + 24 < v.rows ? U'Z' : U' ');
+    EXPECT_EQ(vt.cursor_visible(), v.top >= 0);
+    for (int row = 0; row < v.rows; ++row)
+      for (int col = 0; col < v.cols; ++col) {
+        bool margin = col < v.left || col >= v.left + 80 || row < v.top || row >= v.top + 25;
+        if (margin) {
+          ASSERT_EQ(vt.bg_index(col, row), vga_to_ansi(1)) << col << "," << row;
+        }
+      }
+    // The frame's background becomes red: so do the margins, and nothing
+    // else of the page.
+    for (int col = 0; col < emu::columns; ++col) put(col, 0, 'T', 0x4B);
+    image.cells[1] = 0x4B;
+    vt.feed(frame(encoder));
+    if (v.left > 0) {
+      EXPECT_EQ(vt.bg_index(0, 0), vga_to_ansi(4));
+    }
+    EXPECT_EQ(vt.bg_index(v.left + 10, 1 + v.top), 0);
+    EXPECT_TRUE(frame(encoder).empty());
+  }
+}
+
+}  // namespace
+}  // namespace term

@@ -35,16 +35,18 @@ void PrintTo(const decode_case &c, std::ostream *os) {
 const uint16_t alt_q = 0x1000, alt_s = 0x1F00, alt_h = 0x2300, alt_l = 0x2600, f10 = 0x4400;
 
 const decode_case cases[] = {
-    // Alt with a letter, both as ESC prefix and as the eighth bit set
-    // (U+0080 + the letter, in UTF-8), either case of the letter.
+    // Alt with a letter comes as an ESC prefix, either case of the letter.
     {"alt_q_prefix", "\x1bq", {key(alt_q)}},
-    {"alt_q_eighth_bit", "\xc3\xb1", {key(alt_q)}},
     {"alt_s_prefix_shifted", "\x1bS", {key(alt_s)}},
-    {"alt_s_eighth_bit", "\xc3\xb3", {key(alt_s)}},
     {"alt_h_prefix", "\x1bh", {key(alt_h)}},
-    {"alt_h_eighth_bit_shifted", "\xc3\x88", {key(alt_h)}},
     {"alt_l_prefix", "\x1bl", {key(alt_l)}},
-    {"alt_l_eighth_bit", "\xc3\xac", {key(alt_l)}},
+    {"alt_p_prefix", "\x1bp", {key(0x1900)}},
+    // The letters that are Alt keys with the eighth bit set (U+0080 + the
+    // letter) are letters: n with tilde, o acute, E grave, i grave, and
+    // the rest of those code page 437 has.
+    {"letters_not_alt_keys",
+     "\xc3\xb1\xc3\xb3\xc3\xa8\xc3\xac\xc3\x87\xc3\xa9\xc3\xb7\xc3\x91",
+     {key(0xA4), key(0xA2), key(0x8A), key(0x8D), key(0x80), key(0x82), key(0xF6), key(0xA5)}},
     {"alt_digit",
      "\x1b"
      "1",
@@ -88,10 +90,10 @@ const decode_case cases[] = {
     {"space", " ", {key(0x3920)}},
     {"u_umlaut", "\xc3\xbc", {key(0x81)}},
     {"box_corner", "\xe2\x94\x8c", {key(0xDA)}},
-    {"euro_dropped",
+    {"euro_refused",
      "\xe2\x82\xac"
      "a",
-     {key(0x1E61)}},
+     {unshowable(), key(0x1E61)}},
     {"broken_utf8_dropped",
      "\xe2\x82"
      "a\xff"
@@ -114,7 +116,10 @@ const decode_case cases[] = {
     {"sgr_left_release", "\x1b[<0;10;6m", {release(buttons::left, 9, 5)}},
     {"sgr_right_release", "\x1b[<2;10;6m", {release(buttons::right, 9, 5)}},
     {"sgr_press_with_shift", "\x1b[<4;3;4M", {press(buttons::left, 2, 3)}},
-    {"sgr_wheel_ignored", "\x1b[<64;5;5M\x1b[<65;5;5M", {}},
+    {"sgr_wheel", "\x1b[<64;5;5M\x1b[<65;6;7M", {wheel(true, 4, 4), wheel(false, 5, 6)}},
+    {"sgr_wheel_with_ctrl", "\x1b[<80;5;5M", {wheel(true, 4, 4)}},
+    {"sgr_wheel_sideways_release_drag_ignored", "\x1b[<66;5;5M\x1b[<64;5;5m\x1b[<96;5;5M", {}},
+    {"x10_wheel", "\x1b[M`!!", {wheel(true, 0, 0)}},
     {"sgr_past_column_223", "\x1b[<0;300;6M", {press(buttons::left, 299, 5)}},
     {"x10_press", "\x1b[M !!", {press(buttons::left, 0, 0)}},
     {"x10_release", "\x1b[M#((", {release(0, 7, 7)}},
@@ -130,6 +135,13 @@ const decode_case cases[] = {
     {"dcs_ignored", "\x1bP1$r0m\x1b\\a", {key(0x1E61)}},
     {"device_attributes", "\x1b[?62;22c", {device_attributes()}},
     {"secondary_attributes_ignored", "\x1b[>41;380;0c", {}},
+    {"mode_set", "\x1b[?1036;1$y", {mode_report(1036, 1)}},
+    {"mode_reset", "\x1b[?25;2$y", {mode_report(25, 2)}},
+    {"mode_not_recognised", "\x1b[?1036;0$y", {mode_report(1036, 0)}},
+    {"mode_reports_broken_ignored",
+     "\x1b[?1036$y\x1b[?1036;1;2$y\x1b[?10<36;1$y\x1b[?1036;9$y\x1b[1036;1$y\x1b[?;1$y"
+     "\x1b[?1036;1!y\x1b[?1036:1;1$y",
+     {}},
     // Noise never swallows the keys after it.
     {"csi_broken_by_control", "\x1b[1\rq", {key(emu::keys::enter), key(0x1071)}},
     {"unknown_csi_ignored", "\x1b[99zq", {key(0x1071)}},
@@ -188,7 +200,7 @@ TEST(decoder, sequence_start_cut_short_is_alt_and_the_keys_after_it) {
 
 TEST(decoder, latin1_without_utf8) {
   EXPECT_EQ(decode("\xfc", false), events{key(0x81)});
-  EXPECT_EQ(decode("\xf1", false), events{key(alt_q)});
+  EXPECT_EQ(decode("\xf1\xe9", false), (events{key(0xA4), key(0x82)}));
 }
 
 // Random noise, biased to the bytes sequences are made of: the decoder

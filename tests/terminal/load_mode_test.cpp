@@ -12,55 +12,9 @@
 
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/palette_sequences.h"
+#include "tests/terminal/run_huem.h"
 
 namespace {
-
-struct run_result {
-  int status;
-  std::string out, err;
-};
-
-std::string read_all(int fd) {
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, (size_t)n);
-  return text;
-}
-
-// Runs huem with `args`, standard input from /dev/null, and the outputs
-// read back, or standard output into `out_path` when one is given.
-run_result run_huem(const std::vector<std::string> &args, const std::vector<std::string> &env = {},
-                    const char *out_path = nullptr) {
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) abort();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    dup2(in, 0);
-    int to = out_path ? open(out_path, O_WRONLY) : out[1];
-    dup2(to, 1);
-    dup2(err[1], 2);
-    close(out[0]);
-    close(err[0]);
-    unsetenv("TMUX");
-    setenv("TERM", "xterm-256color", 1);
-    for (const std::string &e : env) putenv(strdup(e.c_str()));
-    std::vector<char *> argv = {(char *)HUEM_BINARY};
-    for (const std::string &a : args) argv.push_back((char *)a.c_str());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  run_result r;
-  r.out = read_all(out[0]);
-  r.err = read_all(err[0]);
-  close(out[0]);
-  close(err[0]);
-  waitpid(pid, &r.status, 0);
-  return r;
-}
 
 std::string shipped_palette() {
   return std::string(HUEM_PALETTE_DIR) + "/default.pal";

@@ -63,6 +63,22 @@ pty_session::pty_session(const session_options &options)
   std::copy(user_palette, user_palette + 16, palette);
   screen_.on_osc = [this](const std::string &text) { on_osc(text); };
   screen_.on_reply = [this](const std::string &reply) {
+    int mode, state;
+    char dollar, y;
+    if (sscanf(reply.c_str(), "\x1b[?%d;%d%c%c", &mode, &state, &dollar, &y) == 4 &&
+        dollar == '$' && y == 'y') {
+      ++mode_queries_seen_;
+      if (!options_.answer_modes) return;
+      auto given = options_.mode_states.find(mode);
+      // Below 0: the reply cut off before its state.
+      if (given != options_.mode_states.end() && given->second < 0)
+        send("\x1b[?" + std::to_string(mode) + ";");
+      else if (given != options_.mode_states.end())
+        send("\x1b[?" + std::to_string(mode) + ";" + std::to_string(given->second) + "$y");
+      else
+        send(reply);
+      return;
+    }
     if (options_.answer_device_attributes) send(reply);
   };
 }

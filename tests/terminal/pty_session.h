@@ -10,6 +10,7 @@
 #include <termios.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,15 @@ struct session_options {
   int cols = 80, rows = 25;
   bool answer_colours = true;            // OSC 4 queries
   bool answer_device_attributes = true;  // ESC [ c
-  std::vector<std::string> args;         // after the program's name
-  std::vector<std::string> env;          // NAME=value, over a plain xterm in UTF-8
-  bool ignore_hangup = false;            // as under nohup
-  bool unprivileged = false;             // as nobody when root, so that permissions bind
+  bool answer_modes = true;              // DECRQM, as libvterm knows the modes
+  // DEC private modes reported in this state (1 set, 2 reset) instead
+  // of libvterm's, as a terminal with other settings would have them; a
+  // state below 0 cuts the reply off before its state.
+  std::map<int, int> mode_states;
+  std::vector<std::string> args;  // after the program's name
+  std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
+  bool ignore_hangup = false;     // as under nohup
+  bool unprivileged = false;      // as nobody when root, so that permissions bind
 };
 
 class pty_session {
@@ -60,6 +66,7 @@ class pty_session {
   // Each OSC 4 that set a colour, as "index;colour".
   const std::vector<std::string> &colour_sets() const { return colour_sets_; }
   int queries_seen() const { return queries_seen_; }
+  int mode_queries_seen() const { return mode_queries_seen_; }
   // 1 set, 0 reset, -1 never mentioned: DEC private mode `mode` as the
   // program's output last left it.
   int dec_mode(int mode) const;
@@ -90,6 +97,7 @@ class pty_session {
   std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
   std::vector<std::string> colour_sets_;
   int queries_seen_ = 0;
+  int mode_queries_seen_ = 0;
   struct termios before_ = {};
 };
 

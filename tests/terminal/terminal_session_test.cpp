@@ -78,6 +78,8 @@ TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) 
 TEST_F(huem_on_a_terminal, colours_are_the_attributes_in_ansi_order) {
   start();
   const vterm_model &screen = session->screen();
+  // The first frame may come in more than one read.
+  ASSERT_TRUE(session->wait_until([&] { return screen.char_at(33, 17) == U'█'; }));
   // The frame: light cyan (VGA 11) on blue (VGA 1).
   EXPECT_EQ(screen.fg_index(2, 1), vga_to_ansi(11));
   EXPECT_EQ(screen.bg_index(2, 1), vga_to_ansi(1));
@@ -104,21 +106,24 @@ TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
   EXPECT_EQ(session->palette[6], (rgb8{0, 0xcd, 0xcd}));
 }
 
-// The mouse driver's cursor (colours inverted) follows a drag.
-TEST_F(huem_on_a_terminal, drag_moves_the_mouse_cursor) {
+// The terminal shows its own pointer: the driver's text cursor (colours
+// inverted) is drawn nowhere, neither where a press lands nor where a
+// drag ends, so no cell is left looking broken.
+TEST_F(huem_on_a_terminal, no_text_cursor_is_drawn_for_the_mouse) {
   start();
-  session->send(sgr_press(50, 8));
-  auto inverted_at = [&](int col, int row) {
-    return session->screen().fg_index(col, row) == vga_to_ansi(4) &&
-           session->screen().bg_index(col, row) == vga_to_ansi(6);
+  auto frame_coloured = [&](int col, int row) {
+    return session->screen().fg_index(col, row) == vga_to_ansi(11) &&
+           session->screen().bg_index(col, row) == vga_to_ansi(1);
   };
-  ASSERT_TRUE(session->wait_until([&] { return inverted_at(50, 8); }));
+  session->send(sgr_drag(50, 10, 3));
+  session->send(sgr_press(50, 8));
   session->send(sgr_drag(51, 8) + sgr_drag(53, 10));
-  ASSERT_TRUE(session->wait_until([&] { return inverted_at(53, 10); }));
-  EXPECT_FALSE(inverted_at(50, 8));
   session->send(sgr_release(53, 10));
-  session->settle(100);
-  EXPECT_TRUE(inverted_at(53, 10));
+  // The step control's field shows that the clicks after it were taken.
+  click(27, 18);
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
+  for (auto [col, row] : {std::pair{50, 8}, {53, 10}, {50, 10}, {27, 18}})
+    EXPECT_TRUE(frame_coloured(col, row)) << col << "," << row;
 }
 
 // Past the hue bar's end the editor puts the mouse on the other end; the
@@ -148,6 +153,52 @@ TEST_F(huem_on_a_terminal, hue_drag_past_the_end_winds_round) {
       if (set.rfind("11;", 0) == 0) return true;
     return false;
   }));
+}
+
+// A notch steps what is under the pointer, once: up as a left click and
+// down as a right one on the table and the step control, one position
+// on a wheel; on a command button it does nothing at all.
+TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
+  const int up = 64, down = 65;
+  start();
+  session->send(sgr_press(red_col, attr3_row, up));
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->send(sgr_press(red_col, attr3_row, down));
+  ASSERT_TRUE(wait_for_set("6;rgb:00/cd/cd"));
+  session->send(sgr_press(28, 18, up) + sgr_press(28, 18, up) + sgr_press(28, 18, down));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
+
+  const int hue_row = 21;
+  auto thumb = [&] {
+    for (int col = 14; col <= 73; ++col)
+      if (session->screen().char_at(col, hue_row) == U'▓') return col;
+    return -1;
+  };
+  ASSERT_TRUE(session->wait_until([&] { return thumb() >= 0; }));
+  int before = thumb();
+  session->send(sgr_press(50, hue_row, up) + sgr_press(50, hue_row, up) +
+                sgr_press(20, hue_row, down));
+  ASSERT_TRUE(session->wait_until([&] { return thumb() == before + 1; })) << thumb();
+  session->settle(100);
+  EXPECT_EQ(thumb(), before + 1);
+
+  // Nor on what sets rather than steps: Rst, a frame colour, a marker;
+  // nor on a command button.
+  size_t sets = session->colour_sets().size();
+  std::string row = session->screen().row_text(attr3_row);
+  const int rst_col = 23, number_col = 4, bg_col = 31, quit_col = 69, quit_row = 6;
+  for (auto [col, r] : {std::pair{rst_col, attr3_row},
+                        {number_col, attr3_row},
+                        {bg_col, attr3_row},
+                        {quit_col, quit_row}})
+    session->send(sgr_press(col, r, up) + sgr_press(col, r, down));
+  session->settle(200);
+  EXPECT_EQ(session->wait_exit(0), -1) << "a scroll quit the editor";
+  EXPECT_EQ(session->colour_sets().size(), sets) << "a scroll reset a colour";
+  EXPECT_EQ(session->screen().row_text(attr3_row), row);
+  EXPECT_EQ(session->screen().bg_index(2, 1), vga_to_ansi(1)) << "a scroll set the frame";
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
 }
 
 // The dialog's text cursor is the terminal's cursor; the file's colours
@@ -229,6 +280,54 @@ INSTANTIATE_TEST_SUITE_P(signals, ending,
                                            ending_case{"ctrl_c", SIGINT, "\x03"},
                                            ending_case{"crash", SIGSEGV, nullptr}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct modes_case {
+  const char *name;
+  bool answer_modes;
+  std::map<int, int> before;  // as the terminal reports them
+  int sig;                    // the end: this signal, or Alt-Q
+  int alt_as_esc, cursor_shown;
+};
+
+void PrintTo(const modes_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class modes_given_back : public huem_on_a_terminal,
+                         public ::testing::WithParamInterface<modes_case> {};
+
+// The modes are asked for before they are changed and go back as the
+// terminal said they were; where it said nothing, as a terminal starts.
+TEST_P(modes_given_back, as_the_terminal_reported_them) {
+  const modes_case &c = GetParam();
+  session_options options;
+  options.answer_modes = c.answer_modes;
+  options.mode_states = c.before;
+  start(options);
+  EXPECT_EQ(session->mode_queries_seen(), 5);
+  if (c.sig)
+    kill(session->pid(), c.sig);
+  else
+    session->send(alt_q);
+  ASSERT_NE(session->wait_exit(), -1);
+  EXPECT_EQ(session->dec_mode(1036), c.alt_as_esc);
+  EXPECT_EQ(session->dec_mode(25), c.cursor_shown);
+  EXPECT_EQ(session->dec_mode(1002), 0);
+  EXPECT_EQ(session->dec_mode(1006), 0);
+  EXPECT_EQ(session->dec_mode(1049), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ends, modes_given_back,
+    ::testing::Values(
+        modes_case{"alt_as_esc_kept", true, {{1036, 1}}, 0, 1, 1},
+        modes_case{"alt_as_esc_kept_through_a_signal", true, {{1036, 1}}, SIGTERM, 1, 1},
+        modes_case{"hidden_cursor_kept", true, {{25, 2}}, 0, 0, 0},
+        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, 0, 1},
+        // A reply that is garbage, or cut off, tells nothing.
+        modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, 0, 0},
+        modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A terminal that goes away is no reason to spin: with the hang-up
 // signal ignored the editor sees the end of its input and ends.
@@ -317,6 +416,7 @@ TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
       [&] { return session->output().find("\x1b]PFffffff") != std::string::npos; }));
   EXPECT_NE(session->output().find("\x1b]P0000000"), std::string::npos);
   EXPECT_EQ(session->queries_seen(), 0);
+  EXPECT_EQ(session->mode_queries_seen(), 0) << "the console would print their ends";
   click(red_col, attr3_row);
   ASSERT_TRUE(session->wait_until(
       [&] { return session->output().find("\x1b]P604aaaa") != std::string::npos; }));
@@ -338,22 +438,110 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   options.rows = 20;
   session = std::make_unique<pty_session>(options);
   session->start();
-  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal of at least 80x25"));
-  EXPECT_NE(session->screen().row_text(0).find("this one is 60x20"), std::string::npos);
+  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal of at least 80x23"));
+  EXPECT_NE(session->screen().row_text(0).find("this one is 60x20."), std::string::npos);
+  EXPECT_NE(session->screen().row_text(1).find("or press q to quit"), std::string::npos);
   // What cannot be seen cannot be clicked.
   click(red_col, attr3_row);
   session->settle(100);
   EXPECT_TRUE(session->colour_sets().empty());
   session->resize(80, 25);
   ASSERT_TRUE(session->wait_for_text(1, "Attr"));
-  session->resize(80, 24);
-  ASSERT_TRUE(session->wait_for_text(0, "this one is 80x24"));
+  session->resize(80, 22);
+  ASSERT_TRUE(session->wait_for_text(0, "this one is 80x22"));
   session->resize(100, 30);
-  ASSERT_TRUE(session->wait_for_text(1, "Attr"));
+  ASSERT_TRUE(session->wait_for_text(3, "Attr"));
   EXPECT_EQ(session->screen().row_text(0).find("needs"), std::string::npos);
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
 }
+
+class ways_out : public huem_on_a_terminal, public ::testing::WithParamInterface<ending_case> {};
+
+// The size message names a way out, and the usual ones work too.
+TEST_P(ways_out, of_the_size_message_give_the_terminal_back) {
+  session_options options;
+  options.cols = 79;
+  options.rows = 30;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  ASSERT_TRUE(session->wait_for_text(0, "HUEM needs a terminal"));
+  session->send(GetParam().key);
+  int status = session->wait_exit();
+  ASSERT_NE(status, -1) << "still running";
+  if (GetParam().sig) {
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), GetParam().sig);
+  } else {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  expect_terminal_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, ways_out,
+                         ::testing::Values(ending_case{"alt_q", 0, "\x1bq"},
+                                           ending_case{"esc", 0, "\x1b"}, ending_case{"q", 0, "q"},
+                                           ending_case{"ctrl_c", SIGINT, "\x03"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct size_case {
+  const char *name;
+  int cols, rows;
+  int left, top;  // where the page's cell (0, 0) lands
+};
+
+void PrintTo(const size_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class terminal_size : public huem_on_a_terminal, public ::testing::WithParamInterface<size_case> {};
+
+// Short terminals lose the frame's bottom row, then its top row; larger
+// ones show the page centred on the frame's blue. Clicks land on the
+// page's cells wherever they are.
+TEST_P(terminal_size, places_the_page_and_takes_clicks_there) {
+  const size_case &c = GetParam();
+  session_options options;
+  options.cols = c.cols;
+  options.rows = c.rows;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  const vterm_model &screen = session->screen();
+  // The page's cells, wherever they landed.
+  auto page_text = [&](int col, int row, const std::string &ascii) {
+    for (size_t k = 0; k < ascii.size(); ++k)
+      if (screen.char_at(col + c.left + (int)k, row + c.top) != (char32_t)ascii[k]) return false;
+    return true;
+  };
+  ASSERT_TRUE(session->wait_until([&] {
+    return page_text(2, 1, "Attr") && page_text(10, 23, "Int");
+  })) << screen.row_text(1 + c.top);
+  // The frame's first and last rows where they fit, the rows inside them
+  // where they do not.
+  int first = std::max(0, c.top), last = std::min(c.rows - 1, c.top + 24);
+  EXPECT_EQ(screen.char_at(c.left, first), first == c.top ? U'┌' : U'│');
+  EXPECT_EQ(screen.char_at(c.left, last), last == c.top + 24 ? U'└' : U'│');
+  for (auto [col, row] : {std::pair{0, 0}, {c.cols - 1, c.rows - 1}, {c.left - 1, c.top + 5}}) {
+    if (col < 0 || row < 0 || (col >= c.left && col < c.left + 80 && row >= c.top)) continue;
+    EXPECT_EQ(screen.char_at(col, row), U' ') << col << "," << row;
+    EXPECT_EQ(screen.bg_index(col, row), vga_to_ansi(1)) << col << "," << row;
+  }
+  click(red_col + c.left, attr3_row + c.top);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  // The mode box, page row 20, switches the wheels.
+  click(2 + c.left, 20 + c.top);
+  ASSERT_TRUE(session->wait_until([&] { return page_text(6, 21, "Red"); }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(sizes, terminal_size,
+                         ::testing::Values(size_case{"tall_80x24", 80, 24, 0, 0},
+                                           size_case{"with_a_status_line_80x23", 80, 23, 0, -1},
+                                           size_case{"large_120x40", 120, 40, 20, 7},
+                                           size_case{"wide_and_short_101x24", 101, 24, 10, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct idle_case {
   const char *name;

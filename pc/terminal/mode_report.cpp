@@ -1,0 +1,70 @@
+#include "pc/terminal/mode_report.h"
+
+namespace term {
+
+namespace {
+
+struct taken_mode {
+  int mode;
+  bool taken_on;  // what the editor sets it to
+  bool usual_on;  // what it goes back to where the terminal did not say
+};
+
+// In the order the end gives them back: input modes first, the screen
+// last, so that nothing typed meanwhile reaches the shell as a report.
+const taken_mode modes[] = {
+    {1002, true, false},  // button-event mouse reports
+    {1006, true, false},  // in the SGR encoding
+    {1036, true, false},  // Alt as an ESC prefix
+    {25, false, true},    // the cursor, hidden while frames are drawn
+    {1049, true, false},  // the alternate screen
+};
+
+std::string set_mode(int mode, bool on) {
+  return "\x1b[?" + std::to_string(mode) + (on ? "h" : "l");
+}
+
+}  // namespace
+
+std::string mode_queries() {
+  std::string out;
+  for (const taken_mode &m : modes) out += "\x1b[?" + std::to_string(m.mode) + "$p";
+  return out;
+}
+
+std::string take_sequence() {
+  // The alternate screen first, so that nothing else lands on the user's.
+  std::string out = set_mode(1049, true);
+  for (const taken_mode &m : modes)
+    if (m.taken_on && m.mode != 1049) out += set_mode(m.mode, true);
+  return out;
+}
+
+bool mode_states::take(const input_event &e) {
+  static_assert(sizeof modes / sizeof modes[0] == count);
+  if (e.kind != event_kind::mode_report) return false;
+  // 3 and 4 are "permanently" set and reset: as good as set and reset.
+  int said = e.mode_state == 1 || e.mode_state == 3   ? 1
+             : e.mode_state == 2 || e.mode_state == 4 ? 2
+                                                      : 0;
+  if (said == 0) return false;
+  for (int k = 0; k < count; ++k)
+    if (modes[k].mode == e.mode && state_[k] != said) {
+      state_[k] = said;
+      return true;
+    }
+  return false;
+}
+
+std::string mode_states::give_back() const {
+  std::string out;
+  for (int k = 0; k < count; ++k) {
+    const taken_mode &m = modes[k];
+    // The colours go back to the default before the cursor comes back.
+    if (m.mode == 25) out += "\x1b[0m";
+    out += set_mode(m.mode, state_[k] == 0 ? m.usual_on : state_[k] == 1);
+  }
+  return out;
+}
+
+}  // namespace term

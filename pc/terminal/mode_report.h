@@ -1,0 +1,39 @@
+// The terminal modes the editor changes: asked for before it changes them
+// (DECRQM), so that the end puts back what the user had, not a fixed
+// "off" that would take, say, Alt as ESC away from the shell for good.
+#ifndef HUEM_PC_TERMINAL_MODE_REPORT_H
+#define HUEM_PC_TERMINAL_MODE_REPORT_H
+
+#include <string>
+
+#include "pc/terminal/input_decoder.h"
+
+namespace term {
+
+// The questions, one per mode the editor changes; they must reach the
+// terminal before take_sequence() does.
+std::string mode_queries();
+// What the editor turns on: the alternate screen, button-event mouse
+// reports in the SGR encoding, and Alt as an ESC prefix.
+std::string take_sequence();
+
+// What each mode was before we began, as far as the terminal said.
+class mode_states {
+ public:
+  // Takes a mode report; true when it told something new about one of
+  // our modes. Reports of other modes, and "not recognised", change
+  // nothing.
+  bool take(const input_event &e);
+  // Puts every mode back as it was reported; where the terminal did not
+  // say, as a terminal starts: mouse reports and ESC-prefixed Alt off,
+  // the cursor shown, the main screen.
+  std::string give_back() const;
+
+ private:
+  static const int count = 5;
+  int state_[count] = {};  // 0 not said, 1 set, 2 reset
+};
+
+}  // namespace term
+
+#endif

@@ -1,0 +1,69 @@
+#include "pc/terminal/wheel_clicks.h"
+
+#include <string.h>
+
+#include "pc/emulated/emulated_pc.h"
+
+namespace term {
+
+namespace {
+
+// The editor's layout, as far as a wheel needs it: the buttons of the
+// attribute table that step a level (R, G, B and Int, in every row and
+// the All row), the step control in the All row, and the wheel bars,
+// whose first column depends on the mode (10 in RGB, 14 in HSI) and whose
+// thumb is the one cell drawn as 0xB2. Rst, the frame colours and the
+// FG and BG markers set rather than step: a scroll over them must not.
+const int levels_left = 6, levels_right = 20, levels_top = 2, levels_bottom = 18;
+const int step_left = 27, step_right = 30, step_row = 18;
+const int bars_left = 10, bars_right = 73, bars_top = 21, bars_bottom = 23;
+const uint8_t thumb_glyph = 0xB2;
+// The table's header tells the main screen from the help screen, which
+// a click would close.
+const int header_col = 2, header_row = 1;
+const char header[] = "Attr";
+
+uint8_t char_at(const uint8_t *page, int col, int row) {
+  return page[(row * emu::columns + col) * 2];
+}
+
+bool main_screen_shown(const uint8_t *page) {
+  for (int k = 0; header[k]; ++k)
+    if (char_at(page, header_col + k, header_row) != (uint8_t)header[k]) return false;
+  return true;
+}
+
+int thumb_col(const uint8_t *page, int row) {
+  for (int col = bars_left; col <= bars_right; ++col)
+    if (char_at(page, col, row) == thumb_glyph) return col;
+  return -1;
+}
+
+}  // namespace
+
+bool wheel_click(const input_event &notch, const uint8_t *page, uint16_t *button, int *col,
+                 int *row) {
+  bool up = notch.action == mouse_action::wheel_up;
+  if (notch.kind != event_kind::mouse || (!up && notch.action != mouse_action::wheel_down))
+    return false;
+  if (!main_screen_shown(page)) return false;
+  *row = notch.row;
+  bool on_levels = notch.col >= levels_left && notch.col <= levels_right &&
+                   notch.row >= levels_top && notch.row <= levels_bottom;
+  bool on_step = notch.col >= step_left && notch.col <= step_right && notch.row == step_row;
+  if (on_levels || on_step) {
+    *button = up ? buttons::left : buttons::right;
+    *col = notch.col;
+    return true;
+  }
+  if (notch.col < bars_left || notch.col > bars_right || notch.row < bars_top ||
+      notch.row > bars_bottom)
+    return false;
+  int thumb = thumb_col(page, notch.row);
+  if (thumb < 0) return false;
+  *button = buttons::right;
+  *col = up ? thumb + 1 : thumb - 1;
+  return *col >= bars_left && *col <= bars_right;
+}
+
+}  // namespace term

@@ -1,0 +1,66 @@
+// A name typed in the editor's dialog names the same file as that name
+// typed in the shell: the terminal machine gives the file system UTF-8,
+// and "~/" is the home folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/temp_dir.h"
+#include "tests/terminal/pty_session.h"
+
+namespace {
+
+struct dialog_names : ::testing::Test {
+  void start(const session_options &options = {}) {
+    session = std::make_unique<pty_session>(options);
+    session->start();
+    ASSERT_TRUE(session->wait_for_text(1, "Attr")) << session->screen().row_text(0);
+  }
+
+  // Saves through the dialog and waits for the editor to say so.
+  void save_as(const std::string &typed) {
+    session->send("\x1bs");
+    ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+    session->send(typed + "\r");
+    ASSERT_TRUE(session->wait_for_text(8, "File saved OK")) << session->screen().row_text(8);
+  }
+
+  std::unique_ptr<pty_session> session;
+  temp_dir dir;
+};
+
+// Letters that are Alt keys when Meta sets the eighth bit, and code page
+// 437 letters above 0x80, all typed and all kept.
+TEST_F(dialog_names, saved_from_the_dialog_loads_from_the_command_line) {
+  const std::string name = "caf\u00e9\u00a3\u00fc\u00f1\u00e8.pal";
+  start();
+  save_as(dir.path(name));
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+
+  session_options load;
+  load.args = {"LOAD", dir.path("caf\u00e9\u00a3\u00fc\u00f1\u00e8")};
+  pty_session shell(load);
+  shell.start();
+  EXPECT_EQ(shell.wait_exit(), 0) << shell.output();
+}
+
+// A character the text page cannot show is not typed, and the Message
+// line says so once the dialog has closed.
+TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
+  session_options options;
+  options.env = {"HOME=" + dir.root()};
+  start(options);
+  save_as("~/a\u65e5b.pal");
+  ASSERT_TRUE(session->wait_for_text(8, "That character can't be shown"));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"ab.pal"});
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  session->send("~/ab\r");
+  ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// `huem` as a shell user expects it: --help and --version, and palettes
+// found by name in the user's folder and among the installed ones.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+#include "tests/terminal/run_huem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct option_case {
+  const char *name;
+  const char *arg;
+  const char *first_line;
+};
+
+TEST(shell_conventions, help_and_version_go_to_standard_output_and_end_well) {
+  const option_case cases[] = {
+      {"help", "--help", "usage: huem [LOAD filespec]\n"},
+      {"h", "-h", "usage: huem [LOAD filespec]\n"},
+      {"version", "--version", "HUEM 1.00 "},
+  };
+  for (const option_case &c : cases) {
+    run_result r = run_huem({c.arg});
+    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_EQ(r.out.rfind(c.first_line, 0), 0u) << c.name << ": " << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << c.name << ": no palette is sent";
+    EXPECT_EQ(r.err, "") << c.name;
+  }
+}
+
+// A copy of huem installed under a prefix of its own, with the user's
+// folder beside it: the user's palette of a name comes before the
+// installed one, and the installed ones are found from anywhere.
+struct palettes_by_name : ::testing::Test {
+  palettes_by_name() {
+    fs::create_directories(installed);
+    fs::create_directories(user);
+    fs::create_directories(dir.path("prefix/bin"));
+    fs::copy_file(HUEM_BINARY, program);
+    chmod(program.c_str(), 0755);
+    fs::copy_file(shipped("dusk"), installed + "/dusk.pal");
+    fs::copy_file(shipped("green"), installed + "/green.pal");
+    fs::copy_file(shipped("amber"), user + "/dusk.pal");
+  }
+
+  static std::string shipped(const std::string &name) {
+    return std::string(HUEM_PALETTE_DIR) + "/" + name + ".pal";
+  }
+
+  run_result load(const std::string &name) {
+    return run_huem({"LOAD", name}, env, nullptr, program);
+  }
+
+  temp_dir dir;
+  std::string installed = dir.path("prefix/share/huem/palettes");
+  std::string user = dir.path("config/huem");
+  std::string program = dir.path("prefix/bin/huem");
+  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path("config"),
+                                  "HOME=" + dir.path("home")};
+};
+
+TEST_F(palettes_by_name, user_folder_first_then_the_installed_palettes) {
+  run_result green = load("green"), dusk = load("dusk");
+  ASSERT_EQ(green.status, 0) << green.err;
+  ASSERT_EQ(dusk.status, 0) << dusk.err;
+  EXPECT_EQ(green.out, load(shipped("green")).out);
+  EXPECT_EQ(dusk.out, load(shipped("amber")).out);
+  // Without $XDG_CONFIG_HOME the user's folder is ~/.config/huem.
+  fs::create_directories(dir.path("home/.config/huem"));
+  fs::copy_file(shipped("paper"), dir.path("home/.config/huem/mine"));
+  env = {"HOME=" + dir.path("home")};
+  run_result mine = load("mine");
+  ASSERT_EQ(mine.status, 0) << mine.err;
+  EXPECT_EQ(mine.out, load(shipped("paper")).out);
+}
+
+// The error of old, word for word, and then where else it looked; a name
+// with a folder in it is only looked for there.
+TEST_F(palettes_by_name, nothing_by_that_name_says_where_it_looked) {
+  run_result r = load("nowhere");
+  EXPECT_EQ(r.status >> 8, 1);
+  EXPECT_EQ(r.out, "");
+  size_t error = r.err.find("\nerror:can't open file nowhere\n");
+  ASSERT_NE(error, std::string::npos) << r.err;
+  std::string after = r.err.substr(error + 31);
+  EXPECT_EQ(after.rfind("huem: looked for nowhere and nowhere.pal in this folder, ", 0), 0u)
+      << after;
+  EXPECT_NE(after.find(user + "/, " + installed + "/"), std::string::npos) << after;
+
+  run_result path = load("./green");
+  EXPECT_EQ(path.status >> 8, 1);
+  EXPECT_EQ(path.err.find("looked for"), std::string::npos) << path.err;
+}
+
+}  // namespace
