@@ -8,6 +8,6 @@ const int version_major = 1, version_minor = 0, version_patch = 0;
 
 void print_banner() {
   fprintf(stderr,
-          "HUEM %d.%d%d colour palette editor for VGA text screens; free software, MIT licence\n",
+          "HUEM %d.%d%d colour palette editor for VGA text mode; free software, MIT licence\n",
           version_major, version_minor, version_patch);
 }
