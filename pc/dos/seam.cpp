@@ -1,6 +1,24 @@
 // The seam of pc/pc.h on a real PC. pc_int itself is in int_call.S. The
 // text page and low memory lie outside our one segment, so they are reached
 // through FS, which gcc's code never uses: DS, ES and SS must stay ours.
+//
+// What pc_int (int_call.S) promises the code above it, whatever the BIOS,
+// DOS or driver behind the interrupt does:
+// - In: AX, BX, CX and DX from the register set; ES is our segment, and DX
+//   is `buf`'s offset in it when `buf` is set. Every other register is as
+//   gcc left it, the upper halves of the 32-bit ones included.
+// - Out: AX, BX, CX and DX, 16 bits each, back into the register set.
+//   Flags, SI, DI, BP and the segment registers the service returns are
+//   not passed on: no service HUEM calls answers in them.
+// - Kept: DS and ES, which a service may load (INT 10h AX=1130h answers
+//   in ES:BP), and EBX, ESI, EDI and EBP whole: a BIOS or driver may use
+//   the upper halves of the 32-bit registers without saving them, since
+//   16-bit code never needs them, while gcc's code addresses through the
+//   32-bit registers in real mode. EAX, ECX and EDX are the caller's to
+//   lose, as gcc's calling convention allows; the direction flag is
+//   cleared again, since gcc's code assumes it clear.
+// - Not kept: FS and GS (FS is loaded before every use here; GS is never
+//   used), and SS:ESP, which a service must give back as it found them.
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
