@@ -71,7 +71,7 @@ TEST_F(editor_startup, draws_only_on_80x25_colour_text) {
     pc.set_low_byte(0x484, c.rows_less_one);
     pc.set_call_log(true);
     startup_run r = run_with_alt_q();
-    EXPECT_EQ(r.status, 0) << c.what;
+    EXPECT_EQ(r.status, c.refusal ? 1 : 0) << c.what;
     EXPECT_EQ(0, memcmp(pc.page(), page.data(), page.size())) << c.what;
     EXPECT_EQ(pc.cursor_start(), 11) << c.what;
     EXPECT_EQ(pc.cursor_col(), 5) << c.what;
@@ -95,6 +95,7 @@ TEST_F(editor_startup, every_reset_answer_of_a_driver_is_a_mouse) {
     power_on();
     pc.set_mouse_reset_buttons(bx);
     startup_run r = run_with_alt_q();
+    EXPECT_EQ(r.status, 0) << "BX=" << bx;
     EXPECT_EQ(r.err, "") << "BX=" << bx;
     EXPECT_EQ(pc.faults(), 0u) << "BX=" << bx;
   }

@@ -14,6 +14,18 @@ std::string dos_banner() {
   return dos_text(testing::internal::GetCapturedStderr());
 }
 
+std::string screen_text(const uint8_t *screen, int row, int col, size_t len) {
+  std::string text;
+  for (size_t k = 0; k < len && col + (int)k < 80; ++k)
+    text += (char)screen[2 * (row * 80 + col + (int)k)];
+  return text;
+}
+
+std::string message_field(const uint8_t *screen) {
+  std::string text = screen_text(screen, 8, 47, 31);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 void expect_user_screen_back(const run_report &r) {
   EXPECT_TRUE(same_screen(r.before, r.after)) << "the user's screen is not back";
   EXPECT_EQ(r.after.cursor_col, r.before.cursor_col);

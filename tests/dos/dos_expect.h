@@ -24,6 +24,12 @@ inline bool same_dac(const run_machine_state &a, const run_machine_state &b) {
   return memcmp(a.dac, b.dac, sizeof a.dac) == 0;
 }
 
+// The characters of `len` cells of a screen row from `col`.
+std::string screen_text(const uint8_t *screen, int row, int col, size_t len);
+
+// The editor's message field (row 8 from column 47), trailing blanks cut.
+std::string message_field(const uint8_t *screen);
+
 // The user's screen, cursor position and cursor shape are as they were.
 void expect_user_screen_back(const run_report &r);
 

@@ -88,6 +88,9 @@ class dos_machine {
 // Key words as the BIOS gives them: scan code high, character low.
 const uint16_t dos_key_alt_q = 0x1000;
 const uint16_t dos_key_alt_s = 0x1F00;
+const uint16_t dos_key_alt_h = 0x2300;
+const uint16_t dos_key_alt_l = 0x2600;
+const uint16_t dos_key_esc = 0x011B;
 const uint16_t dos_key_f10 = 0x4400;
 const uint16_t dos_key_enter = 0x1C0D;
 uint16_t dos_key_char(char c);

@@ -36,6 +36,7 @@ SECTIONS
     __heap_end = .;
   }
   .stack (NOLOAD) : ALIGN(4) {
+    __stack_bottom = .;
     . += STACK_SIZE;
     __stack_top = .;
   }
