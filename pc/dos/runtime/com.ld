@@ -5,8 +5,13 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 12K;
-STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 8K;
+/* Measured in the editor's heaviest paths: about 5.2 KiB of heap at most
+   (the saved screen, a dialog's box, the mouse record, file names) and
+   about 1 KiB of stack. The stack keeps over 2 KiB more for the BIOS, the
+   mouse driver and resident programs' interrupt handlers, which run on it;
+   tests/dos checks both margins after such a run. */
+HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 7K;
+STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 3584;
 
 SECTIONS
 {
