@@ -172,6 +172,7 @@ TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
                             .key_at(7, dos_key_alt_q));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_EQ(run.report.break_handler, run.report.program_psp) << "HUEM's own handler";
   EXPECT_EQ(run.report.breaks_survived, 2);
   EXPECT_EQ(run.report.critical_answer, 3) << "Fail";
   EXPECT_EQ(run.report.critical_handler, run.report.program_psp) << "HUEM's own handler";

@@ -80,13 +80,14 @@ struct run_report {
   int16_t cursor_level;       // its show/hide level at the end: shown when 0
   uint16_t program_psp;       // the program's segment, as DOS named it at the first poll
   uint16_t breaks_survived;   // INT 23h steps that came back to the driver
+  uint16_t break_handler;     // the INT 23h vector's segment at the last such step
   uint16_t critical_answer;   // AL from the last INT 24h step (FFh: none raised)
   uint16_t critical_handler;  // the INT 24h vector's segment at that step
   run_machine_state before, after;
   uint8_t during[4000];  // the text page at the snapshot step
 };
 
-static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13612,
+static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13614,
               "both sides read the files through these layouts");
 
 #endif

@@ -32,8 +32,13 @@ void type_key(uint16_t key) {
 }
 
 // As DOS raises them: on its way through a call the program made, with
-// the program's own handlers, or DOS's defaults, behind the vectors.
+// the program's own handlers, or DOS's defaults, behind the vectors. DOS's
+// own break handler would end the program from inside this call, which
+// the runner does not come back from under DOSBox: a break is raised only
+// where the program has put a handler of its own.
 void raise_break() {
+  record->break_handler = pc_read_low_word(0x23 * 4 + 2);
+  if (record->break_handler != record->program_psp) return;
   asm volatile("push %%ebp\n\tint $0x23\n\tpop %%ebp"
                :
                :
