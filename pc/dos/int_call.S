@@ -1,4 +1,4 @@
-// pc_int (number, regs) with gcc's -mregparm=3: number in AL, regs in EDX.
+// int_call (number, regs) with gcc's -mregparm=3: number in AL, regs in EDX.
 // The int instruction takes its number as an immediate, so the number is
 // written into the instruction itself; the jump that follows the write
 // makes the older processors drop what they had already prefetched.
@@ -7,9 +7,9 @@
 // top of seam.cpp.
         .code16
         .text
-// The C++ name of void pc_int(uint8_t, pc_regs *).
-        .globl  _Z6pc_inthP7pc_regs
-_Z6pc_inthP7pc_regs:
+// The C++ name of void int_call(uint8_t, pc_regs *).
+        .globl  _Z8int_callhP7pc_regs
+_Z8int_callhP7pc_regs:
         push    %ebp
         push    %esi
         push    %edi

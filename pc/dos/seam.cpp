@@ -1,9 +1,10 @@
-// The seam of pc/pc.h on a real PC. pc_int itself is in int_call.S. The
-// text page and low memory lie outside our one segment, so they are reached
-// through FS, which gcc's code never uses: DS, ES and SS must stay ours.
+// The seam of pc/pc.h on a real PC. The interrupt itself is made by
+// int_call.S. The text page and low memory lie outside our one segment, so
+// they are reached through FS, which gcc's code never uses: DS, ES and SS
+// must stay ours.
 //
-// What pc_int (int_call.S) promises the code above it, whatever the BIOS,
-// DOS or driver behind the interrupt does:
+// What pc_int promises the code above it, whatever the BIOS, DOS or driver
+// behind the interrupt does:
 // - In: AX, BX, CX and DX from the register set; ES is our segment, and DX
 //   is `buf`'s offset in it when `buf` is set. Every other register is as
 //   gcc left it, the upper halves of the 32-bit ones included.
@@ -19,6 +20,12 @@
 //   cleared again, since gcc's code assumes it clear.
 // - Not kept: FS and GS (FS is loaded before every use here; GS is never
 //   used), and SS:ESP, which a service must give back as it found them.
+// - One call is answered otherwise: DOS's input status (INT 21h AH=0Bh),
+//   which the editor asks before every BIOS key read, comes from the BIOS
+//   keyboard (INT 16h AH=01h). DOS's own would answer for a redirected
+//   standard input rather than the keyboard the key is then read from, and
+//   on Ctrl-C or Ctrl-Break would write "^C" and a line end over the editor
+//   before calling INT 23h.
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
@@ -30,6 +37,32 @@ static_assert(offsetof(pc_regs, ax) == 0 && offsetof(pc_regs, bx) == 2 &&
                   offsetof(pc_regs, cx) == 4 && offsetof(pc_regs, dx) == 6 &&
                   offsetof(pc_regs, buf) == 8,
               "int_call.S reads the registers at these offsets");
+
+void int_call(uint8_t number, pc_regs *r);
+
+namespace {
+
+// ZF clear when a key is waiting in the BIOS's buffer; AX, the key, is
+// left there.
+bool bios_key_waiting() {
+  uint16_t ax = 0x0100;
+  bool none;
+  asm volatile("push %%ebp\n\tint $0x16\n\tpop %%ebp"
+               : "+a"(ax), "=@ccz"(none)
+               :
+               : "ebx", "ecx", "edx", "esi", "edi", "memory");
+  return !none;
+}
+
+}  // namespace
+
+void pc_int(uint8_t number, pc_regs *r) {
+  if (number == 0x21 && reg_hi(r->ax) == 0x0B) {
+    r->ax = reg_make(0x0B, bios_key_waiting() ? 0xFF : 0x00);
+    return;
+  }
+  int_call(number, r);
+}
 
 namespace {
 

@@ -179,6 +179,20 @@ TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
   expect_user_screen_back(run.report);
 }
 
+// Keys come from the BIOS, so the check for one asks the BIOS too. DOS's
+// check would answer for a redirected standard input instead, and would
+// write "^C" over the editor on Ctrl-C: none may reach DOS.
+TEST_F(dos_editor, the_key_check_does_not_go_through_dos) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .mouse_at(1, 7, 5, 1)
+                            .mouse_at(3, 7, 5, 0)
+                            .key_at(5, dos_key_alt_q));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_GE(run.report.polls, 5);
+  EXPECT_EQ(run.report.dos_status_calls, 0);
+}
+
 // CON would wait for a typed line and echo it over the table: a device is
 // no palette file, with or without the .pal that a failed name is retried
 // with.

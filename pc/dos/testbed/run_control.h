@@ -83,11 +83,12 @@ struct run_report {
   uint16_t break_handler;     // the INT 23h vector's segment at the last such step
   uint16_t critical_answer;   // AL from the last INT 24h step (FFh: none raised)
   uint16_t critical_handler;  // the INT 24h vector's segment at that step
+  uint16_t dos_status_calls;  // INT 21h AH=0Bh calls that reached DOS
   run_machine_state before, after;
   uint8_t during[4000];  // the text page at the snapshot step
 };
 
-static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13614,
+static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13616,
               "both sides read the files through these layouts");
 
 #endif

@@ -15,6 +15,9 @@
 #include "platform/video_bios.h"
 
 uint16_t exec_program(const char *path, void *block);
+extern "C" void dos_entry();
+extern "C" uint16_t dos_vector[2];
+extern "C" uint16_t dos_status_calls;
 
 extern "C" char __memory_paragraphs[];
 
@@ -88,6 +91,13 @@ uint16_t read_far_word(uint16_t segment, uint16_t offset) {
                : "r"(segment), "r"((uint32_t)offset)
                : "memory");
   return word;
+}
+
+void write_dos_vector(uint16_t offset, uint16_t segment) {
+  asm volatile("cli\n\tmov %2, %%fs\n\tmovw %0, %%fs:0x84\n\tmovw %1, %%fs:0x86\n\tsti"
+               :
+               : "r"(offset), "r"(segment), "r"((uint16_t)0)
+               : "memory");
 }
 
 // The program's memory outlives it: DOS frees the block, not its bytes.
@@ -179,7 +189,12 @@ int main(int, char **) {
   if (control.mouse == run_mouse_none) write_mouse_vector({0, 0});
   if (control.mouse == run_mouse_scripted) install_scripted_mouse(&control, &report);
   if (control.free_paragraphs) leave_free(control.free_paragraphs);
+  dos_vector[0] = read_far_word(0, 0x84);
+  dos_vector[1] = read_far_word(0, 0x86);
+  write_dos_vector((uint16_t)(uintptr_t)dos_entry, our_segment());
   report.exec_error = run_program();
+  write_dos_vector(dos_vector[0], dos_vector[1]);
+  report.dos_status_calls = dos_status_calls;
   write_mouse_vector(machine_mouse);
   dos_regs status = {0x4D00, 0, 0, 0, 0};
   dos_call(&status);
