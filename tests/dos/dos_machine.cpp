@@ -23,8 +23,8 @@ const std::string programs;
 const std::string dosbox;
 #endif
 
-const char *const program_files[] = {"HUEM.COM", "RUNNER.COM", "COLOURS.COM", "MOUSE0.COM",
-                                     "CHECKS.COM"};
+const char *const program_files[] = {"HUEM.COM",   "RUNNER.COM", "COLOURS.COM",
+                                     "MOUSE0.COM", "CHECKS.COM", "SEAM.COM"};
 
 bool readable(const std::string &path) {
   return !path.empty() && access(path.c_str(), R_OK) == 0;

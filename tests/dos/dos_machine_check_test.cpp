@@ -25,7 +25,7 @@ struct expected_check {
 TEST(dos_machine_check, refuses_what_cannot_run_the_program) {
   SKIP_WITHOUT_DOS();
   dos_machine dos;
-  ASSERT_EQ(dos.command("CHECKS", 60), "");
+  ASSERT_EQ(dos.command("CHECKS", 30), "");
   std::vector<uint8_t> out = dos.get(MACHINE_CHECK_FILE);
   ASSERT_EQ(out.size(), check_kinds * sizeof(check_record));
   const check_record *records = (const check_record *)out.data();
