@@ -12,6 +12,6 @@ void print_banner() {
 
 void print_banner_to(FILE *stream) {
   fprintf(stream,
-          "HUEM %d.%d%d colour palette editor for VGA text screens; free software, MIT licence\n",
+          "HUEM %d.%d%d colour palette editor for VGA text mode; free software, MIT licence\n",
           version_major, version_minor, version_patch);
 }

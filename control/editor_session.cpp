@@ -15,16 +15,35 @@ saved_region *saved_screen;
 
 namespace {
 
-uint16_t fail(const char *why, uint16_t result) {
+// A failure found once the start-up box is up is told only after the
+// shutdown has put the user's screen back, or the restore would paint the
+// message over before anyone could read it.
+const char *untold_failure;
+
+void tell(const char *why) {
   print_banner();
   fputs(why, stderr);
-  return result;
+}
+
+uint16_t refuse(const char *why) {
+  tell(why);
+  return startup_no_vga;
+}
+
+uint16_t fail(const char *why) {
+  untold_failure = why;
+  return startup_no_mouse;
 }
 
 }  // namespace
 
 uint16_t editor_startup() {
-  if (!vga_present()) return fail("Sorry, HUEM requires a VGA system\n", startup_no_vga);
+  if (!vga_present()) return refuse("Sorry, HUEM requires a VGA system\n");
+  // Everything is drawn at B800h in 80x25: a monochrome display (whose
+  // text lies at B000h) or another mode would show none of it.
+  if (!colour_display()) return refuse("Sorry, HUEM requires a colour display\n");
+  if (!colour_text_80x25())
+    return refuse("Sorry, HUEM runs in 80x25 colour text only: try MODE CO80\n");
   get_cursor_pos(&saved_cursor_col, &saved_cursor_row);
   get_cursor_shape(&saved_cursor_start, &saved_cursor_end);
   hide_cursor();
@@ -35,8 +54,8 @@ uint16_t editor_startup() {
   copy_orig_to_work();
   for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
   mouse = (mouse_state *)malloc(sizeof *mouse);
-  if (!mouse) return fail("Sorry, HUEM is out of memory\n", startup_no_mouse);
-  if (mouse_reset() == 0) return fail("Sorry, HUEM requires a mouse\n", startup_no_mouse);
+  if (!mouse) return fail("Sorry, HUEM is out of memory\n");
+  if (mouse_reset() == 0) return fail("Sorry, HUEM requires a mouse\n");
   mouse_set_pos(39, 12);
   redraw_editor();
   return startup_ready;
@@ -51,8 +70,11 @@ void editor_shutdown(uint16_t mouse_found) {
   set_cursor_shape(saved_cursor_start, saved_cursor_end);
   free(mouse);
   mouse = 0;
+  if (untold_failure) tell(untold_failure);
+  untold_failure = 0;
 }
 
 void editor_session_reset() {
   saved_screen = 0;
+  untold_failure = 0;
 }

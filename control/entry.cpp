@@ -5,6 +5,5 @@
 
 int huem_main(int argc, char **argv) {
   if (argc >= 2) return run_command_line(argc, argv);
-  run_editor();
-  return 0;
+  return run_editor();
 }

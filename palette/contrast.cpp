@@ -12,7 +12,7 @@ namespace {
 // ((w/255 + 0.055) / 1.055) ^ 2.4. Finer steps would change no figure
 // shown: an error of 1/131070 moves a ratio by 0.02% at most.
 // clang-format off
-const uint16_t linear_level[256] = {
+constexpr uint16_t linear_level[256] = {
     0, 20, 40, 60, 80, 99, 119, 139, 159, 179, 199, 219,
     241, 264, 288, 313, 340, 367, 396, 427, 458, 491, 526, 562,
     599, 637, 677, 718, 761, 805, 851, 898, 947, 997, 1048, 1101,
@@ -38,19 +38,34 @@ const uint16_t linear_level[256] = {
 };
 // clang-format on
 
+// The DAC's 64 levels picked out of the table when compiling: all the DOS
+// program ever asks for, so its image carries 64 values, not 256 (the whole
+// table goes only where 8-bit colours are asked about).
+struct dac_linear_levels {
+  uint16_t of[64];
+};
+constexpr dac_linear_levels pick_dac_levels() {
+  dac_linear_levels t{};
+  for (int v = 0; v < 64; ++v) t.of[v] = linear_level[level_to_8bit((uint8_t)v)];
+  return t;
+}
+const dac_linear_levels dac_linear = pick_dac_levels();
+
+luminance weigh(uint32_t red, uint32_t green, uint32_t blue) {
+  return (2126 * red + 7152 * green + 722 * blue) / 10;
+}
+
 }  // namespace
 
 // The weights 0.2126, 0.7152 and 0.0722 in ten-thousandths; the tenth
 // dropped at the end keeps the ratio's products within 32 bits.
 luminance relative_luminance(uint8_t red, uint8_t green, uint8_t blue) {
-  return ((uint32_t)2126 * linear_level[red] + (uint32_t)7152 * linear_level[green] +
-          (uint32_t)722 * linear_level[blue]) /
-         10;
+  return weigh(linear_level[red], linear_level[green], linear_level[blue]);
 }
 
 luminance dac_luminance(const uint8_t *levels) {
-  return relative_luminance(level_to_8bit(levels[0]), level_to_8bit(levels[1]),
-                            level_to_8bit(levels[2]));
+  return weigh(dac_linear.of[levels[0] & 63], dac_linear.of[levels[1] & 63],
+               dac_linear.of[levels[2] & 63]);
 }
 
 uint16_t contrast_tenths(luminance a, luminance b) {

@@ -32,7 +32,9 @@ uint16_t mouse_reset() {
   }
   pc_regs r = call(0);
   mouse_visible = 0;
-  uint16_t found = r.ax == 0 ? 0 : r.bx;
+  // A driver answers AX=FFFFh with its buttons in BX: FFFFh or 2 for two,
+  // 3 for three, and 0 for "other than two", which is still a mouse.
+  uint16_t found = r.ax == 0 ? 0 : r.bx != 0 ? r.bx : 1;
   driver_found = found != 0;
   return found;
 }

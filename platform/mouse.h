@@ -13,7 +13,8 @@ struct mouse_state {
 // 1 while the program has the mouse cursor shown: a switch, not a counter.
 extern uint16_t mouse_visible;
 
-// Nonzero (the button count) when a driver is there; leaves its cursor hidden.
+// Nonzero (the driver's BX, or 1 where that is 0) when a driver is there;
+// leaves its cursor hidden.
 uint16_t mouse_reset();
 void mouse_show();
 void mouse_hide();

@@ -17,10 +17,37 @@ pc_regs regs(uint16_t ax) {
 // The display combination code: a BIOS that knows the call (a VGA's)
 // answers AL=1Ah, and BL names the active display, 07h or 08h for a VGA
 // one. An EGA's BIOS leaves the registers as they were.
-int vga_present() {
+namespace {
+
+const uint8_t vga_mono_display = 0x07, vga_colour_display = 0x08;
+
+uint8_t display_code() {
   pc_regs r = regs(0x1A00);
   pc_int(video_int, &r);
-  return reg_lo(r.ax) == 0x1A && (reg_lo(r.bx) == 0x07 || reg_lo(r.bx) == 0x08);
+  return reg_lo(r.ax) == 0x1A ? reg_lo(r.bx) : 0;
+}
+
+// The BIOS data area at 0040:0000 keeps the mode the BIOS last set.
+uint8_t bios_data_byte(uint16_t offset) {
+  return reg_lo(pc_read_low_word((uint16_t)(0x400 + offset)));
+}
+
+}  // namespace
+
+int vga_present() {
+  uint8_t code = display_code();
+  return code == vga_mono_display || code == vga_colour_display;
+}
+
+int colour_display() {
+  return display_code() == vga_colour_display;
+}
+
+// Modes 2 and 3 are the 80-column colour text modes; 0040:0084 holds the
+// rows less one, which a smaller font would have raised past 24.
+int colour_text_80x25() {
+  uint8_t mode = bios_data_byte(0x49) & 0x7F;
+  return (mode == 2 || mode == 3) && bios_data_byte(0x62) == 0 && bios_data_byte(0x84) == 24;
 }
 
 void get_cursor_pos(uint16_t *col, uint16_t *row) {

@@ -6,6 +6,11 @@
 
 // Nonzero when the BIOS reports a VGA as the active display.
 int vga_present();
+// Nonzero when that display is a colour one, not a monochrome one.
+int colour_display();
+// Nonzero in 80x25 colour text (mode 2 or 3) on page 0, the screen the
+// editor draws on.
+int colour_text_80x25();
 
 void get_cursor_pos(uint16_t *col, uint16_t *row);
 void get_cursor_shape(uint16_t *start, uint16_t *end);

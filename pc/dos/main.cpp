@@ -4,6 +4,9 @@
 
 #include "control/entry.h"
 
+void install_dos_handlers();
+
 int main(int argc, char **argv) {
+  install_dos_handlers();
   exit(huem_main(argc, argv));
 }

@@ -1,6 +1,31 @@
-// The seam of pc/pc.h on a real PC. pc_int itself is in int_call.S. The
-// text page and low memory lie outside our one segment, so they are reached
-// through FS, which gcc's code never uses: DS, ES and SS must stay ours.
+// The seam of pc/pc.h on a real PC. The interrupt itself is made by
+// int_call.S. The text page and low memory lie outside our one segment, so
+// they are reached through FS, which gcc's code never uses: DS, ES and SS
+// must stay ours.
+//
+// What pc_int promises the code above it, whatever the BIOS, DOS or driver
+// behind the interrupt does:
+// - In: AX, BX, CX and DX from the register set; ES is our segment, and DX
+//   is `buf`'s offset in it when `buf` is set. Every other register is as
+//   gcc left it, the upper halves of the 32-bit ones included.
+// - Out: AX, BX, CX and DX, 16 bits each, back into the register set.
+//   Flags, SI, DI, BP and the segment registers the service returns are
+//   not passed on: no service HUEM calls answers in them.
+// - Kept: DS and ES, which a service may load (INT 10h AX=1130h answers
+//   in ES:BP), and EBX, ESI, EDI and EBP whole: a BIOS or driver may use
+//   the upper halves of the 32-bit registers without saving them, since
+//   16-bit code never needs them, while gcc's code addresses through the
+//   32-bit registers in real mode. EAX, ECX and EDX are the caller's to
+//   lose, as gcc's calling convention allows; the direction flag is
+//   cleared again, since gcc's code assumes it clear.
+// - Not kept: FS and GS (FS is loaded before every use here; GS is never
+//   used), and SS:ESP, which a service must give back as it found them.
+// - One call is answered otherwise: DOS's input status (INT 21h AH=0Bh),
+//   which the editor asks before every BIOS key read, comes from the BIOS
+//   keyboard (INT 16h AH=01h). DOS's own would answer for a redirected
+//   standard input rather than the keyboard the key is then read from, and
+//   on Ctrl-C or Ctrl-Break would write "^C" and a line end over the editor
+//   before calling INT 23h.
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
@@ -12,6 +37,32 @@ static_assert(offsetof(pc_regs, ax) == 0 && offsetof(pc_regs, bx) == 2 &&
                   offsetof(pc_regs, cx) == 4 && offsetof(pc_regs, dx) == 6 &&
                   offsetof(pc_regs, buf) == 8,
               "int_call.S reads the registers at these offsets");
+
+void int_call(uint8_t number, pc_regs *r);
+
+namespace {
+
+// ZF clear when a key is waiting in the BIOS's buffer; AX, the key, is
+// left there.
+bool bios_key_waiting() {
+  uint16_t ax = 0x0100;
+  bool none;
+  asm volatile("push %%ebp\n\tint $0x16\n\tpop %%ebp"
+               : "+a"(ax), "=@ccz"(none)
+               :
+               : "ebx", "ecx", "edx", "esi", "edi", "memory");
+  return !none;
+}
+
+}  // namespace
+
+void pc_int(uint8_t number, pc_regs *r) {
+  if (number == 0x21 && reg_hi(r->ax) == 0x0B) {
+    r->ax = reg_make(0x0B, bios_key_waiting() ? 0xFF : 0x00);
+    return;
+  }
+  int_call(number, r);
+}
 
 namespace {
 

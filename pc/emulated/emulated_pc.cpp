@@ -37,11 +37,16 @@ void machine::reset() {
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
   memset(low_memory_, 0, sizeof low_memory_);
+  set_low_byte(0x449, 3);   // the video mode
+  set_low_byte(0x44A, 80);  // columns
+  set_low_byte(0x462, 0);   // the active page
+  set_low_byte(0x484, 24);  // rows less one
   cursor_col_ = 0;
   cursor_row_ = 0;
   cursor_start_ = 6;
   cursor_end_ = 7;
   vga_present_ = true;
+  colour_display_ = true;
   keys_.clear();
   key_head_ = 0;
   buttons_ = 0;
@@ -59,6 +64,7 @@ void machine::reset() {
   taken_notice_.clear();
   notice_waiting_ = false;
   mouse_installed_ = false;
+  reset_buttons_ = 2;
   set_mouse_installed(true);
 }
 
@@ -120,6 +126,14 @@ uint16_t machine::read_low_word(uint16_t address) const {
 
 void machine::set_vga_present(bool present) {
   vga_present_ = present;
+}
+
+void machine::set_colour_display(bool colour) {
+  colour_display_ = colour;
+}
+
+void machine::set_low_byte(uint16_t address, uint8_t value) {
+  if (address < sizeof low_memory_) low_memory_[address] = value;
 }
 
 void machine::set_input(input_source *source) {

@@ -56,7 +56,8 @@ class machine {
   // Back to power-on: the page blank (0x20 on 0x07), palette registers and
   // DAC as a VGA holds them after setting text mode, cursor at (0,0) with
   // shape 6..7, empty keyboard queue, mouse driver installed with its
-  // cursor hidden at the centre, VGA present, no input source, no log.
+  // cursor hidden at the centre, VGA present with a colour display, the
+  // BIOS data area in mode 3, no input source, no log.
   void reset();
 
   // --- the seam ---
@@ -68,8 +69,15 @@ class machine {
 
   // --- set-up by tests and machines ---
   void set_vga_present(bool present);
+  // A VGA whose display is monochrome (display code 07h) rather than colour.
+  void set_colour_display(bool colour);
+  // A byte of low memory, e.g. the BIOS data area's mode at 0040:0049.
+  void set_low_byte(uint16_t address, uint8_t value);
   void set_mouse_installed(bool installed);  // also fills or clears 0000:00CC
-  void set_input(input_source *source);      // not owned; null for none
+  // What the driver's reset answers in BX (2 at power-on; 0 is "other
+  // than two buttons", 3 three).
+  void set_mouse_reset_buttons(uint16_t bx);
+  void set_input(input_source *source);  // not owned; null for none
   void set_call_log(bool on);
   void put_text(int col, int row, const char *text, uint8_t attr);
   // A notice for the program's Message line; a newer one replaces one not
@@ -134,13 +142,15 @@ class machine {
   uint8_t page_[page_bytes];
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
-  uint8_t low_memory_[1024];
+  uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;
   bool vga_present_;
+  bool colour_display_;
   std::vector<uint16_t> keys_;
   size_t key_head_;
   bool mouse_installed_;
+  uint16_t reset_buttons_;
   int hide_count_;  // the driver's internal counter: 0 shown, below 0 hidden
   int mouse_x_, mouse_y_;
   uint16_t buttons_;

@@ -43,6 +43,10 @@ void machine::set_mouse_installed(bool installed) {
   low_memory_[vector_address + 3] = reg_hi(segment);
 }
 
+void machine::set_mouse_reset_buttons(uint16_t bx) {
+  reset_buttons_ = bx;
+}
+
 void machine::move_mouse(int col, int row) {
   mouse_x_ = col * cell_size;
   mouse_y_ = row * cell_size;
@@ -65,7 +69,7 @@ void machine::mouse_driver(pc_regs *r) {
       reset_driver_state();
       update_mouse_cursor();
       r->ax = 0xFFFF;
-      r->bx = 2;
+      r->bx = reset_buttons_;
       return;
     case 1:
       // A counter, not a switch: every hide needs its own show.

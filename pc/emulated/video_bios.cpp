@@ -30,7 +30,7 @@ void machine::video_bios(pc_regs *r) {
       // an older adapter's hands the registers back as they came.
       if (vga_present_ && reg_lo(r->ax) == 0x00) {
         r->ax = reg_make(reg_hi(r->ax), 0x1A);
-        r->bx = 0x0008;  // a colour VGA display, and no second one
+        r->bx = colour_display_ ? 0x0008 : 0x0007;  // the VGA's display, and no second one
       }
       return;
     default:

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string banner =
-    "HUEM 1.00 colour palette editor for VGA text screens; free software, MIT licence\n";
+    "HUEM 1.00 colour palette editor for VGA text mode; free software, MIT licence\n";
 const std::string usage = "usage: huem [LOAD filespec]\n";
 
 class command_line : public power_on_test {

@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         failing_case{"missing", " LOAD BAD.PAL", no_file, "can't open file BAD.PAL\n"},
         failing_case{"missing_with_pal", " LOAD BAD", no_file, "can't open file BAD\n"},
+        failing_case{"a_device", " LOAD CON", no_file, "can't open file CON\n"},
         failing_case{"short_signature", " LOAD BAD.PAL", signature_cut,
                      "BAD.PAL is not a HUEM file\n"},
         failing_case{"signature_case", " LOAD BAD.PAL", wrong_case, "BAD.PAL is not a HUEM file\n"},

@@ -88,3 +88,127 @@ TEST(dos_ega, the_editor_does_not_start) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the error stream on the console, a message must still be on the
+// screen once the program has ended: written under the start-up box, the
+// screen's restore would paint it over. The runner leaves the cursor at
+// the start of row 18; the banner fills row 18 without wrapping past it.
+struct message_case {
+  const char *what;
+  const char *machine;
+  run_mouse mouse;
+  bool starved;
+  bool banner;
+  const char *message;
+};
+
+TEST(dos_messages, stay_on_the_screen_after_the_end) {
+  SKIP_WITHOUT_DOS();
+  const message_case cases[] = {
+      {"no mouse", "svga_s3", run_mouse_none, false, true, "Sorry, HUEM requires a mouse"},
+      {"no VGA", "ega", run_mouse_machine, false, true, "Sorry, HUEM requires a VGA system"},
+      {"too little memory", "svga_s3", run_mouse_machine, true, false,
+       "Not enough memory to run this program"},
+  };
+  std::string banner = dos_banner();
+  banner.resize(banner.size() - 2);
+  for (const message_case &c : cases) {
+    dos_machine dos(c.machine);
+    dos_script script("HUEM.COM", "", c.mouse);
+    script.errors_on_screen().type({dos_key_alt_q});
+    if (c.starved) script.leave_free_kib(loadable_but_starved_kib());
+    dos_run run = dos.run(script);
+    ASSERT_TRUE(ran(run)) << c.what;
+    EXPECT_EQ(run.report.exit_status, 1) << c.what;
+    const uint8_t *screen = run.report.after.screen;
+    int row = 18;
+    if (c.banner) {
+      EXPECT_EQ(screen_text(screen, row++, 0, banner.size()), banner) << c.what;
+    }
+    EXPECT_EQ(screen_text(screen, row++, 0, strlen(c.message)), c.message) << c.what;
+    EXPECT_EQ(run.report.after.cursor_row, row) << c.what;
+    EXPECT_EQ(run.report.after.cursor_col, 0) << c.what;
+    EXPECT_TRUE(same_dac(run.report.before, run.report.after)) << c.what;
+  }
+}
+
+// Only 80x25 colour text on page 0 is drawn on; anywhere else HUEM says so
+// and touches nothing, the screen in that mode included.
+TEST_F(dos_editor, other_video_modes_are_refused) {
+  for (uint16_t mode : {0x01, 0x07}) {
+    dos_run run = dos.run(
+        dos_script("HUEM.COM", "", run_mouse_machine).in_video_mode(mode).type({dos_key_alt_q}));
+    ASSERT_TRUE(ran(run)) << "mode " << mode;
+    EXPECT_EQ(run.report.exit_status, 1) << "mode " << mode;
+    EXPECT_EQ(run.err, dos_banner() +
+                           dos_text("Sorry, HUEM runs in 80x25 colour text only: try MODE CO80\n"))
+        << "mode " << mode;
+    expect_user_screen_back(run.report);
+    EXPECT_TRUE(same_dac(run.report.before, run.report.after)) << "mode " << mode;
+  }
+}
+
+// MOUSE0.COM stays resident and answers a reset with AX=FFFFh, BX=0: a
+// mouse with other than two buttons.
+TEST_F(dos_editor, a_driver_answering_bx_0_is_a_mouse) {
+  dos_run run = dos.run(
+      dos_script("HUEM.COM", "", run_mouse_machine).after_command("MOUSE0").type({dos_key_alt_q}));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  expect_user_screen_back(run.report);
+}
+
+// Raised as DOS raises them from the keyboard check of a pass of the loop:
+// a break that DOS's own handler would end the program on, and a critical
+// error that DOS's would ask about over the editor.
+TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .break_at(3)
+                            .critical_error_at(4)
+                            .break_at(5)
+                            .key_at(7, dos_key_alt_q));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_EQ(run.report.break_handler, run.report.program_psp) << "HUEM's own handler";
+  EXPECT_EQ(run.report.breaks_survived, 2);
+  EXPECT_EQ(run.report.critical_answer, 3) << "Fail";
+  EXPECT_EQ(run.report.critical_handler, run.report.program_psp) << "HUEM's own handler";
+  expect_user_screen_back(run.report);
+}
+
+// Keys come from the BIOS, so the check for one asks the BIOS too. DOS's
+// check would answer for a redirected standard input instead, and would
+// write "^C" over the editor on Ctrl-C: none may reach DOS.
+TEST_F(dos_editor, the_key_check_does_not_go_through_dos) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .mouse_at(1, 7, 5, 1)
+                            .mouse_at(3, 7, 5, 0)
+                            .key_at(5, dos_key_alt_q));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_GE(run.report.polls, 5);
+  EXPECT_EQ(run.report.dos_status_calls, 0);
+}
+
+// CON would wait for a typed line and echo it over the table: a device is
+// no palette file, with or without the .pal that a failed name is retried
+// with.
+TEST_F(dos_editor, loading_a_device_cannot_open_it) {
+  for (std::string name : {"CON", "con.pal"}) {
+    uint16_t after_name = (uint16_t)(2 + name.size());
+    dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                              .key_at(1, dos_key_alt_l)
+                              .type_at(2, name)
+                              .key_at(after_name, dos_key_enter)
+                              .snapshot_at((uint16_t)(after_name + 100))
+                              .key_at((uint16_t)(after_name + 101), dos_key_alt_q));
+    ASSERT_TRUE(ran(run)) << name;
+    EXPECT_EQ(message_field(run.report.during), "Can't open file") << name;
+    EXPECT_TRUE(same_dac(run.report.before, run.report.after)) << name;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "dos/dos_expect.h"
 
+#include <sys/stat.h>
+
 #include "control/banner.h"
 
 std::string dos_text(const std::string &text) {
@@ -12,6 +14,18 @@ std::string dos_banner() {
   testing::internal::CaptureStderr();
   print_banner();
   return dos_text(testing::internal::GetCapturedStderr());
+}
+
+std::string screen_text(const uint8_t *screen, int row, int col, size_t len) {
+  std::string text;
+  for (size_t k = 0; k < len && col + (int)k < 80; ++k)
+    text += (char)screen[2 * (row * 80 + col + (int)k)];
+  return text;
+}
+
+std::string message_field(const uint8_t *screen) {
+  std::string text = screen_text(screen, 8, 47, 31);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 void expect_user_screen_back(const run_report &r) {
@@ -30,4 +44,10 @@ void expect_user_screen_back(const run_report &r) {
   if (run.report.exit_type != 0)
     return ::testing::AssertionFailure() << "ended abnormally, type " << run.report.exit_type;
   return ::testing::AssertionSuccess();
+}
+
+uint16_t loadable_but_starved_kib() {
+  struct stat st;
+  if (stat(dos_program_path("HUEM.COM").c_str(), &st) != 0) return 24;
+  return (uint16_t)((st.st_size + 256 + 1023) / 1024 + 1);
 }

@@ -15,6 +15,9 @@ std::string dos_text(const std::string &text);
 
 // The banner line as control/banner.cpp writes it, in DOS line ends.
 std::string dos_banner();
+// Free memory enough for DOS to load HUEM.COM's image and header, far less
+// than the one segment the program needs.
+uint16_t loadable_but_starved_kib();
 
 inline bool same_screen(const run_machine_state &a, const run_machine_state &b) {
   return memcmp(a.screen, b.screen, sizeof a.screen) == 0;
@@ -23,6 +26,12 @@ inline bool same_screen(const run_machine_state &a, const run_machine_state &b) 
 inline bool same_dac(const run_machine_state &a, const run_machine_state &b) {
   return memcmp(a.dac, b.dac, sizeof a.dac) == 0;
 }
+
+// The characters of `len` cells of a screen row from `col`.
+std::string screen_text(const uint8_t *screen, int row, int col, size_t len);
+
+// The editor's message field (row 8 from column 47), trailing blanks cut.
+std::string message_field(const uint8_t *screen);
 
 // The user's screen, cursor position and cursor shape are as they were.
 void expect_user_screen_back(const run_report &r);

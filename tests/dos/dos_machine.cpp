@@ -23,7 +23,8 @@ const std::string programs;
 const std::string dosbox;
 #endif
 
-const char *const program_files[] = {"HUEM.COM", "RUNNER.COM", "COLOURS.COM"};
+const char *const program_files[] = {"HUEM.COM",   "RUNNER.COM", "COLOURS.COM",
+                                     "MOUSE0.COM", "CHECKS.COM", "SEAM.COM"};
 
 bool readable(const std::string &path) {
   return !path.empty() && access(path.c_str(), R_OK) == 0;
@@ -125,6 +126,38 @@ dos_script &dos_script::leave_free_kib(uint16_t kib) {
   return *this;
 }
 
+dos_script &dos_script::errors_on_screen() {
+  control.console_errors = 1;
+  return *this;
+}
+
+dos_script &dos_script::in_video_mode(uint16_t mode) {
+  control.video_mode = mode;
+  return *this;
+}
+
+dos_script &dos_script::dump_memory() {
+  control.dump_memory = 1;
+  return *this;
+}
+
+dos_script &dos_script::break_at(uint16_t poll) {
+  if (control.step_count < run_max_steps)
+    control.steps[control.step_count++] = {poll, run_step_break, 0, 0, 0, 0};
+  return *this;
+}
+
+dos_script &dos_script::critical_error_at(uint16_t poll) {
+  if (control.step_count < run_max_steps)
+    control.steps[control.step_count++] = {poll, run_step_critical, 0, 0, 0, 0};
+  return *this;
+}
+
+dos_script &dos_script::after_command(const std::string &line) {
+  first_command = line;
+  return *this;
+}
+
 dos_machine::dos_machine(const std::string &machine) : machine_(machine) {
   mkdir(dir_.path("c").c_str(), 0777);
   std::ofstream(dir_.path("dosbox.conf")) << config(machine_);
@@ -150,11 +183,23 @@ bool dos_machine::has(const std::string &name) const {
 // DOSBox always ends with status 0, and a program that never ends keeps it
 // running: so a time limit, and the log to say what happened.
 std::string dos_machine::command(const std::string &line, int seconds) const {
+  return commands({line}, seconds);
+}
+
+std::string dos_machine::commands(const std::vector<std::string> &lines, int seconds) const {
   std::string limit = std::to_string(seconds), conf = dir_.path("dosbox.conf"),
               mount = "mount c " + dir_.path("c"), log = dir_.path("dosbox.log");
-  std::vector<const char *> argv = {
-      "timeout",     "-s", "KILL", limit.c_str(), dosbox.c_str(), "-conf", conf.c_str(), "-c",
-      mount.c_str(), "-c", "c:",   "-c",          line.c_str(),   "-c",    "exit",       nullptr};
+  std::vector<const char *> argv = {"timeout",      "-s",    "KILL",       limit.c_str(),
+                                    dosbox.c_str(), "-conf", conf.c_str(), "-c",
+                                    mount.c_str(),  "-c",    "c:"};
+  for (const std::string &line : lines) {
+    argv.push_back("-c");
+    argv.push_back(line.c_str());
+  }
+  argv.push_back("-c");
+  argv.push_back("exit");
+  argv.push_back(nullptr);
+  std::string line = lines.empty() ? "" : lines.back();
   std::vector<std::string> env_text = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
                                        "HOME=" + dir_.root()};
   std::vector<char *> env;
@@ -181,14 +226,20 @@ std::string dos_machine::command(const std::string &line, int seconds) const {
 
 dos_run dos_machine::run(const dos_script &script) const {
   const run_control &c = script.control;
+  for (const char *stale : {RUN_REPORT_FILE, RUN_STDOUT_FILE, RUN_STDERR_FILE, RUN_MEMORY_FILE})
+    unlink(host_path(stale).c_str());
   put(RUN_CONTROL_FILE, std::vector<uint8_t>((const uint8_t *)&c, (const uint8_t *)&c + sizeof c));
   dos_run result;
-  result.log = command("RUNNER", 60);
+  std::vector<std::string> lines;
+  if (!script.first_command.empty()) lines.push_back(script.first_command);
+  lines.push_back("RUNNER");
+  result.log = commands(lines, 60);
   std::vector<uint8_t> report = get(RUN_REPORT_FILE);
   result.reported = report.size() == sizeof result.report && memcmp(report.data(), "HRUN", 4) == 0;
   if (result.reported) memcpy(&result.report, report.data(), sizeof result.report);
   result.out = read_text(host_path(RUN_STDOUT_FILE));
   result.err = read_text(host_path(RUN_STDERR_FILE));
+  if (c.dump_memory) result.memory = get(RUN_MEMORY_FILE);
   return result;
 }
 

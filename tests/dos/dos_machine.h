@@ -33,7 +33,8 @@ struct dos_run {
   bool reported = false;  // RUNNER.COM wrote its report
   std::string log;        // DOSBox's own output, to tell why not
   run_report report = {};
-  std::string out, err;  // the program's standard output and error streams
+  std::string out, err;         // the program's standard output and error streams
+  std::vector<uint8_t> memory;  // the program's segment, when the script asked for it
 };
 
 // What a program is run with: the mouse, keys typed ahead, mouse steps.
@@ -48,6 +49,17 @@ struct dos_script {
   dos_script &snapshot_at(uint16_t poll);
   // About this much memory left for the program, the rest taken first.
   dos_script &leave_free_kib(uint16_t kib);
+  // The error stream on the screen, from the start of row 18.
+  dos_script &errors_on_screen();
+  dos_script &in_video_mode(uint16_t mode);
+  // The program's segment as it ended, into dos_run::memory (needs the
+  // scripted mouse, which learns where the program lies).
+  dos_script &dump_memory();
+  dos_script &break_at(uint16_t poll);
+  dos_script &critical_error_at(uint16_t poll);
+  // A DOS command line run first, in the same machine (a resident driver).
+  dos_script &after_command(const std::string &line);
+  std::string first_command;
 };
 
 class dos_machine {
@@ -65,6 +77,8 @@ class dos_machine {
   dos_run run(const dos_script &script) const;
   // One DOS command line; the DOSBox log, "" when DOSBox ended in time.
   std::string command(const std::string &line, int seconds) const;
+  // Several, one after another.
+  std::string commands(const std::vector<std::string> &lines, int seconds) const;
 
  private:
   temp_dir dir_;
@@ -74,6 +88,9 @@ class dos_machine {
 // Key words as the BIOS gives them: scan code high, character low.
 const uint16_t dos_key_alt_q = 0x1000;
 const uint16_t dos_key_alt_s = 0x1F00;
+const uint16_t dos_key_alt_h = 0x2300;
+const uint16_t dos_key_alt_l = 0x2600;
+const uint16_t dos_key_esc = 0x011B;
 const uint16_t dos_key_f10 = 0x4400;
 const uint16_t dos_key_enter = 0x1C0D;
 uint16_t dos_key_char(char c);

@@ -25,11 +25,8 @@ dos_run save_as(const dos_machine &dos, const std::string &name) {
                      .key_at((uint16_t)(after_name + 201), dos_key_alt_q));
 }
 
-// The message field: row 8 from column 47, after its leading blank.
 std::string message(const run_report &r) {
-  std::string text;
-  for (int col = 47; col < 78; ++col) text += (char)r.during[2 * (8 * 80 + col)];
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  return message_field(r.during);
 }
 
 class dos_save : public ::testing::Test {

@@ -5,8 +5,14 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 12K;
-STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 8K;
+/* Measured in the editor's heaviest paths: about 5.2 KiB of heap at most
+   (the saved screen, a dialog's box, the mouse record, file names) and
+   about 1 KiB of stack. The stack keeps over 2 KiB more for the BIOS, the
+   mouse driver and resident programs' interrupt handlers, which run on it;
+   tests/dos checks both margins after such a run, and that the whole
+   program still runs with 36 KiB free: every byte here counts there. */
+HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6400;
+STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 3328;
 
 SECTIONS
 {
@@ -36,6 +42,7 @@ SECTIONS
     __heap_end = .;
   }
   .stack (NOLOAD) : ALIGN(4) {
+    __stack_bottom = .;
     . += STACK_SIZE;
     __stack_top = .;
   }

@@ -39,6 +39,19 @@ bool open_handle(const char *name, const char *mode, uint16_t *handle) {
   return true;
 }
 
+// A device read waits for its input: CON for a typed line, echoed over
+// whatever is on the screen, AUX and PRN for ever. Nothing HUEM reads is
+// on a device, so reading ones are not opened; writing ones are, as files.
+bool is_character_device(uint16_t handle) {
+  dos_regs r = {0x4400, handle, 0, 0, 0};
+  return !dos_call(&r) && (r.dx & 0x80) != 0;
+}
+
+void close_handle(uint16_t handle) {
+  dos_regs r = {0x3E00, handle, 0, 0, 0};
+  dos_call(&r);
+}
+
 bool attributes(const char *name, uint16_t *attr) {
   dos_regs r = {0x4300, 0, 0, near_offset(name), 0};
   if (dos_call(&r)) return false;
@@ -65,6 +78,10 @@ extern "C" {
 FILE *fopen(const char *name, const char *mode) {
   dos_file *f = free_slot();
   if (!f || !open_handle(name, mode, &f->handle)) return 0;
+  if (mode[0] == 'r' && is_character_device(f->handle)) {
+    close_handle(f->handle);
+    return 0;
+  }
   f->open = 1;
   f->failed = 0;
   f->console_text = 0;

@@ -11,6 +11,7 @@
 #define RUN_REPORT_FILE "RUN.OUT"
 #define RUN_STDOUT_FILE "STDOUT.TXT"
 #define RUN_STDERR_FILE "STDERR.TXT"
+#define RUN_MEMORY_FILE "MEMORY.DMP"
 
 // Who answers INT 33h while the program runs.
 enum run_mouse : uint16_t {
@@ -23,6 +24,8 @@ enum run_step_kind : uint16_t {
   run_step_mouse = 1,     // from this poll on: col, row, buttons
   run_step_key = 2,       // at this poll: a key word (scan << 8 | char) typed
   run_step_snapshot = 3,  // at this poll: the text page into `during`
+  run_step_break = 4,     // at this poll: INT 23h raised, as DOS does on Ctrl-C
+  run_step_critical = 5,  // at this poll: INT 24h raised, as DOS does on a disk error
 };
 
 // Takes effect at the scripted driver's `at_poll`-th position-and-buttons
@@ -42,6 +45,13 @@ struct run_control {
   // When not 0: about this much memory (in 16-byte paragraphs) is left
   // free for the program, the rest taken before it starts.
   uint16_t free_paragraphs;
+  // When not 0: the error stream is left on the console, with the cursor
+  // at the start of row 18, so its messages land on the screen.
+  uint16_t console_errors;
+  // When not 0: this video mode is set (INT 10h AH=0) before anything else.
+  uint16_t video_mode;
+  // When not 0: the program's whole segment, as it left it, into MEMORY.DMP.
+  uint16_t dump_memory;
   uint16_t key_count;
   uint16_t keys[run_max_keys];  // typed ahead before the program starts
   uint16_t step_count;
@@ -61,18 +71,24 @@ struct run_machine_state {
 };
 
 struct run_report {
-  char magic[4];         // "HRUN": the runner got as far as its report
-  uint16_t exec_error;   // 0, or the DOS error of the EXEC call
-  uint16_t exit_status;  // AL of AH=4Dh
-  uint16_t exit_type;    // AH of AH=4Dh: 0 a normal end
-  uint16_t polls;        // AX=3 calls the scripted driver answered
-  uint16_t resets;       // AX=0 calls it answered
-  int16_t cursor_level;  // its show/hide level at the end: shown when 0
+  char magic[4];              // "HRUN": the runner got as far as its report
+  uint16_t exec_error;        // 0, or the DOS error of the EXEC call
+  uint16_t exit_status;       // AL of AH=4Dh
+  uint16_t exit_type;         // AH of AH=4Dh: 0 a normal end
+  uint16_t polls;             // AX=3 calls the scripted driver answered
+  uint16_t resets;            // AX=0 calls it answered
+  int16_t cursor_level;       // its show/hide level at the end: shown when 0
+  uint16_t program_psp;       // the program's segment, as DOS named it at the first poll
+  uint16_t breaks_survived;   // INT 23h steps that came back to the driver
+  uint16_t break_handler;     // the INT 23h vector's segment at the last such step
+  uint16_t critical_answer;   // AL from the last INT 24h step (FFh: none raised)
+  uint16_t critical_handler;  // the INT 24h vector's segment at that step
+  uint16_t dos_status_calls;  // INT 21h AH=0Bh calls that reached DOS
   run_machine_state before, after;
   uint8_t during[4000];  // the text page at the snapshot step
 };
 
-static_assert(sizeof(run_control) == 806 && sizeof(run_report) == 13604,
+static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13616,
               "both sides read the files through these layouts");
 
 #endif

@@ -15,6 +15,9 @@
 #include "platform/video_bios.h"
 
 uint16_t exec_program(const char *path, void *block);
+extern "C" void dos_entry();
+extern "C" uint16_t dos_vector[2];
+extern "C" uint16_t dos_status_calls;
 
 extern "C" char __memory_paragraphs[];
 
@@ -67,8 +70,46 @@ void paint_dac() {
 void paint_screen() {
   for (uint16_t k = 0; k < 2000; ++k)
     pc_write_cell((uint16_t)(2 * k), reg_make((uint8_t)(k * 11 + 7), (uint8_t)(' ' + k % 95)));
-  set_cursor_pos(17, 9);
+  // Messages on the console start at the left edge, where a user's
+  // prompt would leave them, with room below for a few lines.
+  if (control.console_errors)
+    set_cursor_pos(0, 18);
+  else
+    set_cursor_pos(17, 9);
   set_cursor_shape(3, 12);
+}
+
+void set_video_mode(uint16_t mode) {
+  pc_regs r = {(uint16_t)(mode & 0xFF), 0, 0, 0, 0};
+  pc_int(0x10, &r);
+}
+
+uint16_t read_far_word(uint16_t segment, uint16_t offset) {
+  uint16_t word;
+  asm volatile("mov %1, %%fs\n\tmovw %%fs:(%2), %0"
+               : "=r"(word)
+               : "r"(segment), "r"((uint32_t)offset)
+               : "memory");
+  return word;
+}
+
+void write_dos_vector(uint16_t offset, uint16_t segment) {
+  asm volatile("cli\n\tmov %2, %%fs\n\tmovw %0, %%fs:0x84\n\tmovw %1, %%fs:0x86\n\tsti"
+               :
+               : "r"(offset), "r"(segment), "r"((uint16_t)0)
+               : "memory");
+}
+
+// The program's memory outlives it: DOS frees the block, not its bytes.
+void dump_segment(uint16_t segment) {
+  FILE *f = fopen(RUN_MEMORY_FILE, "wb");
+  if (!f) return;
+  static uint16_t chunk[2048];
+  for (uint32_t base = 0; base < 0x10000; base += sizeof chunk) {
+    for (uint16_t k = 0; k < 2048; ++k) chunk[k] = read_far_word(segment, (uint16_t)(base + 2 * k));
+    fwrite(chunk, sizeof chunk, 1, f);
+  }
+  fclose(f);
 }
 
 // DOS gives a program the largest free block, so all but the wanted room
@@ -137,17 +178,23 @@ void write_report() {
 int main(int, char **) {
   if (!read_control()) return 2;
   shrink_to_fit();
+  if (control.video_mode) set_video_mode(control.video_mode);
   paint_dac();
   paint_screen();
   snapshot(&report.before);
   redirect(RUN_STDOUT_FILE, 1);
-  redirect(RUN_STDERR_FILE, 2);
+  if (!control.console_errors) redirect(RUN_STDERR_FILE, 2);
   type_ahead();
   far_vector machine_mouse = read_mouse_vector();
   if (control.mouse == run_mouse_none) write_mouse_vector({0, 0});
   if (control.mouse == run_mouse_scripted) install_scripted_mouse(&control, &report);
   if (control.free_paragraphs) leave_free(control.free_paragraphs);
+  dos_vector[0] = read_far_word(0, 0x84);
+  dos_vector[1] = read_far_word(0, 0x86);
+  write_dos_vector((uint16_t)(uintptr_t)dos_entry, our_segment());
   report.exec_error = run_program();
+  write_dos_vector(dos_vector[0], dos_vector[1]);
+  report.dos_status_calls = dos_status_calls;
   write_mouse_vector(machine_mouse);
   dos_regs status = {0x4D00, 0, 0, 0, 0};
   dos_call(&status);
@@ -155,6 +202,7 @@ int main(int, char **) {
   report.exit_type = status.ax >> 8;
   report_scripted_mouse(&report);
   snapshot(&report.after);
+  if (control.dump_memory && report.program_psp) dump_segment(report.program_psp);
   write_report();
   return 0;
 }

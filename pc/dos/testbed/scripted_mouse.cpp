@@ -31,6 +31,48 @@ void type_key(uint16_t key) {
   pc_int(0x16, &r);
 }
 
+// As DOS raises them: on its way through a call the program made, with
+// the program's own handlers, or DOS's defaults, behind the vectors. DOS's
+// own break handler would end the program from inside this call, which
+// the runner does not come back from under DOSBox: a break is raised only
+// where the program has put a handler of its own.
+void raise_break() {
+  record->break_handler = pc_read_low_word(0x23 * 4 + 2);
+  if (record->break_handler != record->program_psp) return;
+  asm volatile("push %%ebp\n\tint $0x23\n\tpop %%ebp"
+               :
+               :
+               : "eax", "ebx", "ecx", "edx", "esi", "edi", "memory", "cc");
+  ++record->breaks_survived;
+}
+
+// A write-protected disk in drive A: Retry, Ignore and Fail allowed, the
+// error found writing; BP:SI names the failing device's header.
+struct device_header {
+  uint16_t next_offset, next_segment, attributes, strategy, interrupt;
+  char units[8];
+};
+const device_header disk_header = {0xFFFF, 0xFFFF, 0, 0, 0, {1}};
+
+void raise_critical_error() {
+  uint16_t ax = 0x3900, di = 0x0000;
+  record->critical_handler = pc_read_low_word(0x24 * 4 + 2);
+  asm volatile("push %%ebp\n\tmov %%cs, %%bp\n\tint $0x24\n\tpop %%ebp"
+               : "+a"(ax), "+D"(di)
+               : "S"((uint32_t)(uintptr_t)&disk_header)
+               : "ebx", "ecx", "edx", "memory", "cc");
+  record->critical_answer = ax & 0xFF;
+}
+
+uint16_t current_psp() {
+  uint16_t segment;
+  asm volatile("push %%ebp\n\tint $0x21\n\tpop %%ebp"
+               : "=b"(segment)
+               : "a"((uint16_t)0x6200)
+               : "ecx", "edx", "esi", "edi", "memory", "cc");
+  return segment;
+}
+
 void play_steps_due() {
   for (; next_step < script->step_count && script->steps[next_step].at_poll <= polls; ++next_step) {
     const run_step &s = script->steps[next_step];
@@ -38,6 +80,10 @@ void play_steps_due() {
       type_key(s.key);
     } else if (s.kind == run_step_snapshot) {
       copy_text_page(record->during);
+    } else if (s.kind == run_step_break) {
+      raise_break();
+    } else if (s.kind == run_step_critical) {
+      raise_critical_error();
     } else {
       x = (uint16_t)(s.col * 8);
       y = (uint16_t)(s.row * 8);
@@ -67,6 +113,7 @@ extern "C" void serve_mouse(mouse_call *c) {
       --level;
       break;
     case 3:
+      if (polls == 0) record->program_psp = current_psp();
       ++polls;
       play_steps_due();
       c->bx = buttons;
@@ -95,6 +142,7 @@ void write_mouse_vector(far_vector v) {
 void install_scripted_mouse(const run_control *control, run_report *report) {
   script = control;
   record = report;
+  record->critical_answer = 0xFF;
   uint16_t segment;
   asm("mov %%cs, %0" : "=r"(segment));
   write_mouse_vector({(uint16_t)(uintptr_t)mouse_entry, segment});

@@ -79,6 +79,22 @@ mouse_saved_ss:
 mouse_saved_esp:
         .long   0
 
+// INT 21h while the program runs: its input-status calls (AH=0Bh) are
+// counted, and every call goes on to DOS as it came.
+        .globl  dos_entry
+dos_entry:
+        cmp     $0x0B, %ah
+        jne     1f
+        incw    %cs:dos_status_calls
+1:
+        ljmp    *%cs:dos_vector
+
+        .globl  dos_vector, dos_status_calls
+dos_vector:
+        .word   0, 0
+dos_status_calls:
+        .word   0
+
         .bss
         .balign 4
         .space  1024
