@@ -1,6 +1,7 @@
 // Draws the emulated text page on a terminal: after the first frame only
-// the cells that changed, with the cursor moved and the colours switched
-// only where they must be.
+// the cells that changed, each row by the shortest path over its runs
+// (cursor moves, rewriting a short gap, erasing and repeating where the
+// terminal has them), the colours switched only where they must be.
 #ifndef HUEM_PC_TERMINAL_FRAME_ENCODER_H
 #define HUEM_PC_TERMINAL_FRAME_ENCODER_H
 
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/cursor_moves.h"
+#include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/palette_sequences.h"
 
@@ -34,32 +37,59 @@ void capture_screen(const emu::machine &pc, screen_image *image);
 
 class frame_encoder {
  public:
-  frame_encoder(colour_mode mode, const glyph_table &glyphs) : mode_(mode), glyphs_(glyphs) {}
+  frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps = {})
+      : mode_(mode), glyphs_(glyphs), caps_(caps) {}
 
   // The terminal's screen is no longer what we drew (a resize, another
   // program's output): the next frame clears it and draws every cell.
-  void invalidate() { valid_ = false; }
+  void invalidate() { state_.valid = false; }
 
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: in direct
   // colour their cells must be drawn again.
   void encode(const screen_image &image, uint16_t recoloured, std::string &out);
 
- private:
-  void move_to(int col, int row, std::string &out);
-  void set_pen(uint8_t attr, const screen_image &image, std::string &out);
+  // The colour codes of an SGR for one attribute colour: every colour the
+  // encoder sends is spelt here.
   std::string colour_code(int colour, bool background, const screen_image &image) const;
+
+ private:
+  // What the terminal shows, as far as we drew it.
+  struct pen {
+    int fg = -1, bg = -1;  // attribute colours; -1 where not known
+  };
+  struct shown_state {
+    bool valid = false;
+    // Each cell as drawn: a blank keeps the foreground it was drawn with,
+    // which need not be the page's, since a blank shows none.
+    uint8_t cells[emu::page_bytes] = {};
+    pen at_pen;
+    cursor_place at;
+    bool cursor_state_known = false;
+    bool cursor_shown = false;
+  };
+  struct row_cells;
+
+  void draw_cells(const screen_image &image, uint16_t recoloured, bool clear, shown_state &state,
+                  std::string &out) const;
+  void draw_row(const row_cells &cells, int row, shown_state &state, std::string &out) const;
+  void clear_screen(int bg, shown_state &state, std::string &out) const;
+  int sgr_bytes(const pen &from, int fg, int bg) const;
+  void set_pen(int fg, int bg, shown_state &state, std::string &out) const;
+  // Terminal cells for page cells: the page's place on the terminal is
+  // written only here.
+  int terminal_col(int col) const { return col; }
+  int terminal_row(int row) const { return row; }
+  // Whether writing the page's last column leaves the cursor waiting to
+  // wrap.
+  bool last_column_wraps() const { return true; }
 
   colour_mode mode_;
   const glyph_table &glyphs_;
-  bool valid_ = false;
-  uint8_t shown_[emu::page_bytes] = {};
-  bool pen_known_ = false;
-  std::string pen_fg_, pen_bg_;
-  bool at_known_ = false;  // where the terminal's cursor stands
-  int at_col_ = 0, at_row_ = 0;
-  bool cursor_state_known_ = false;
-  bool cursor_shown_ = false;
+  drawing_caps caps_;
+  shown_state state_;
+  // This frame's colour codes, from colour_code().
+  std::string fg_code_[16], bg_code_[16];
 };
 
 }  // namespace term

@@ -1,5 +1,6 @@
 #include "pc/terminal/terminal_pc.h"
 
+#include <stdlib.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ terminal_pc::terminal_pc(int in_fd, int out_fd, const terminal_profile &profile)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
+      caps_(detect_drawing_caps(profile, getenv("TERM"))),
       glyphs_(profile.utf8),
       decoder_(profile.utf8) {}
 
@@ -73,7 +75,7 @@ void terminal_pc::start(emu::machine &pc) {
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
                                 bool passthrough, const bool known[16], const rgb8 colour[16]) {
   sync_ = std::make_unique<palette_sync>(route, passthrough);
-  encoder_ = std::make_unique<frame_encoder>(mode, glyphs_);
+  encoder_ = std::make_unique<frame_encoder>(mode, glyphs_, caps_);
   bool all_known = true;
   for (int n = 0; n < 16; ++n) {
     all_known = all_known && known[n];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/input_decoder.h"
@@ -42,6 +43,7 @@ class terminal_pc : public emu::input_source {
 
   int in_fd_, out_fd_;
   terminal_profile profile_;
+  drawing_caps caps_;
   glyph_table glyphs_;
   input_decoder decoder_;
   std::unique_ptr<palette_sync> sync_;

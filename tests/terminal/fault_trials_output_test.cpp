@@ -31,9 +31,10 @@ bool running(pid_t pid) {
 }
 
 // The mouse cursor inverts the colours of the cell it stands on; on the
-// frame's colours that is red on brown.
+// frame's colours that is red on brown (on a blank, which shows no
+// foreground, brown is all there is to see).
 bool mouse_cursor_at(const vterm_model &screen, int col, int row) {
-  return screen.fg_index(col, row) == term::vga_to_ansi(4) &&
+  return (screen.char_at(col, row) == U' ' || screen.fg_index(col, row) == term::vga_to_ansi(4)) &&
          screen.bg_index(col, row) == term::vga_to_ansi(6);
 }
 
@@ -78,7 +79,11 @@ TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
   // is the end of the burst.
   size_t held_back = session->output().size();
   EXPECT_TRUE(session->wait_until(
-      [&] { return session->output().size() > held_back && snapshot() == before; }, 30000))
+      [&] {
+        return session->output().size() > held_back &&
+               first_difference(snapshot(), before) == "none";
+      },
+      30000))
       << first_difference(snapshot(), before);
   for (int n = 0; n < 16; ++n) EXPECT_EQ(session->palette[n], palette_before[n]) << "colour " << n;
   quit_and_expect_given_back();

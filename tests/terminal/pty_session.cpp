@@ -204,7 +204,7 @@ void pty_session::pump(int timeout_ms) {
     if (n <= 0) return;
     output_.append(buf, (size_t)n);
     arrivals_.push_back({output_.size(), now_ms()});
-    screen_.feed(std::string(buf, (size_t)n));
+    screen_.feed(repeats_.expand(std::string(buf, (size_t)n)));
   }
 }
 

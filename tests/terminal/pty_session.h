@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pc/terminal/palette_sequences.h"
+#include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
 
 struct session_options {
@@ -80,6 +81,8 @@ class pty_session {
   void on_osc(const std::string &text);
 
   session_options options_;
+  // libvterm has no REP; the program is told it is on an xterm, which has.
+  repeat_filter repeats_{true};
   vterm_model screen_;
   int master_ = -1, slave_ = -1;
   pid_t pid_ = -1;

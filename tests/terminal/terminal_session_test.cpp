@@ -108,9 +108,12 @@ TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
 TEST_F(huem_on_a_terminal, drag_moves_the_mouse_cursor) {
   start();
   session->send(sgr_press(50, 8));
+  // On a blank, which shows no foreground, the background is all there
+  // is to see.
   auto inverted_at = [&](int col, int row) {
-    return session->screen().fg_index(col, row) == vga_to_ansi(4) &&
-           session->screen().bg_index(col, row) == vga_to_ansi(6);
+    const vterm_model &screen = session->screen();
+    return (screen.char_at(col, row) == U' ' || screen.fg_index(col, row) == vga_to_ansi(4)) &&
+           screen.bg_index(col, row) == vga_to_ansi(6);
   };
   ASSERT_TRUE(session->wait_until([&] { return inverted_at(50, 8); }));
   session->send(sgr_drag(51, 8) + sgr_drag(53, 10));
