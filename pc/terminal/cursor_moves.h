@@ -36,6 +36,14 @@ inline int counted_sequence_bytes(int n) {
   return 3 + (n == 1 ? 0 : decimal_digits(n));
 }
 
+// The bytes of the cheapest move along a row, from a known column to a
+// later one: what plan_move() finds there, without building anything.
+inline int forward_move_bytes(int from, int to) {
+  int cha = to == 0 ? 3 : 3 + decimal_digits(to + 1);
+  int cuf = counted_sequence_bytes(to - from);
+  return cuf < cha ? cuf : cha;
+}
+
 }  // namespace term
 
 #endif

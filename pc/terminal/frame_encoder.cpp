@@ -19,9 +19,18 @@ const int clear_worth_trying = cols * emu::rows / 2;
 // the few attributes a row of the editor mixes.
 const int paths_per_cell = 4;
 const int unreachable = 1 << 30;
+// The longest move along a row: CSI c G for a two-digit column.
+const int longest_move = 5;
 
 bool uses(uint8_t attr, uint16_t attrs) {
   return ((attrs >> (attr & 15)) & 1) || ((attrs >> (attr >> 4)) & 1);
+}
+
+// The cell a shown cursor stands on, or -1.
+int cursor_cell(const screen_image &image) {
+  if (!image.cursor_visible) return -1;
+  return std::clamp(image.cursor_row, 0, emu::rows - 1) * cols +
+         std::clamp(image.cursor_col, 0, cols - 1);
 }
 
 enum class step : uint8_t {
@@ -46,6 +55,10 @@ struct frame_encoder::row_cells {
   bool repeatable[cols];  // REP can repeat it
   bool dirty[cols];
   int next_dirty[cols + 1];  // the first changed cell from here, or cols
+  int last_dirty[cols + 1];  // the last changed cell before here, or -1
+  // How many cells after this one REP could draw with it: the same
+  // character in the same colours, or blanks on the same background.
+  int run[cols];
 };
 
 void capture_screen(const emu::machine &pc, screen_image *image) {
@@ -53,6 +66,17 @@ void capture_screen(const emu::machine &pc, screen_image *image) {
   image->cursor_col = pc.cursor_col();
   image->cursor_row = pc.cursor_row();
   image->cursor_visible = (pc.cursor_start() & cursor_off_bit) == 0;
+}
+
+frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
+    : mode_(mode), glyphs_(glyphs), caps_(caps) {
+  for (int ch = 0; ch < 256; ++ch) space_[ch] = glyphs_[(uint8_t)ch] == " ";
+  // Indexed colours are spelt the same in every frame.
+  screen_image none = {};
+  for (int c = 0; c < 16 && mode_ == colour_mode::indexed; ++c) {
+    fg_code_[c] = colour_code(c, false, none);
+    bg_code_[c] = colour_code(c, true, none);
+  }
 }
 
 std::string frame_encoder::colour_code(int colour, bool background,
@@ -109,11 +133,11 @@ void frame_encoder::clear_screen(int bg, shown_state &state, std::string &out) c
 }
 
 void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::string &out) {
-  for (int c = 0; c < 16; ++c) {
-    fg_code_[c] = colour_code(c, false, image);
-    bg_code_[c] = colour_code(c, true, image);
-  }
   if (mode_ == colour_mode::direct) {
+    for (int c = 0; c < 16; ++c) {
+      fg_code_[c] = colour_code(c, false, image);
+      bg_code_[c] = colour_code(c, true, image);
+    }
     // The pen's colour is the old one where its attribute changed colour.
     if (state_.at_pen.fg >= 0 && ((recoloured >> state_.at_pen.fg) & 1)) state_.at_pen.fg = -1;
     if (state_.at_pen.bg >= 0 && ((recoloured >> state_.at_pen.bg) & 1)) state_.at_pen.bg = -1;
@@ -124,10 +148,22 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
     state_.at_pen = {};
     state_.cursor_state_known = false;
   }
+  // Cells changed, counted only where enough rows changed for a clear to
+  // be worth trying.
   int changed = 0;
-  if (!full)
-    for (int k = 0; k < emu::page_bytes; k += 2)
-      changed += image.cells[k] != state_.cells[k] || image.cells[k + 1] != state_.cells[k + 1];
+  const size_t row_bytes = cols * 2;
+  bool rows_changed[emu::rows];
+  int changed_rows = 0;
+  for (int row = 0; !full && caps_.erase_with_background && row < emu::rows; ++row) {
+    rows_changed[row] = !last_known_ || memcmp(image.cells + row * row_bytes,
+                                               last_ + row * row_bytes, row_bytes) != 0;
+    changed_rows += rows_changed[row];
+  }
+  for (int row = 0; changed_rows * cols >= clear_worth_trying && row < emu::rows; ++row) {
+    const uint8_t *now = image.cells + row * row_bytes, *was = last_ + row * row_bytes;
+    for (size_t k = 0; rows_changed[row] && k < row_bytes; k += 2)
+      changed += !last_known_ || now[k] != was[k] || now[k + 1] != was[k + 1];
+  }
   if (full || (caps_.erase_with_background && changed >= clear_worth_trying)) {
     std::string cleared, plain;
     shown_state after_clear = state_, after_plain = state_;
@@ -159,6 +195,9 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   }
   state_.cursor_state_known = true;
   state_.cursor_shown = image.cursor_visible;
+  memcpy(last_, image.cells, sizeof last_);
+  last_known_ = true;
+  last_cursor_ = cursor_cell(image);
 }
 
 void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, bool clear,
@@ -176,31 +215,33 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     // The background most blanks have.
     int count[16] = {};
     for (int k = 0; k < emu::page_bytes; k += 2)
-      if (glyphs_[image.cells[k]] == " ") ++count[image.cells[k + 1] >> 4];
+      if (space_[image.cells[k]]) ++count[image.cells[k + 1] >> 4];
     hide_cursor();
     clear_screen((int)(std::max_element(count, count + 16) - count), state, out);
   }
-  bool cursor_on = image.cursor_visible;
-  int cursor_col = std::clamp(image.cursor_col, 0, cols - 1);
-  int cursor_row = std::clamp(image.cursor_row, 0, emu::rows - 1);
   bool direct = mode_ == colour_mode::direct;
   const size_t row_bytes = cols * 2;
-  // Where no colour has changed, a row equal to what is shown has nothing
-  // to send: most frames change a row or two, so one compare passes each
-  // of the others.
-  bool rows_can_be_skipped = state.valid && (!direct || recoloured == 0);
+  // Where no colour has changed, a row equal to the last frame's has
+  // nothing to send, unless a shown cursor came onto it (which shows a
+  // blank's foreground): most frames change a row or two, so one compare
+  // passes each of the others.
+  bool rows_can_be_skipped = state.valid && !clear && last_known_ && (!direct || recoloured == 0);
+  int cursor_now = cursor_cell(image);
+  int cursor_came = cursor_now != last_cursor_ ? cursor_now / cols : -1;
   row_cells cells;
   for (int row = 0; row < emu::rows; ++row) {
     const uint8_t *now = image.cells + row * row_bytes;
     const uint8_t *was = state.cells + row * row_bytes;
-    if (rows_can_be_skipped && memcmp(now, was, row_bytes) == 0) continue;
+    if (rows_can_be_skipped && row != cursor_came &&
+        memcmp(now, last_ + row * row_bytes, row_bytes) == 0)
+      continue;
     bool any = false;
     for (int col = 0; col < cols; ++col) {
       uint8_t ch = now[2 * col], attr = now[2 * col + 1];
       const std::string &glyph = glyphs_[ch];
-      bool space = glyph == " ";
+      bool space = space_[ch];
       // The cursor shows the foreground of the cell it stands on.
-      bool free = space && !(cursor_on && row == cursor_row && col == cursor_col);
+      bool free = space && row * cols + col != cursor_now;
       cells.ch[col] = space ? ' ' : ch;
       cells.fg[col] = attr & 15;
       cells.bg[col] = attr >> 4;
@@ -210,7 +251,7 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
       cells.repeatable[col] = caps_.repeat && (caps_.repeat_multibyte || glyph.size() == 1);
       uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
       bool same = was_ch == ch && was_attr == attr;
-      if (!same && free) same = glyphs_[was_ch] == " " && (was_attr >> 4) == (attr >> 4);
+      if (!same && free) same = space_[was_ch] && (was_attr >> 4) == (attr >> 4);
       bool dirty = !state.valid || !same;
       if (direct && !dirty)
         dirty = free ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
@@ -221,6 +262,18 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     cells.next_dirty[cols] = cols;
     for (int col = cols - 1; col >= 0; --col)
       cells.next_dirty[col] = cells.dirty[col] ? col : cells.next_dirty[col + 1];
+    cells.last_dirty[0] = -1;
+    for (int col = 0; col < cols; ++col)
+      cells.last_dirty[col + 1] = cells.dirty[col] ? col : cells.last_dirty[col];
+    cells.run[cols - 1] = 0;
+    for (int col = cols - 2; col >= 0; --col) {
+      int next = col + 1;
+      bool same = cells.ch[next] == cells.ch[col] && cells.bg[next] == cells.bg[col] &&
+                  (cells.space[col] ? cells.free[next] : cells.fg[next] == cells.fg[col]);
+      // A chain of blanks goes on past one drawn in another foreground.
+      bool chain = cells.space[col] ? cells.free[next] : true;
+      cells.run[col] = same ? 1 + (chain ? cells.run[next] : 0) : 0;
+    }
     hide_cursor();
     draw_row(cells, row, state, out);
   }
@@ -230,46 +283,43 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
 void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
                              std::string &out) const {
   struct path {
-    int cost = unreachable;
+    int cost;
     pen p;
-    int from = -1, from_path = -1;  // the cell and path this one came from
-    step how = step::enter;
-    int n = 0;  // REP's count, or the cells ECH erased
+    int from, from_path;  // the cell and path this one came from
+    step how;
+    int n;  // REP's count, or the cells ECH erased
   };
   path paths[cols + 1][paths_per_cell];
+  int filled[cols + 1] = {};  // how many of each cell's paths are taken
   int trow = terminal_row(row);
 
   auto reach = [&](int x, int cost, pen p, int from, int from_path, step how, int n) {
     path *slots = paths[x];
-    path *worst = &slots[0];
-    for (int k = 0; k < paths_per_cell; ++k) {
+    int &count = filled[x];
+    path *worst = nullptr;
+    for (int k = 0; k < count; ++k) {
       path &s = slots[k];
-      if (s.cost != unreachable && s.p.fg == p.fg && s.p.bg == p.bg) {
+      if (s.p.fg == p.fg && s.p.bg == p.bg) {
         if (cost < s.cost) s = {cost, p, from, from_path, how, n};
         return;
       }
-      if (s.cost > worst->cost) worst = &s;
+      if (!worst || s.cost > worst->cost) worst = &s;
     }
-    if (cost < worst->cost) *worst = {cost, p, from, from_path, how, n};
+    if (count < paths_per_cell)
+      slots[count++] = {cost, p, from, from_path, how, n};
+    else if (cost < worst->cost)
+      *worst = {cost, p, from, from_path, how, n};
   };
   auto move_bytes = [&](int from, int to) {
-    cursor_place here = {true, true, terminal_col(from), trow};
-    return plan_move(here, terminal_col(to), trow, nullptr);
+    return forward_move_bytes(terminal_col(from), terminal_col(to));
   };
   // The colours a cell is drawn in with pen `p` set before it.
   auto pen_for = [&](const pen &p, int x) {
     return pen{c.free[x] && p.fg >= 0 ? p.fg : c.fg[x], c.bg[x]};
   };
-  // How many cells after x the same character in the same colours runs.
-  auto run_after = [&](int x, const pen &p) {
-    int y = x + 1;
-    while (y < cols && c.ch[y] == c.ch[x] && c.bg[y] == p.bg && (c.free[y] || c.fg[y] == p.fg)) ++y;
-    return y - x - 1;
-  };
   auto last_dirty_in = [&](int from, int to) {  // in [from, to), or -1
-    int last = -1;
-    for (int y = c.next_dirty[from]; y < to; y = c.next_dirty[y + 1]) last = y;
-    return last;
+    int last = c.last_dirty[to];
+    return last >= from ? last : -1;
   };
 
   // Into the row: straight to its first change, or to the start of the
@@ -293,9 +343,8 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
     ending how = ending::stop;
   } best_end;
   for (int x = 0; x <= cols; ++x) {
-    for (int k = 0; k < paths_per_cell; ++k) {
+    for (int k = 0; k < filled[x]; ++k) {
       const path &s = paths[x][k];
-      if (s.cost == unreachable) continue;
       if (c.next_dirty[x] == cols) {
         if (s.cost < best_end.cost) best_end = {s.cost, x, k, 0, ending::stop};
         continue;
@@ -303,20 +352,25 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
       if (!c.dirty[x]) {
         int d = c.next_dirty[x];
         reach(d, s.cost + move_bytes(x, d), s.p, x, k, step::skip, 0);
+        // No move costs more than this many bytes: drawing over a longer
+        // gap of unchanged cells cannot pay, but for repeating a
+        // character into the change.
+        if (d - x > longest_move && !(c.repeatable[x] && c.run[x] >= d - x)) continue;
       }
       pen p = pen_for(s.p, x);
       int drawn = s.cost + sgr_bytes(s.p, p.fg, p.bg) + c.bytes[x];
-      reach(x + 1, drawn, p, x, k, step::print, 0);
+      if (c.dirty[x] || c.next_dirty[x] - x <= longest_move)
+        reach(x + 1, drawn, p, x, k, step::print, 0);
       if (c.repeatable[x]) {
-        int run = run_after(x, p);
+        int run = c.run[x];
         int through = last_dirty_in(x + 1, x + 1 + run);
         for (int n : {run, through - x})
           if (n >= 2) reach(x + 1 + n, drawn + counted_sequence_bytes(n), p, x, k, step::repeat, n);
       }
       if (erase && c.space[x]) {
         pen e = {s.p.fg, c.bg[x]};
-        int y = x;
-        while (y < cols && c.space[y] && c.bg[y] == e.bg && (c.free[y] || c.fg[y] == e.fg)) ++y;
+        if (!c.free[x] && c.fg[x] != e.fg) continue;
+        int y = x + 1 + c.run[x];
         int through = last_dirty_in(x, y);
         if (through < 0) continue;
         int n = through - x + 1;

@@ -37,12 +37,14 @@ void capture_screen(const emu::machine &pc, screen_image *image);
 
 class frame_encoder {
  public:
-  frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps = {})
-      : mode_(mode), glyphs_(glyphs), caps_(caps) {}
+  frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps = {});
 
   // The terminal's screen is no longer what we drew (a resize, another
   // program's output): the next frame clears it and draws every cell.
-  void invalidate() { state_.valid = false; }
+  void invalidate() {
+    state_.valid = false;
+    last_known_ = false;
+  }
 
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: in direct
@@ -88,6 +90,12 @@ class frame_encoder {
   const glyph_table &glyphs_;
   drawing_caps caps_;
   shown_state state_;
+  // The page as the last frame had it: a row equal to it, with the cursor
+  // not come onto it, has nothing to send.
+  bool last_known_ = false;
+  uint8_t last_[emu::page_bytes] = {};
+  int last_cursor_ = -1;  // the cell of a shown cursor, or -1
+  bool space_[256];       // which characters show as a space
   // This frame's colour codes, from colour_code().
   std::string fg_code_[16], bg_code_[16];
 };

@@ -35,7 +35,7 @@ class terminal_pc : public emu::input_source {
   void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
                      const bool known[16], const rgb8 colour[16]);
   void check_size();
-  void draw(const emu::machine &pc);
+  bool draw(const emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);
   void apply(const input_event &e);
   void hand_over_keys(emu::machine &pc);

@@ -57,12 +57,16 @@ void expect_terminal_shows(const vterm_model &vt, const screen_image &image, col
                     !(image.cursor_visible && col == image.cursor_col && row == image.cursor_row);
       ASSERT_EQ(vt.char_at(col, row), emu::cp437_unicode[ch]) << col << "," << row;
       if (mode == colour_mode::indexed) {
-        if (!any_fg) ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
+        if (!any_fg) {
+          ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
+        }
         ASSERT_EQ(vt.bg_index(col, row), vga_to_ansi(attr >> 4)) << col << "," << row;
       } else {
         rgb8 fg, bg;
         ASSERT_TRUE(vt.fg_rgb(col, row, &fg) && vt.bg_rgb(col, row, &bg));
-        if (!any_fg) ASSERT_EQ(fg, image.colours[attr & 15]) << col << "," << row;
+        if (!any_fg) {
+          ASSERT_EQ(fg, image.colours[attr & 15]) << col << "," << row;
+        }
         ASSERT_EQ(bg, image.colours[attr >> 4]) << col << "," << row;
       }
     }
@@ -121,7 +125,9 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
     image.cursor_row = random() % emu::rows;
     vt.feed(repeats.expand(frame(encoder, recoloured)));
     ASSERT_EQ(repeats.fault(), "");
-    if (!caps.repeat) ASSERT_EQ(repeats.repeats(), 0);
+    if (!caps.repeat) {
+      ASSERT_EQ(repeats.repeats(), 0);
+    }
     expect_terminal_shows(vt, image, mode);
     if (HasFatalFailure()) return;
   }

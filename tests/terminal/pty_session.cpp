@@ -83,6 +83,7 @@ pty_session::~pty_session() {
 // The build may lie in a folder only root may enter (a clone in a mktemp
 // folder): the unprivileged user gets a copy it can reach.
 std::string pty_session::program_for_this_user() {
+  if (!options_.program.empty()) return options_.program;
   if (!options_.unprivileged || geteuid() != 0) return HUEM_BINARY;
   std::string pattern = (std::filesystem::temp_directory_path() / "huem-bin-XXXXXX").string();
   if (!mkdtemp(pattern.data())) abort();

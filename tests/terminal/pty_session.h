@@ -25,6 +25,7 @@ struct session_options {
   std::vector<std::string> env;          // NAME=value, over a plain xterm in UTF-8
   bool ignore_hangup = false;            // as under nohup
   bool unprivileged = false;             // as nobody when root, so that permissions bind
+  std::string program;                   // another program than huem, for comparisons
 };
 
 class pty_session {
