@@ -26,6 +26,7 @@ namespace {
 const int idle_ms = 3000;
 const int hue_row = 21, bar_left = 14, bar_right = 73;
 const int drag_steps = 1000;
+const int drag_rounds = 5;
 const int start_pairs = 31;
 const int wait_ms = 10000;
 
@@ -126,31 +127,66 @@ double drag(pty_session &session, bool huem, const std::vector<std::string> &inp
   return run_seconds(session.pid()) - before;
 }
 
-bool measure_drag(const std::string &dir) {
-  std::vector<std::string> inputs = {sgr_press(bar_left, hue_row)};
-  for (int k = 0; k < drag_steps; ++k) inputs.push_back(sgr_drag(drag_col(k), hue_row));
-  std::vector<size_t> after;
-
+// One drag in a new editor: its CPU, or -1; what it sent before the drag
+// and in all, how much after each step, and its peak memory.
+double editor_drag(const std::vector<std::string> &inputs, size_t *start, std::string *output,
+                   std::vector<size_t> *after, long *rss_kib) {
   pty_session editor;
   editor.start();
-  if (!editor.wait_until([&] { return full_screen(editor); }, wait_ms))
-    return fail("the editor did not come up");
+  if (!editor.wait_until([&] { return full_screen(editor); }, wait_ms)) return -1;
   // The thumb to the start of the bar first, to be held there.
   editor.send(sgr_press(bar_left, hue_row) + sgr_release(bar_left, hue_row));
   if (!editor.wait_until([&] { return editor.screen().char_at(bar_left, hue_row) == U'▓'; }))
-    return fail("the editor did not take a click on the hue bar");
+    return -1;
   editor.settle(300);
-  size_t start = editor.output().size();
-  double huem_cpu = drag(editor, true, inputs, &after);
+  *start = editor.output().size();
+  after->clear();
+  double cpu = drag(editor, true, inputs, after);
   editor.send(sgr_release(bar_left, hue_row) + "\x1bq");
-  if (huem_cpu < 0 || editor.wait_exit() != 0) return fail("the editor did not follow the drag");
-  long rss_kib = editor.usage().ru_maxrss;
+  if (cpu < 0 || editor.wait_exit() != 0) return -1;
+  *rss_kib = std::max(*rss_kib, editor.usage().ru_maxrss);
+  *output = editor.output().substr(0, *start + after->back());
+  return cpu;
+}
 
-  std::string output_file = dir + "/output", steps_file = dir + "/steps";
+double relay_drag(const std::vector<std::string> &inputs, const std::string &dir, size_t start,
+                  const std::vector<size_t> &after) {
+  session_options options;
+  options.program = HUEM_PTY_RELAY;
+  options.args = {dir + "/output", dir + "/steps"};
+  options.answer_colours = options.answer_device_attributes = false;
+  pty_session relay(options);
+  relay.start();
+  if (!relay.wait_until([&] { return relay.output().size() >= start; }, wait_ms)) return -1;
+  size_t relay_start = relay.output().size();
+  std::vector<size_t> relay_after;
+  for (size_t a : after) relay_after.push_back(a + start - relay_start);
+  double cpu = drag(relay, false, inputs, &relay_after);
+  relay.hang_up();
+  relay.wait_exit();
+  return cpu;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The drag by the editor and by the relay in turn, a few times: the CPU a
+// process gets is noisy on a shared machine.
+bool measure_drag(const std::string &dir) {
+  std::vector<std::string> inputs = {sgr_press(bar_left, hue_row)};
+  for (int k = 0; k < drag_steps; ++k) inputs.push_back(sgr_drag(drag_col(k), hue_row));
+  size_t start = 0;
+  std::string output;
+  std::vector<size_t> after, again;
+  long rss_kib = 0;
+  if (editor_drag(inputs, &start, &output, &after, &rss_kib) < 0)
+    return fail("the editor did not follow the drag");
   {
-    std::ofstream out(output_file, std::ios::binary);
-    out << editor.output().substr(0, start + after.back());
-    std::ofstream steps(steps_file);
+    std::ofstream out(dir + "/output", std::ios::binary);
+    out << output;
+    std::ofstream steps(dir + "/steps");
     steps << start << "\n";
     size_t input_total = 0;
     for (size_t k = 0; k < inputs.size(); ++k) {
@@ -158,25 +194,22 @@ bool measure_drag(const std::string &dir) {
       steps << input_total << " " << start + after[k] << "\n";
     }
   }
-  session_options options;
-  options.program = HUEM_PTY_RELAY;
-  options.args = {output_file, steps_file};
-  options.answer_colours = options.answer_device_attributes = false;
-  pty_session relay(options);
-  relay.start();
-  if (!relay.wait_until([&] { return relay.output().size() >= start; }, wait_ms))
-    return fail("the relay did not start");
-  size_t relay_start = relay.output().size();
-  std::vector<size_t> relay_after;
-  for (size_t a : after) relay_after.push_back(a + start - relay_start);
-  double relay_cpu = drag(relay, false, inputs, &relay_after);
-  relay.hang_up();
-  relay.wait_exit();
-  if (relay_cpu <= 0) return fail("the relay did not follow the drag");
+  std::vector<double> huem_ms, relay_ms, ratio;
+  for (int round = 0; round < drag_rounds; ++round) {
+    size_t round_start = 0;
+    double a = editor_drag(inputs, &round_start, &output, &again, &rss_kib);
+    double b = relay_drag(inputs, dir, start, after);
+    if (a < 0) return fail("the editor did not follow the drag");
+    if (b <= 0) return fail("the relay did not follow the drag");
+    huem_ms.push_back(a * 1000);
+    relay_ms.push_back(b * 1000);
+    ratio.push_back(a / b);
+  }
   printf("drag_steps: %d\n", drag_steps);
-  printf("drag_huem_cpu_ms: %.1f\n", huem_cpu * 1000);
-  printf("drag_relay_cpu_ms: %.1f\n", relay_cpu * 1000);
-  printf("drag_cpu_per_relay: %.2f\n", huem_cpu / relay_cpu);
+  printf("drag_rounds: %d\n", drag_rounds);
+  printf("drag_huem_cpu_ms: %.1f\n", median(huem_ms));
+  printf("drag_relay_cpu_ms: %.1f\n", median(relay_ms));
+  printf("drag_cpu_per_relay: %.2f\n", median(ratio));
   printf("editor_max_rss_kib: %ld\n", rss_kib);
   return true;
 }
@@ -195,11 +228,6 @@ int64_t first_screen_us(const session_options &options, const std::string &quit)
   session.send(quit);
   if (session.wait_exit() != 0) return -1;
   return shown < 0 ? -1 : shown - start;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool measure_start(const std::string &dir) {
