@@ -51,11 +51,11 @@ class frame_encoder {
   // colour their cells must be drawn again.
   void encode(const screen_image &image, uint16_t recoloured, std::string &out);
 
+ private:
   // The colour codes of an SGR for one attribute colour: every colour the
   // encoder sends is spelt here.
   std::string colour_code(int colour, bool background, const screen_image &image) const;
 
- private:
   // What the terminal shows, as far as we drew it.
   struct pen {
     int fg = -1, bg = -1;  // attribute colours; -1 where not known
