@@ -16,7 +16,8 @@ namespace bench {
 class frame_capture : public emu::input_source {
  public:
   // `out` may be null: the frames are drawn and not kept.
-  frame_capture(emu::script &input, FILE *out) : input_(input), out_(out) {}
+  frame_capture(emu::script &input, FILE *out, term::drawing_caps caps)
+      : input_(input), out_(out), encoder_(term::colour_mode::indexed, glyphs_, caps) {}
 
   void begin_session() { phase_ = phase::session; }
   void on_input_check(emu::machine &pc, emu::input_check kind) override;
@@ -26,7 +27,7 @@ class frame_capture : public emu::input_source {
   FILE *out_;
   term::glyph_table glyphs_{true};
   // Indexed colour with the palette set by OSC 4: what an xterm gets.
-  term::frame_encoder encoder_{term::colour_mode::indexed, glyphs_};
+  term::frame_encoder encoder_;
   term::palette_sync sync_{term::palette_route::osc, false};
   term::screen_image image_ = {};
   bool started_ = false;

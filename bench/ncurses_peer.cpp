@@ -1,5 +1,6 @@
 // The same frames drawn through ncurses, as an ncurses program on an
-// xterm would draw them: ncurses_peer FRAMES OUTPUT prints, one a line,
+// xterm would draw them: ncurses_peer FRAMES OUTPUT [TERM] prints, one a
+// line,
 // the bytes ncurses sent to take the terminal over, then those it sent
 // for each frame of the file, and leaves all it sent in OUTPUT.
 //
@@ -49,8 +50,8 @@ void put_cell(int col, int row, uint8_t ch, uint8_t attr, const term::glyph_tabl
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: ncurses_peer FRAMES OUTPUT\n");
+  if (argc != 3 && argc != 4) {
+    fprintf(stderr, "usage: ncurses_peer FRAMES OUTPUT [TERM]\n");
     return 2;
   }
   FILE *in = fopen(argv[1], "rb");
@@ -66,8 +67,9 @@ int main(int argc, char **argv) {
   setenv("COLUMNS", "80", 1);
   FILE *out = fopen(argv[2], "w");
   FILE *keys = fopen("/dev/null", "r");
-  if (!out || !keys || !newterm("xterm-256color", out, keys)) {
-    fprintf(stderr, "ncurses_peer: no xterm-256color terminal\n");
+  const char *terminal = argc == 4 ? argv[3] : "xterm-256color";
+  if (!out || !keys || !newterm(terminal, out, keys)) {
+    fprintf(stderr, "ncurses_peer: no terminfo entry for %s\n", terminal);
     return 1;
   }
   nonl();

@@ -9,6 +9,8 @@ namespace {
 const int hue_row = 21, bar_left = 14, bar_right = 73;
 const int all_row = 18, all_red_col = 7, step_col = 27;
 const int attr_number_col = 4;
+const int first_attr_row = 2, attr_red_col = 7, component_cols = 4;
+const int table_click_count = 200;
 const uint16_t left = 1, right = 2;
 
 // Long enough for the editor to have drawn what came before.
@@ -49,11 +51,23 @@ void full_redraws(const session_marks &marks, emu::script &s) {
   s.call(marks.end);
 }
 
+// Two hundred clicks on the table's levels: each attribute's red, green
+// and blue in turn, raised and then lowered again.
+void table_clicks(const session_marks &marks, emu::script &s) {
+  s.call(marks.begin);
+  for (int n = 0; n < table_click_count; ++n) {
+    int attr = n % 16, component = (n / 16) % 3;
+    uint16_t button = (n / 48) % 2 ? right : left;
+    s.click(attr_red_col + component_cols * component, first_attr_row + attr, button);
+  }
+  s.wait(settle_polls).call(marks.end);
+}
+
 }  // namespace
 
 const std::vector<std::string> &session_names() {
   static const std::vector<std::string> names = {"start_up", "hue_drag", "all_row_red_sweep",
-                                                 "full_redraws"};
+                                                 "full_redraws", "table_clicks"};
   return names;
 }
 
@@ -67,6 +81,8 @@ bool build_session(const std::string &name, const session_marks &marks, emu::scr
     all_row_red_sweep(marks, s);
   } else if (name == "full_redraws") {
     full_redraws(marks, s);
+  } else if (name == "table_clicks") {
+    table_clicks(marks, s);
   } else {
     return false;
   }

@@ -5,8 +5,16 @@
 
 namespace bench {
 
+std::string screen_check::repeat_fault() const {
+  if (!filter_.fault().empty()) return filter_.fault();
+  if (!repeats_ && filter_.repeats() > 0) return "REP sent to a terminal without it";
+  return "";
+}
+
 std::string screen_check::feed(const std::string &bytes, const frame &fr) {
-  terminal_.feed(bytes);
+  feed(bytes);
+  std::string fault = repeat_fault();
+  if (!fault.empty()) return fault;
   for (int row = 0; row < emu::rows; ++row) {
     for (int col = 0; col < emu::columns; ++col) {
       int k = (row * emu::columns + col) * 2;

@@ -1,6 +1,7 @@
 // Draws the emulated text page on a terminal: after the first frame only
-// the cells that changed, with the cursor moved and the colours switched
-// only where they must be.
+// the cells that changed, each row by the shortest path over its runs
+// (cursor moves, rewriting a short gap, erasing and repeating where the
+// terminal has them), the colours switched only where they must be.
 #ifndef HUEM_PC_TERMINAL_FRAME_ENCODER_H
 #define HUEM_PC_TERMINAL_FRAME_ENCODER_H
 
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/cursor_moves.h"
+#include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/palette_sequences.h"
 
@@ -47,17 +50,20 @@ void capture_screen(const emu::machine &pc, screen_image *image);
 
 class frame_encoder {
  public:
-  frame_encoder(colour_mode mode, const glyph_table &glyphs) : mode_(mode), glyphs_(glyphs) {}
+  frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps = {});
 
   // The terminal's screen is no longer what we drew (a resize, another
   // program's output): the next frame clears it and draws every cell.
-  void invalidate() { valid_ = false; }
+  void invalidate() {
+    state_.valid = false;
+    last_known_ = false;
+  }
 
   // Where the page goes from the next frame on; the cells beside it are
   // filled with the background of the page's corner, the frame's colour.
   void set_viewport(const viewport &v) {
     view_ = v;
-    valid_ = false;
+    invalidate();
   }
 
   // Appends what brings the terminal from the last frame to `image`.
@@ -66,27 +72,57 @@ class frame_encoder {
   void encode(const screen_image &image, uint16_t recoloured, std::string &out);
 
  private:
-  // To page cell (col, row), wherever the viewport puts it.
-  void move_to(int col, int row, std::string &out);
-  void move_to_terminal(int col, int row, std::string &out);
-  void fill_margins(const screen_image &image, std::string &out);
-  void hide_cursor(std::string &out);
-  bool has_margins() const;
-  void set_pen(uint8_t attr, const screen_image &image, std::string &out);
+  // The colour codes of an SGR for one attribute colour: every colour the
+  // encoder sends is spelt here.
   std::string colour_code(int colour, bool background, const screen_image &image) const;
+
+  // What the terminal shows, as far as we drew it.
+  struct pen {
+    int fg = -1, bg = -1;  // attribute colours; -1 where not known
+  };
+  struct shown_state {
+    bool valid = false;
+    // Each cell as drawn: a blank keeps the foreground it was drawn with,
+    // which need not be the page's, since a blank shows none.
+    uint8_t cells[emu::page_bytes] = {};
+    pen at_pen;
+    cursor_place at;
+    bool cursor_state_known = false;
+    bool cursor_shown = false;
+  };
+  struct row_cells;
+
+  void draw_cells(const screen_image &image, uint16_t recoloured, bool clear, shown_state &state,
+                  std::string &out) const;
+  void draw_row(const row_cells &cells, int row, shown_state &state, std::string &out) const;
+  void clear_screen(int bg, shown_state &state, std::string &out) const;
+  int sgr_bytes(const pen &from, int fg, int bg) const;
+  void set_pen(int fg, int bg, shown_state &state, std::string &out) const;
+  // Terminal cells for page cells: the page's place on the terminal is
+  // written only here.
+  int terminal_col(int col) const { return col + view_.left; }
+  int terminal_row(int row) const { return row + view_.top; }
+  bool row_shown(int row) const { return terminal_row(row) >= 0 && terminal_row(row) < view_.rows; }
+  // Whether writing the page's last column leaves the cursor waiting to
+  // wrap: only where no margin follows it.
+  bool last_column_wraps() const { return view_.left + emu::columns >= view_.cols; }
+  bool has_margins() const;
+  void fill_margins(int bg, std::string &out);
 
   colour_mode mode_;
   const glyph_table &glyphs_;
-  bool valid_ = false;
+  drawing_caps caps_;
   viewport view_;
   int margin_bg_ = -1;  // the background the margins were filled with; -1 none
-  uint8_t shown_[emu::page_bytes] = {};
-  bool pen_known_ = false;
-  std::string pen_fg_, pen_bg_;
-  bool at_known_ = false;  // where the terminal's cursor stands, in terminal cells
-  int at_col_ = 0, at_row_ = 0;
-  bool cursor_state_known_ = false;
-  bool cursor_shown_ = false;
+  shown_state state_;
+  // The page as the last frame had it: a row equal to it, with the cursor
+  // not come onto it, has nothing to send.
+  bool last_known_ = false;
+  uint8_t last_[emu::page_bytes] = {};
+  int last_cursor_ = -1;  // the cell of a shown cursor, or -1
+  bool space_[256];       // which characters show as a space
+  // This frame's colour codes, from colour_code().
+  std::string fg_code_[16], bg_code_[16];
 };
 
 }  // namespace term

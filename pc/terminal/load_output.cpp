@@ -23,7 +23,7 @@ std::string palette_output(const emu::machine &pc, bool linux_console) {
 }
 
 bool write_loaded_palette() {
-  std::string out = palette_output(emu::the_pc(), detect_terminal(STDOUT_FILENO).linux_console);
+  std::string out = palette_output(emu::the_pc(), on_linux_console(STDOUT_FILENO));
   return fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
 }
 

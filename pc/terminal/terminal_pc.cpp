@@ -20,12 +20,13 @@ namespace {
 // Long enough for a terminal across a slow link; a terminal that answers
 // at all ends the wait at once with its device-attributes reply.
 const int palette_timeout_ms = 300;
-// The event loop asks twice a pass (keyboard, then mouse). After two idle
-// passes it waits at each check: input still wakes it at once, and an
-// idle editor sleeps instead of spinning.
-const int idle_after_checks = 4;
+// The event loop asks twice a pass (keyboard, then mouse). Once a whole
+// pass has brought no input and drawn nothing, it waits at each check:
+// input still wakes it at once, and an idle editor sleeps instead of
+// spinning.
+const int idle_after_checks = 2;
 // Input ends the wait at once, so its length costs nothing but wake-ups.
-const int idle_wait_ms = 100;
+const int idle_wait_ms = 250;
 // The BIOS keyboard buffer's size; the rest wait their turn with us, up
 // to far more than anyone pastes into a 64-character field.
 const size_t key_buffer_size = 15;
@@ -53,6 +54,7 @@ terminal_pc::terminal_pc(int in_fd, int out_fd, const terminal_profile &profile)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       profile_(profile),
+      caps_(detect_drawing_caps(profile, getenv("TERM"))),
       glyphs_(profile.utf8),
       decoder_(profile.utf8) {}
 
@@ -90,7 +92,7 @@ void terminal_pc::start(emu::machine &pc) {
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
                                 bool passthrough, const bool known[16], const rgb8 colour[16]) {
   sync_ = std::make_unique<palette_sync>(route, passthrough);
-  encoder_ = std::make_unique<frame_encoder>(mode, glyphs_);
+  encoder_ = std::make_unique<frame_encoder>(mode, glyphs_, caps_);
   bool all_known = true;
   for (int n = 0; n < 16; ++n) {
     all_known = all_known && known[n];
@@ -112,7 +114,8 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   check_size();
   for (const input_event &e : early_) apply(e);
   early_.clear();
-  draw(pc);
+  // A check that draws is the program still at work.
+  if (draw(pc)) empty_checks_ = 0;
   // Keys still in the BIOS buffer are the program's next work, not idling:
   // a pasted name would otherwise arrive at one key a wait.
   bool idle = empty_checks_ >= idle_after_checks && mouse_events_.empty() && keys_.empty() &&
@@ -154,7 +157,7 @@ void terminal_pc::check_size() {
   }
 }
 
-void terminal_pc::draw(const emu::machine &pc) {
+bool terminal_pc::draw(const emu::machine &pc) {
   std::string out;
   sync_->colours_of(pc, image_.colours);
   uint16_t recoloured = sync_->update(image_.colours, out);
@@ -162,7 +165,9 @@ void terminal_pc::draw(const emu::machine &pc) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
   }
-  if (!out.empty()) write_terminal(out_fd_, out);
+  if (out.empty()) return false;
+  write_terminal(out_fd_, out);
+  return true;
 }
 
 bool terminal_pc::take_input(int timeout_ms) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/input_decoder.h"
@@ -35,7 +36,7 @@ class terminal_pc : public emu::input_source {
   void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
                      const bool known[16], const rgb8 colour[16]);
   void check_size();
-  void draw(const emu::machine &pc);
+  bool draw(const emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);
   void apply(const input_event &e);
   [[noreturn]] void end_from_too_small();
@@ -44,6 +45,7 @@ class terminal_pc : public emu::input_source {
 
   int in_fd_, out_fd_;
   terminal_profile profile_;
+  drawing_caps caps_;
   glyph_table glyphs_;
   input_decoder decoder_;
   std::unique_ptr<palette_sync> sync_;

@@ -49,11 +49,15 @@ bool locale_is_utf8() {
 
 }  // namespace
 
-terminal_profile detect_terminal(int fd) {
-  terminal_profile p;
+bool on_linux_console(int fd) {
   char kb_type = 0;
   const char *term = getenv("TERM");
-  p.linux_console = ioctl(fd, KDGKBTYPE, &kb_type) == 0 || (term && strcmp(term, "linux") == 0);
+  return ioctl(fd, KDGKBTYPE, &kb_type) == 0 || (term && strcmp(term, "linux") == 0);
+}
+
+terminal_profile detect_terminal(int fd) {
+  terminal_profile p;
+  p.linux_console = on_linux_console(fd);
   const char *tmux = getenv("TMUX");
   p.in_tmux = tmux && *tmux;
   p.utf8 = locale_is_utf8();

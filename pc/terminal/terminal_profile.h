@@ -11,6 +11,8 @@ struct terminal_profile {
 };
 
 terminal_profile detect_terminal(int fd);
+// Only whether `fd` is the Linux console: cheaper than all of the above.
+bool on_linux_console(int fd);
 
 // The sixteen colours of the Linux console `fd` is on, in ANSI order, as
 // 8-bit levels (48 bytes). False when they cannot be read.

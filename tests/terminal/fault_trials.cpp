@@ -66,7 +66,9 @@ screen_snapshot take_snapshot(const vterm_model &screen, int cols, int rows) {
 std::string first_difference(const screen_snapshot &a, const screen_snapshot &b) {
   if (a.cols != b.cols || a.rows != b.rows) return "the screens differ in size";
   for (size_t k = 0; k < a.chars.size(); ++k) {
-    if (a.chars[k] == b.chars[k] && a.fg[k] == b.fg[k] && a.bg[k] == b.bg[k]) continue;
+    // A blank shows no foreground: the program may draw it in any.
+    bool blank = a.chars[k] == U' ';
+    if (a.chars[k] == b.chars[k] && (blank || a.fg[k] == b.fg[k]) && a.bg[k] == b.bg[k]) continue;
     int row = (int)k / a.cols, col = (int)k % a.cols;
     return "cell " + std::to_string(col) + "," + std::to_string(row) + " (colours " +
            std::to_string(a.fg[k]) + "/" + std::to_string(a.bg[k]) + " against " +
@@ -169,7 +171,8 @@ screen_snapshot stable_snapshot(pty_session &session) {
 }
 
 bool fault_trial::wait_for_screen(const screen_snapshot &expected, int timeout_ms) {
-  return session->wait_until([&] { return snapshot() == expected; }, timeout_ms);
+  return session->wait_until([&] { return first_difference(snapshot(), expected) == "none"; },
+                             timeout_ms);
 }
 
 void fault_trial::quit_and_expect_given_back() {

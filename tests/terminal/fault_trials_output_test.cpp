@@ -68,7 +68,11 @@ TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
   // the screen must come back to it.
   size_t held_back = session->output().size();
   EXPECT_TRUE(session->wait_until(
-      [&] { return session->output().size() > held_back && snapshot() == before; }, 30000))
+      [&] {
+        return session->output().size() > held_back &&
+               first_difference(snapshot(), before) == "none";
+      },
+      30000))
       << first_difference(snapshot(), before);
   for (int n = 0; n < 16; ++n) EXPECT_EQ(session->palette[n], palette_before[n]) << "colour " << n;
   quit_and_expect_given_back();

@@ -17,12 +17,13 @@ struct dialog_names : ::testing::Test {
     ASSERT_TRUE(session->wait_for_text(1, "Attr")) << session->screen().row_text(0);
   }
 
-  // Saves through the dialog and waits for the editor to say so.
-  void save_as(const std::string &typed) {
+  // Saves through the dialog and waits for the editor to say so (or, with
+  // `then`, for the message that follows it at once).
+  void save_as(const std::string &typed, const char *then = "File saved OK") {
     session->send("\x1bs");
     ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
     session->send(typed + "\r");
-    ASSERT_TRUE(session->wait_for_text(8, "File saved OK")) << session->screen().row_text(8);
+    ASSERT_TRUE(session->wait_for_text(8, then)) << session->screen().row_text(8);
   }
 
   std::unique_ptr<pty_session> session;
@@ -52,8 +53,7 @@ TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   session_options options;
   options.env = {"HOME=" + dir.root()};
   start(options);
-  save_as("~/a\u65e5b.pal");
-  ASSERT_TRUE(session->wait_for_text(8, "That character can't be shown"));
+  save_as("~/a\u65e5b.pal", "That character can't be shown");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"ab.pal"});
   session->send("\x1bl");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));

@@ -4,9 +4,12 @@
 #include <string.h>
 
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include "pc/emulated/cp437.h"
 #include "pc/terminal/colour_conventions.h"
+#include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
 
 namespace term {
@@ -14,8 +17,8 @@ namespace {
 
 // A blank page in grey on black with the cursor hidden, as the editor
 // keeps it, and the EGA colours.
-struct frame_test : ::testing::Test {
-  frame_test() {
+struct blank_page {
+  blank_page() {
     for (int k = 0; k < emu::page_bytes; k += 2) {
       image.cells[k] = ' ';
       image.cells[k + 1] = 0x07;
@@ -40,21 +43,30 @@ struct frame_test : ::testing::Test {
   screen_image image;
 };
 
+struct frame_test : ::testing::Test, blank_page {};
+
 // Whatever the frames were, the terminal ends up showing the page: every
-// character, both colours of every cell and the cursor.
+// character, both colours of every cell and the cursor. A blank shows no
+// foreground, but for the one the cursor stands on, which shows it.
 void expect_terminal_shows(const vterm_model &vt, const screen_image &image, colour_mode mode) {
   for (int row = 0; row < emu::rows; ++row)
     for (int col = 0; col < emu::columns; ++col) {
       uint8_t ch = image.cells[(row * emu::columns + col) * 2];
       uint8_t attr = image.cells[(row * emu::columns + col) * 2 + 1];
+      bool any_fg = emu::cp437_unicode[ch] == U' ' &&
+                    !(image.cursor_visible && col == image.cursor_col && row == image.cursor_row);
       ASSERT_EQ(vt.char_at(col, row), emu::cp437_unicode[ch]) << col << "," << row;
       if (mode == colour_mode::indexed) {
-        ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
+        if (!any_fg) {
+          ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
+        }
         ASSERT_EQ(vt.bg_index(col, row), vga_to_ansi(attr >> 4)) << col << "," << row;
       } else {
         rgb8 fg, bg;
         ASSERT_TRUE(vt.fg_rgb(col, row, &fg) && vt.bg_rgb(col, row, &bg));
-        ASSERT_EQ(fg, image.colours[attr & 15]) << col << "," << row;
+        if (!any_fg) {
+          ASSERT_EQ(fg, image.colours[attr & 15]) << col << "," << row;
+        }
         ASSERT_EQ(bg, image.colours[attr >> 4]) << col << "," << row;
       }
     }
@@ -65,22 +77,42 @@ void expect_terminal_shows(const vterm_model &vt, const screen_image &image, col
   }
 }
 
-class frame_modes : public frame_test, public ::testing::WithParamInterface<colour_mode> {};
+// Terminals that erase with the background, repeat characters, both,
+// or repeat single-byte ones only, as tmux does.
+const drawing_caps erasing = {true, true, false, false};
+const drawing_caps repeating = {false, false, true, true};
+const drawing_caps everything = {true, true, true, true};
+const drawing_caps tmux_like = {true, true, true, false};
+
+struct frame_kind {
+  colour_mode mode;
+  drawing_caps caps;
+};
+
+class frame_modes : public frame_test, public ::testing::WithParamInterface<frame_kind> {};
 
 // Random edits, colour changes and cursor moves, frame after frame, on a
-// terminal somewhat larger than the page.
+// terminal somewhat larger than the page; REP spelt out in front of it,
+// and held to the terminal's rules.
 TEST_P(frame_modes, terminal_always_shows_the_page) {
-  colour_mode mode = GetParam();
-  frame_encoder encoder(mode, utf8_glyphs);
+  colour_mode mode = GetParam().mode;
+  drawing_caps caps = GetParam().caps;
+  frame_encoder encoder(mode, utf8_glyphs, caps);
+  repeat_filter repeats(caps.repeat_multibyte);
   vterm_model vt(100, 30);
   vt.feed("junk left by someone else\r\n\x1b[41mmore");
   std::mt19937 random(25);
   for (int round = 0; round < 60; ++round) {
     int edits = round == 0 ? 0 : (int)(random() % 40);
     for (int k = 0; k < edits; ++k) {
-      // Runs along a row and the last column, where terminals wrap.
+      // Runs along a row and the last column, where terminals wrap; runs
+      // of one character, and blanks, in few colours.
       int col = random() % 4 == 0 ? emu::columns - 1 : (int)(random() % emu::columns);
-      put(col, random() % emu::rows, (uint8_t)random(), (uint8_t)random());
+      int row = random() % emu::rows;
+      uint8_t ch = random() % 3 == 0 ? ' ' : (uint8_t)random();
+      uint8_t attr = random() % 2 ? (uint8_t)(random() % 3 * 0x11) : (uint8_t)random();
+      for (int n = random() % 3 == 0 ? (int)(random() % 30) : 1; n > 0 && col < emu::columns; --n)
+        put(col++, row, ch, attr);
     }
     uint16_t recoloured = 0;
     if (random() % 3 == 0) {
@@ -91,24 +123,39 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
     image.cursor_visible = random() % 2;
     image.cursor_col = random() % emu::columns;
     image.cursor_row = random() % emu::rows;
-    vt.feed(frame(encoder, recoloured));
+    vt.feed(repeats.expand(frame(encoder, recoloured)));
+    ASSERT_EQ(repeats.fault(), "");
+    if (!caps.repeat) {
+      ASSERT_EQ(repeats.repeats(), 0);
+    }
     expect_terminal_shows(vt, image, mode);
     if (HasFatalFailure()) return;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(colours, frame_modes,
-                         ::testing::Values(colour_mode::indexed, colour_mode::direct));
+INSTANTIATE_TEST_SUITE_P(colours_and_terminals, frame_modes,
+                         ::testing::Values(frame_kind{colour_mode::indexed, {}},
+                                           frame_kind{colour_mode::direct, {}},
+                                           frame_kind{colour_mode::indexed, erasing},
+                                           frame_kind{colour_mode::indexed, repeating},
+                                           frame_kind{colour_mode::indexed, everything},
+                                           frame_kind{colour_mode::direct, everything},
+                                           frame_kind{colour_mode::indexed, tmux_like}));
 
 TEST_F(frame_test, first_frame_clears_the_screen_and_draws_every_cell) {
   frame_encoder encoder(colour_mode::indexed, utf8_glyphs);
   std::string out = frame(encoder);
-  // One colour switch for a page of one attribute, and a move at the start
-  // of each row.
-  std::string expected = "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1H\x1b[37;40m" + std::string(80, ' ');
-  for (int row = 2; row <= 25; ++row)
-    expected += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
+  // One colour switch for a page of one attribute, and CR LF from the end
+  // of each row to the next.
+  std::string expected = "\x1b[0m\x1b[2J\x1b[?25l\x1b[H\x1b[37;40m" + std::string(80, ' ');
+  for (int row = 2; row <= 25; ++row) expected += "\r\n" + std::string(80, ' ');
   EXPECT_EQ(out, expected);
+}
+
+TEST_F(frame_test, first_frame_on_a_terminal_that_erases_with_the_background_only_clears) {
+  frame_encoder encoder(colour_mode::indexed, utf8_glyphs, erasing);
+  put(5, 0, 'x', 0x07);
+  EXPECT_EQ(frame(encoder), "\x1b[?25l\x1b[0m\x1b[37;40m\x1b[2J\x1b[1;6Hx");
 }
 
 TEST_F(frame_test, unchanged_page_sends_nothing) {
@@ -125,7 +172,7 @@ TEST_F(frame_test, changed_cells_only_with_moves_and_colours_where_needed) {
   put(11, 5, 'B', 0x07);
   put(12, 5, 'C', 0x17);  // blue background: VGA 1 is ANSI 4
   put(40, 5, 0xDA, 0x17);
-  EXPECT_EQ(frame(encoder), "\x1b[6;11HAB\x1b[44mC\x1b[6;41H┌");
+  EXPECT_EQ(frame(encoder), "\x1b[6;11HAB\x1b[44mC\x1b[41G┌");
 }
 
 TEST_F(frame_test, bright_colours_have_codes_of_their_own) {
@@ -133,15 +180,84 @@ TEST_F(frame_test, bright_colours_have_codes_of_their_own) {
   frame(encoder);
   put(0, 0, 'x', 0xCE);  // yellow (VGA 14, ANSI 11) on light red (VGA 12, ANSI 9)
   put(1, 0, 'y', 0x1B);  // light cyan on blue
-  EXPECT_EQ(frame(encoder), "\x1b[1;1H\x1b[93;101mx\x1b[96;44my");
+  EXPECT_EQ(frame(encoder), "\x1b[H\x1b[93;101mx\x1b[96;44my");
 }
 
-TEST_F(frame_test, next_row_after_the_last_column_is_reached_by_a_move) {
-  frame_encoder encoder(colour_mode::indexed, utf8_glyphs);
-  frame(encoder);
-  put(79, 3, 'a', 0x07);
-  put(0, 4, 'b', 0x07);
-  EXPECT_EQ(frame(encoder), "\x1b[4;80Ha\x1b[5;1Hb");
+// What each move costs depends on where the cursor stands: the cheapest
+// of an address, a column, CR and LF, steps, or drawing over the gap.
+struct encoded_case {
+  const char *what;
+  drawing_caps caps;
+  std::vector<std::tuple<int, int, uint8_t, uint8_t>> cells;  // col, row, char, attr
+  const char *bytes;
+};
+
+TEST_F(frame_test, each_change_is_sent_the_cheapest_way) {
+  const encoded_case cases[] = {
+      {"a forward move on the row",
+       {},
+       {{10, 5, 'A', 0x07}, {20, 5, 'B', 0x07}},
+       "\x1b[6;11HA\x1b[9CB"},
+      {"a short gap drawn over", {}, {{10, 5, 'A', 0x07}, {12, 5, 'B', 0x07}}, "\x1b[6;11HA B"},
+      // The cursor waits to wrap after the last column: only CR is sure.
+      {"the next row after the last column",
+       {},
+       {{79, 3, 'a', 0x07}, {0, 4, 'b', 0x07}},
+       "\x1b[4;80Ha\r\nb"},
+      {"LF keeps the column", {}, {{5, 3, 'a', 0x07}, {6, 4, 'b', 0x07}}, "\x1b[4;6Ha\nb"},
+      {"LF and steps back", {}, {{5, 3, 'a', 0x07}, {4, 4, 'b', 0x07}}, "\x1b[4;6Ha\n\b\bb"},
+      {"a row further down in its own column",
+       {},
+       {{5, 3, 'a', 0x07}, {40, 9, 'b', 0x07}},
+       "\x1b[4;6Ha\x1b[10;41Hb"},
+      // Blanks on a new background: erased where the terminal erases with
+      // it, drawn where not.
+      {"blanks erased to the end of the row",
+       erasing,
+       {{70, 5, ' ', 0x17}, {79, 5, ' ', 0x17}},
+       "\x1b[6;71H\x1b[44m\x1b[K"},
+      {"blanks drawn without erasing",
+       {},
+       {{76, 5, ' ', 0x17}, {79, 5, ' ', 0x17}},
+       "\x1b[6;77H\x1b[44m    "},
+      {"blanks erased in the row",
+       erasing,
+       {{10, 5, ' ', 0x17}, {29, 5, ' ', 0x17}, {40, 5, 'x', 0x17}},
+       "\x1b[6;11H\x1b[44m\x1b[20X\x1b[41Gx"},
+      {"blanks repeated",
+       repeating,
+       {{10, 5, ' ', 0x17}, {29, 5, ' ', 0x17}, {30, 5, 'x', 0x17}},
+       "\x1b[6;11H\x1b[44m \x1b[19bx"},
+      // REP repeats one character in one colour, straight after it.
+      {"a repeat each side of a colour change",
+       everything,
+       {{10, 5, '=', 0x07}, {19, 5, '=', 0x07}, {20, 5, '=', 0x0C}, {29, 5, '=', 0x0C}},
+       "\x1b[6;11H=\x1b[9b\x1b[91m=\x1b[9b"},
+      {"a repeat to the last column, then the next row",
+       everything,
+       {{70, 5, 0xC4, 0x07}, {79, 5, 0xC4, 0x07}, {0, 6, 'y', 0x07}},
+       "\x1b[6;71H─\x1b[9b\r\ny"},
+      {"no repeat of a longer character where only single bytes repeat",
+       tmux_like,
+       {{10, 5, 0xC4, 0x07}, {14, 5, 0xC4, 0x07}, {20, 5, 'z', 0x07}, {25, 5, 'z', 0x07}},
+       "\x1b[6;11H─────\x1b[5Cz\x1b[5b"},
+  };
+  for (const encoded_case &c : cases) {
+    blank_page page;
+    frame_encoder encoder(colour_mode::indexed, page.utf8_glyphs, c.caps);
+    page.frame(encoder);
+    // Two cells on one row stand for the run between them.
+    for (size_t k = 0; k < c.cells.size(); ++k) {
+      auto [col, row, ch, attr] = c.cells[k];
+      page.put(col, row, ch, attr);
+      if (k + 1 < c.cells.size()) {
+        auto [col2, row2, ch2, attr2] = c.cells[k + 1];
+        if (row2 == row && ch2 == ch && attr2 == attr)
+          for (int x = col; x < col2; ++x) page.put(x, row, ch, attr);
+      }
+    }
+    EXPECT_EQ(page.frame(encoder), c.bytes) << c.what;
+  }
 }
 
 TEST_F(frame_test, cursor_is_shown_hidden_and_moved_as_the_bios_says) {
@@ -153,10 +269,10 @@ TEST_F(frame_test, cursor_is_shown_hidden_and_moved_as_the_bios_says) {
   EXPECT_EQ(frame(encoder), "\x1b[12;9H\x1b[?25h");
   EXPECT_EQ(frame(encoder), "");
   image.cursor_col = 9;
-  EXPECT_EQ(frame(encoder), "\x1b[12;10H");
+  EXPECT_EQ(frame(encoder), "\x1b[C");
   // Drawing with the cursor on would show it racing over the screen.
   put(8, 11, 'n', 0x07);
-  EXPECT_EQ(frame(encoder), "\x1b[?25l\x1b[12;9Hn\x1b[?25h");
+  EXPECT_EQ(frame(encoder), "\x1b[?25l\bn\x1b[?25h");
   image.cursor_visible = false;
   EXPECT_EQ(frame(encoder), "\x1b[?25l");
 }
@@ -177,7 +293,7 @@ TEST_F(frame_test, ascii_glyphs_where_the_locale_is_not_utf8) {
   frame(encoder);
   const uint8_t codes[] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC3, 0xB1, 0xB2, 0xDB, 0xF0, 0xFA, 0xFE, 0x7F};
   for (int k = 0; k < (int)sizeof codes; ++k) put(k, 0, codes[k], 0x07);
-  EXPECT_EQ(frame(encoder), "\x1b[1;1H+-+|+:##=.*^");
+  EXPECT_EQ(frame(encoder), "\x1b[H+-+|+:##=.*^");
 }
 
 }  // namespace

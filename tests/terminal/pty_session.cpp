@@ -99,6 +99,7 @@ pty_session::~pty_session() {
 // The build may lie in a folder only root may enter (a clone in a mktemp
 // folder): the unprivileged user gets a copy it can reach.
 std::string pty_session::program_for_this_user() {
+  if (!options_.program.empty()) return options_.program;
   if (!options_.unprivileged || geteuid() != 0) return HUEM_BINARY;
   std::string pattern = (std::filesystem::temp_directory_path() / "huem-bin-XXXXXX").string();
   if (!mkdtemp(pattern.data())) abort();
@@ -220,7 +221,7 @@ void pty_session::pump(int timeout_ms) {
     if (n <= 0) return;
     output_.append(buf, (size_t)n);
     arrivals_.push_back({output_.size(), now_ms()});
-    screen_.feed(std::string(buf, (size_t)n));
+    screen_.feed(repeats_.expand(std::string(buf, (size_t)n)));
   }
 }
 

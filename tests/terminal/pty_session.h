@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pc/terminal/palette_sequences.h"
+#include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
 
 struct session_options {
@@ -30,6 +31,7 @@ struct session_options {
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
   bool ignore_hangup = false;     // as under nohup
   bool unprivileged = false;      // as nobody when root, so that permissions bind
+  std::string program;            // another program than huem, for comparisons
 };
 
 class pty_session {
@@ -87,6 +89,8 @@ class pty_session {
   void on_osc(const std::string &text);
 
   session_options options_;
+  // libvterm has no REP; the program is told it is on an xterm, which has.
+  repeat_filter repeats_{true};
   vterm_model screen_;
   int master_ = -1, slave_ = -1;
   pid_t pid_ = -1;

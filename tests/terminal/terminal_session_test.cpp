@@ -111,9 +111,12 @@ TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
 // drag ends, so no cell is left looking broken.
 TEST_F(huem_on_a_terminal, no_text_cursor_is_drawn_for_the_mouse) {
   start();
+  // On a blank, which shows no foreground, the background is all there
+  // is to see.
   auto frame_coloured = [&](int col, int row) {
-    return session->screen().fg_index(col, row) == vga_to_ansi(11) &&
-           session->screen().bg_index(col, row) == vga_to_ansi(1);
+    const vterm_model &screen = session->screen();
+    return (screen.char_at(col, row) == U' ' || screen.fg_index(col, row) == vga_to_ansi(11)) &&
+           screen.bg_index(col, row) == vga_to_ansi(1);
   };
   session->send(sgr_drag(50, 10, 3));
   session->send(sgr_press(50, 8));

@@ -47,6 +47,10 @@ TEST(huem_in_xterm, edited_colour_shows_at_once_and_stays_after_quit) {
   expect_script_passes("edited_colour_stays.sh");
 }
 
+TEST(huem_in_xterm, repeated_characters_come_out_whole) {
+  expect_script_passes("repeated_characters_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }
