@@ -47,7 +47,7 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
       int k = (row * emu::columns + col) * 2;
       uint8_t ch = image.cells[k], attr = image.cells[k + 1];
       bool dirty = full || ch != shown_[k] || attr != shown_[k + 1] ||
-                   (mode_ == colour_mode::direct && uses(attr, recoloured));
+                   (mode_ != colour_mode::indexed && uses(attr, recoloured));
       if (!dirty) continue;
       if (!drew && (!cursor_state_known_ || cursor_shown_)) {
         // A cursor left on would be seen running across the screen.
@@ -90,16 +90,7 @@ void frame_encoder::move_to(int col, int row, std::string &out) {
 
 std::string frame_encoder::colour_code(int colour, bool background,
                                        const screen_image &image) const {
-  if (mode_ == colour_mode::direct) {
-    const rgb8 &c = image.colours[colour];
-    return std::string(background ? "48;2;" : "38;2;") + std::to_string(c.r) + ";" +
-           std::to_string(c.g) + ";" + std::to_string(c.b);
-  }
-  // The bright half has codes of its own, so a bright background never
-  // needs blink and a bright foreground never needs bold.
-  int ansi = vga_to_ansi(colour);
-  int base = background ? (ansi < 8 ? 40 : 100 - 8) : (ansi < 8 ? 30 : 90 - 8);
-  return std::to_string(base + ansi);
+  return colour_sgr(mode_, colour, image.colours[colour], background);
 }
 
 void frame_encoder::set_pen(uint8_t attr, const screen_image &image, std::string &out) {

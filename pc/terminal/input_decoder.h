@@ -19,6 +19,7 @@ enum class event_kind {
   mouse,              // a press, a release or a motion, in text cells from 0
   colour,             // a reply to colour_query
   device_attributes,  // the reply to "ESC [ c"
+  sgr_report,         // a DECRQSS reply for SGR naming a 24-bit foreground
 };
 
 enum class mouse_action { press, release, motion };
@@ -38,8 +39,8 @@ struct input_event {
   // which (every button is up then) and in a motion.
   uint16_t button = 0;
   int col = 0, row = 0;
-  int ansi = 0;
-  rgb8 colour = {};
+  int ansi = 0;      // of a colour reply; -1 when the reply does not say
+  rgb8 colour = {};  // of a colour reply, or an SGR report's foreground
 
   bool operator==(const input_event &) const = default;
 };

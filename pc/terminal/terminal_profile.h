@@ -5,9 +5,11 @@
 namespace term {
 
 struct terminal_profile {
-  bool linux_console;  // its own palette sequence and ioctl, no OSC 4
-  bool in_tmux;        // tmux answers for itself, not for the terminal outside
-  bool utf8;           // the locale's character set
+  bool linux_console;        // its own palette sequence and ioctl, no OSC 4
+  bool in_tmux;              // tmux answers for itself, not for the terminal outside
+  bool utf8;                 // the locale's character set
+  bool direct_colour_named;  // COLORTERM or terminfo says 24-bit colour is shown
+  bool tmux_passthrough;     // tmux hands wrapped sequences to the terminal outside
 };
 
 terminal_profile detect_terminal(int fd);

@@ -37,6 +37,7 @@ bool begin_terminal_session() {
 
 void end_terminal_session() {
   emu::the_pc().set_input(nullptr);
+  if (session) session->finish();
   session.reset();
   give_back_terminal();
 }

@@ -37,6 +37,12 @@ inline input_event device_attributes() {
   return input_event{event_kind::device_attributes};
 }
 
+inline input_event sgr_report(uint8_t r, uint8_t g, uint8_t b) {
+  input_event e{event_kind::sgr_report};
+  e.colour = {r, g, b};
+  return e;
+}
+
 inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
   switch (e.kind) {
     case event_kind::key:
@@ -49,6 +55,9 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
                 << (int)e.colour.b;
     case event_kind::device_attributes:
       return os << "device attributes";
+    case event_kind::sgr_report:
+      return os << "24-bit foreground " << (int)e.colour.r << "," << (int)e.colour.g << ","
+                << (int)e.colour.b;
   }
   return os;
 }

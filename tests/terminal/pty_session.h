@@ -20,10 +20,18 @@ struct session_options {
   int cols = 80, rows = 25;
   bool answer_colours = true;            // OSC 4 queries
   bool answer_device_attributes = true;  // ESC [ c
-  std::vector<std::string> args;         // after the program's name
-  std::vector<std::string> env;          // NAME=value, over a plain xterm in UTF-8
-  bool ignore_hangup = false;            // as under nohup
-  bool unprivileged = false;             // as nobody when root, so that permissions bind
+  bool answer_sgr_report = true;         // DECRQSS for SGR: what the pen draws with
+  // A terminal that answers the colour queries but keeps its palette.
+  bool ignore_colour_sets = false;
+  // What a query after the first sixteen gets: the colour, nothing, or noise.
+  enum class later { answered, unanswered, garbage } later_queries = later::answered;
+  // Replies go out at this line rate (bits per second, ten bits a byte); 0: at once.
+  int reply_baud = 0;
+  std::string program;            // run instead of huem, with the same arguments
+  std::vector<std::string> args;  // after the program's name
+  std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
+  bool ignore_hangup = false;     // as under nohup
+  bool unprivileged = false;      // as nobody when root, so that permissions bind
 };
 
 class pty_session {
@@ -78,6 +86,12 @@ class pty_session {
   std::string copy_dir_;
   void pump(int timeout_ms);
   void on_osc(const std::string &text);
+  // What the terminal answers, at the line's rate.
+  void reply(const std::string &bytes);
+  // Sends the replies that are due; how long until the next one is (ms), -1: none waits.
+  int send_due_replies();
+  std::string paced_;
+  int64_t next_byte_us_ = 0;
 
   session_options options_;
   vterm_model screen_;
