@@ -47,6 +47,10 @@ TEST(huem_in_xterm, edited_colour_shows_at_once_and_stays_after_quit) {
   expect_script_passes("edited_colour_stays.sh");
 }
 
+TEST(huem_in_xterm, locked_palette_shows_edits_in_24_bit_colour) {
+  expect_script_passes("locked_palette_shows_edits.sh");
+}
+
 TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }
