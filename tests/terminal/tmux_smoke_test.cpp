@@ -31,7 +31,10 @@ class tmux_smoke : public ::testing::Test {
   void SetUp() override {
     if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
     // A server of our own, with no one's configuration.
-    tmux_ = "LANG=C.UTF-8 tmux -u -L huem-test-" + std::to_string(getpid()) + " -f /dev/null ";
+    // A socket for each test: a server just killed may still hold the last.
+    static int tests = 0;
+    tmux_ = "LANG=C.UTF-8 tmux -u -L huem-test-" + std::to_string(getpid()) + "-" +
+            std::to_string(++tests) + " -f /dev/null ";
     run(tmux_ + "new-session -d -x 80 -y 25 -s huem 'sleep 60'");
     run(tmux_ + "set-option -g remain-on-exit on");
     run(tmux_ + "respawn-pane -k -t huem " + HUEM_BINARY);
