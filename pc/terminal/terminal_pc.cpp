@@ -15,10 +15,11 @@ namespace term {
 namespace {
 
 // A terminal that answers at all ends the wait at once with its last
-// device-attributes reply. One that answers nothing costs the first wait;
-// over a slow line each answer keeps it waiting for the next, within a
-// bound: at 9600 baud the whole round takes well under a second.
-const probe_timing palette_timing = {300, 300, 3000};
+// device-attributes reply. One that answers nothing costs the first wait,
+// long enough for a first answer at 1200 baud (a query out and its answer
+// back, some 330 ms); each answer keeps the probe waiting for the next,
+// within a bound: at 9600 baud the whole round takes well under a second.
+const probe_timing palette_timing = {500, 300, 3000};
 
 // What the user is told of colours that will not stay, on the Message line.
 const char *const notice_direct = "Direct colour: edits not kept";
