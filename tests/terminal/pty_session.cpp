@@ -286,6 +286,15 @@ bool pty_session::wait_for_text(int row, const std::string &text, int timeout_ms
                     timeout_ms);
 }
 
+bool pty_session::wait_for_editor(int timeout_ms) {
+  return wait_until(
+      [&] {
+        return screen_.row_text(1).find("Attr") != std::string::npos &&
+               screen_.char_at(79, 24) != U' ';
+      },
+      timeout_ms);
+}
+
 void pty_session::settle(int ms) {
   wait_until([] { return false; }, ms);
 }

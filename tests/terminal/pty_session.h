@@ -57,6 +57,9 @@ class pty_session {
   // Reads what the program writes until `done` holds; false at the timeout.
   bool wait_until(const std::function<bool()> &done, int timeout_ms = 5000);
   bool wait_for_text(int row, const std::string &text, int timeout_ms = 5000);
+  // The editor's whole first frame, to its last cell: it may come in more
+  // than one read.
+  bool wait_for_editor(int timeout_ms = 5000);
   // Reads for a while, for a check that something did not happen.
   void settle(int ms);
   // The wait status, or -1 when the program has not ended by the timeout.

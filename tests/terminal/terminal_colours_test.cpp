@@ -23,7 +23,7 @@ struct terminal_colours : ::testing::Test {
   void start(const session_options &options = {}) {
     session = std::make_unique<pty_session>(options);
     session->start();
-    ASSERT_TRUE(session->wait_for_text(1, "Attr")) << session->screen().row_text(0);
+    ASSERT_TRUE(session->wait_for_editor()) << session->screen().row_text(0);
   }
 
   void click(int col, int row, int button = 0) {
