@@ -51,6 +51,11 @@ void expect_terminal_shows(const vterm_model &vt, const screen_image &image, col
       if (mode == colour_mode::indexed) {
         ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
         ASSERT_EQ(vt.bg_index(col, row), vga_to_ansi(attr >> 4)) << col << "," << row;
+      } else if (mode == colour_mode::cube) {
+        ASSERT_EQ(vt.fg_index(col, row), nearest_256(image.colours[attr & 15]))
+            << col << "," << row;
+        ASSERT_EQ(vt.bg_index(col, row), nearest_256(image.colours[attr >> 4]))
+            << col << "," << row;
       } else {
         rgb8 fg, bg;
         ASSERT_TRUE(vt.fg_rgb(col, row, &fg) && vt.bg_rgb(col, row, &bg));
@@ -98,7 +103,8 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
 }
 
 INSTANTIATE_TEST_SUITE_P(colours, frame_modes,
-                         ::testing::Values(colour_mode::indexed, colour_mode::direct));
+                         ::testing::Values(colour_mode::indexed, colour_mode::direct,
+                                           colour_mode::cube));
 
 TEST_F(frame_test, first_frame_clears_the_screen_and_draws_every_cell) {
   frame_encoder encoder(colour_mode::indexed, utf8_glyphs);
