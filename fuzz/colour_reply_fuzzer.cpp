@@ -29,7 +29,8 @@ void require(bool holds, const char *what, const std::string &text) {
 }
 
 // "4;" index ";" then "rgb:" and three channels or "rgba:" and four, each
-// of 1-4 hex digits, apart by "/"; the index 1-4 decimal digits up to 255.
+// of 1-4 hex digits, apart by "/"; the index 1-4 decimal digits up to 255,
+// or left out with its ";" (then -1).
 // Written apart from the parser, as the grammar reads.
 struct reference {
   const std::string &text;
@@ -64,7 +65,11 @@ struct reference {
     unsigned index;
     if (!word("4;")) return false;
     size_t n = digits(false, 4, &index);
-    if (n < 1 || n > 4 || index > 255 || !word(";")) return false;
+    // An answer may leave the index out, as tmux's do.
+    if (n == 0)
+      index = (unsigned)-1;
+    else if (n > 4 || index > 255 || !word(";"))
+      return false;
     bool alpha = word("rgba:");
     if (!alpha && !word("rgb:")) return false;
     uint8_t levels[4];
@@ -127,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (accepted) {
     require(ansi == want_ansi && c == want, "a reply was read with the wrong index or levels",
             *text);
+  }
+  if (accepted && ansi >= 0) {
     std::string again = reply_text(ansi, c);
     int ansi_again = -1;
     rgb8 c_again = {};

@@ -6,7 +6,8 @@
 //               it in ms (bits 0-6) and whether the program wakes at the
 //               decoder's deadline within the pause (bit 7)
 //   the rest    the bytes; what the schedule leaves over comes in one piece
-// Every event must be one the rest of the program can take, and the events
+// Every event must be one the rest of the program can take (the palette
+// probe and the read-back among them), and the events
 // must not depend on how the bytes were cut: each stretch between pauses of
 // the Esc delay or more decodes as it would in one piece.
 #include <stddef.h>
@@ -19,6 +20,8 @@
 
 #include "pc/emulated/bios_keys.h"
 #include "pc/terminal/input_decoder.h"
+#include "pc/terminal/palette_probe.h"
+#include "pc/terminal/palette_readback.h"
 
 namespace {
 
@@ -104,11 +107,13 @@ void check_event(const input_event &e) {
         require(e.button == 0 || mouse_button(e.button), "a button that is not named", &e);
       break;
     case event_kind::colour:
-      // The levels are bytes by their type; only the index can stray.
-      require(e.ansi >= 0 && e.ansi <= 255, "a colour reply for no palette entry", &e);
+      // The levels are bytes by their type; only the index can stray. An
+      // answer that does not say its index has -1.
+      require(e.ansi >= -1 && e.ansi <= 255, "a colour reply for no palette entry", &e);
       break;
     case event_kind::device_attributes:
     case event_kind::unshowable:
+    case event_kind::sgr_report:
       break;
     case event_kind::mode_report: {
       require(e.mode >= 0 && e.mode <= largest_cell && e.mode_state >= 0 && e.mode_state <= 4,
@@ -177,6 +182,27 @@ events decode_in_pieces(const std::string &bytes, const std::vector<piece> &piec
   return out;
 }
 
+// Whatever a terminal answers, the start-up probe and the read-back take
+// it without harm: the probe's palette holds colours only where answers
+// came, and the read-back gives its verdict once at most.
+void check_replies(const events &all) {
+  term::palette_probe probe;
+  for (const input_event &e : all)
+    if (probe.take(e)) break;
+  const term::terminal_palette &p = probe.palette();
+  for (int n = 0; n < 16; ++n)
+    require(p.known[n] || p.colour[n] == term::rgb8{}, "a colour known without an answer");
+  term::palette_readback readback(true);
+  std::string queries;
+  readback.after_set(6, {0, 0xcd, 0xcd}, {4, 0xcd, 0xcd}, queries);
+  readback.after_set(1, {0xcd, 0, 0}, {0xd3, 0, 0}, queries);
+  require(!queries.empty(), "no read-back query was sent");
+  int verdicts = 0;
+  for (const input_event &e : all)
+    if (readback.take(e) != term::readback_verdict::open) ++verdicts;
+  require(verdicts <= 1, "the read-back gave more than one verdict");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -205,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   events whole = decode_whole(bytes, utf8);
   for (const input_event &e : whole) check_event(e);
+  check_replies(whole);
 
   events unused;
   events quick = decode_in_pieces(bytes, short_pauses, utf8, unused);

@@ -80,28 +80,25 @@ void capture_screen(const emu::machine &pc, screen_image *image) {
 }
 
 frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
-    : mode_(mode), glyphs_(glyphs), caps_(caps) {
+    : glyphs_(glyphs), caps_(caps) {
   for (int ch = 0; ch < 256; ++ch) space_[ch] = glyphs_[(uint8_t)ch] == " ";
+  set_mode(mode);
+}
+
+void frame_encoder::set_mode(colour_mode mode) {
+  mode_ = mode;
   // Indexed colours are spelt the same in every frame.
   screen_image none = {};
   for (int c = 0; c < 16 && mode_ == colour_mode::indexed; ++c) {
     fg_code_[c] = colour_code(c, false, none);
     bg_code_[c] = colour_code(c, true, none);
   }
+  invalidate();
 }
 
 std::string frame_encoder::colour_code(int colour, bool background,
                                        const screen_image &image) const {
-  if (mode_ == colour_mode::direct) {
-    const rgb8 &c = image.colours[colour];
-    return std::string(background ? "48;2;" : "38;2;") + std::to_string(c.r) + ";" +
-           std::to_string(c.g) + ";" + std::to_string(c.b);
-  }
-  // The bright half has codes of its own, so a bright background never
-  // needs blink and a bright foreground never needs bold.
-  int ansi = vga_to_ansi(colour);
-  int base = background ? (ansi < 8 ? 40 : 100 - 8) : (ansi < 8 ? 30 : 90 - 8);
-  return std::to_string(base + ansi);
+  return colour_sgr(mode_, colour, image.colours[colour], background);
 }
 
 int frame_encoder::sgr_bytes(const pen &from, int fg, int bg) const {
@@ -144,7 +141,7 @@ void frame_encoder::clear_screen(int bg, shown_state &state, std::string &out) c
 }
 
 void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::string &out) {
-  if (mode_ == colour_mode::direct) {
+  if (mode_ != colour_mode::indexed) {
     for (int c = 0; c < 16; ++c) {
       fg_code_[c] = colour_code(c, false, image);
       bg_code_[c] = colour_code(c, true, image);
@@ -198,7 +195,7 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   }
   int corner_bg = image.cells[1] >> 4;
   if (has_margins() && (margin_bg_ != corner_bg ||
-                        (mode_ == colour_mode::direct && ((recoloured >> corner_bg) & 1)))) {
+                        (mode_ != colour_mode::indexed && ((recoloured >> corner_bg) & 1)))) {
     if (!state_.cursor_state_known || state_.cursor_shown) out += "\x1b[?25l";
     state_.cursor_state_known = true;
     state_.cursor_shown = false;
@@ -270,7 +267,7 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     hide_cursor();
     clear_screen((int)(std::max_element(count, count + 16) - count), state, out);
   }
-  bool direct = mode_ == colour_mode::direct;
+  bool direct = mode_ != colour_mode::indexed;
   const size_t row_bytes = cols * 2;
   // Where no colour has changed, a row equal to the last frame's has
   // nothing to send, unless a shown cursor came onto it (which shows a

@@ -10,17 +10,13 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/colour_form.h"
 #include "pc/terminal/cursor_moves.h"
 #include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/palette_sequences.h"
 
 namespace term {
-
-enum class colour_mode {
-  indexed,  // the sixteen ANSI colours, which the palette sync keeps right
-  direct,   // 24-bit colour computed from the DAC, for every cell
-};
 
 // What the emulated VGA shows at one moment.
 struct screen_image {
@@ -65,10 +61,12 @@ class frame_encoder {
     view_ = v;
     invalidate();
   }
+  // The colours are to be written another way from the next frame on.
+  void set_mode(colour_mode mode);
 
   // Appends what brings the terminal from the last frame to `image`.
-  // `recoloured` marks the attributes whose colour changed: in direct
-  // colour their cells must be drawn again.
+  // `recoloured` marks the attributes whose colour changed: unless drawn
+  // with palette entries their cells must be drawn again.
   void encode(const screen_image &image, uint16_t recoloured, std::string &out);
 
  private:

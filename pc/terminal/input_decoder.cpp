@@ -4,6 +4,7 @@
 
 #include "pc/emulated/bios_keys.h"
 #include "pc/emulated/cp437.h"
+#include "pc/terminal/direct_colour.h"
 #include "pc/terminal/key_words.h"
 
 namespace term {
@@ -287,8 +288,8 @@ size_t input_decoder::parse_ss3(size_t at, std::vector<input_event> &out) {
   return i - at + 1;
 }
 
-// OSC, DCS and their kind run to BEL or ST. Only colour replies mean
-// anything to us.
+// OSC, DCS and their kind run to BEL or ST. Only colour replies and SGR
+// reports mean anything to us.
 size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
   size_t n = buf_.size();
   size_t end = at + 2;
@@ -310,9 +311,13 @@ size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
     }
   }
   if (used == 0) return end == limit ? end - at : 0;
+  std::string text = buf_.substr(at + 2, end - at - 2);
   if (buf_[at + 1] == ']') {
     input_event e{event_kind::colour};
-    if (parse_colour_reply(buf_.substr(at + 2, end - at - 2), &e.ansi, &e.colour)) out.push_back(e);
+    if (parse_colour_reply(text, &e.ansi, &e.colour)) out.push_back(e);
+  } else if (buf_[at + 1] == 'P') {
+    input_event e{event_kind::sgr_report};
+    if (parse_sgr_report(text, &e.colour)) out.push_back(e);
   }
   return used;
 }

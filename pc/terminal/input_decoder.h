@@ -21,6 +21,7 @@ enum class event_kind {
   device_attributes,  // the reply to "ESC [ c"
   mode_report,        // a reply to mode_query: `mode` and its `mode_state`
   unshowable,         // a character typed that code page 437 has not got
+  sgr_report,         // a DECRQSS reply for SGR naming a 24-bit foreground
 };
 
 // A wheel notch is a turn, neither held nor let go: it names no button.
@@ -41,8 +42,8 @@ struct input_event {
   // which (every button is up then) and in a motion.
   uint16_t button = 0;
   int col = 0, row = 0;
-  int ansi = 0;
-  rgb8 colour = {};
+  int ansi = 0;      // of a colour reply; -1 when the reply does not say
+  rgb8 colour = {};  // of a colour reply, or an SGR report's foreground
   int mode = 0, mode_state = 0;
 
   bool operator==(const input_event &) const = default;

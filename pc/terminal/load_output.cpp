@@ -6,6 +6,7 @@
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/tmux_pane.h"
 
 namespace term {
 
@@ -23,8 +24,18 @@ std::string palette_output(const emu::machine &pc, bool linux_console) {
 }
 
 bool write_loaded_palette() {
-  std::string out = palette_output(emu::the_pc(), on_linux_console(STDOUT_FILENO));
-  return fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
+  terminal_profile profile = detect_terminal(STDOUT_FILENO);
+  std::string out = palette_output(emu::the_pc(), profile.linux_console);
+  // tmux keeps the plain sequences for the pane; the terminal outside gets
+  // them only through tmux's passthrough, where that is on. Output that
+  // goes to a file is left as it is.
+  bool pane = profile.in_tmux && isatty(STDOUT_FILENO);
+  // The wrapped copy goes first: what tmux is to pass on while it redraws
+  // the pane for a palette change is lost.
+  if (pane && profile.tmux_passthrough) out = tmux_passthrough(out) + out;
+  bool written = fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
+  if (written && pane && !profile.tmux_passthrough) fputs(tmux_pane_only_message, stderr);
+  return written;
 }
 
 }  // namespace term

@@ -1,5 +1,6 @@
 // Reading the terminal's sixteen colours at start-up, so the editor starts
-// from (and Rst goes back to) the palette the user had.
+// from (and Rst goes back to) the palette the user had, and asking whether
+// it shows 24-bit colour as sent.
 #ifndef HUEM_PC_TERMINAL_PALETTE_PROBE_H
 #define HUEM_PC_TERMINAL_PALETTE_PROBE_H
 
@@ -14,33 +15,50 @@ namespace term {
 struct terminal_palette {
   bool known[16] = {};
   rgb8 colour[16] = {};
+  bool answered = false;      // every query's round was closed
+  bool shows_direct = false;  // it reported the 24-bit colour it was set to
   bool complete() const;
 };
 
-// Collects the answers to the colour queries; the device-attributes reply
-// asked for behind them closes the round, as every terminal answers that
-// and answers in order.
+// Collects the answers to the queries. Each query is followed by a
+// device-attributes request, which every terminal answers, and answers in
+// order: the reply closes that query's round, so an answer that does not
+// say which colour it is (as tmux gives them) is known by its place, and
+// a terminal that cannot tell its colours costs no waiting.
 class palette_probe {
  public:
-  // Takes one event; true once the round is over. Anything that is no
-  // answer (a key typed meanwhile) is kept for later.
+  // Takes one event; true once the last round is over. Anything that is
+  // no answer (a key typed meanwhile) is kept for later.
   bool take(const input_event &e);
   const terminal_palette &palette() const { return palette_; }
   std::vector<input_event> &others() { return others_; }
 
  private:
   terminal_palette palette_;
+  int rounds_closed_ = 0;
   std::vector<input_event> others_;
 };
 
-// The queries and the closing request, in one piece.
+// The queries and their closing requests, in one piece.
 std::string palette_queries();
 
-// Sends the queries and waits for the answers, at most `timeout_ms` for a
-// terminal that answers nothing at all. Input that is no answer goes to
-// `others`.
-terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder, int timeout_ms,
-                             std::vector<input_event> &others);
+// How long the probe waits: for a first answer, for each next one, and at
+// most in all. A slow line keeps the wait going while answers keep coming.
+struct probe_timing {
+  int first_ms, next_ms, most_ms;
+};
+
+// A terminal that answers at all ends the wait at once with its last
+// device-attributes reply. One that answers nothing costs the first wait,
+// long enough for a first answer at 1200 baud (a query out and its answer
+// back, some 330 ms); each answer keeps the probe waiting for the next,
+// within a bound: at 9600 baud the whole round takes well under a second.
+constexpr probe_timing palette_timing = {500, 300, 3000};
+
+// Sends the queries and waits for the answers. Input that is no answer
+// goes to `others`.
+terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder,
+                             const probe_timing &timing, std::vector<input_event> &others);
 
 }  // namespace term
 

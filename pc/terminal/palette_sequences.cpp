@@ -56,6 +56,10 @@ std::string colour_set(int ansi, rgb8 c) {
   return text;
 }
 
+std::string colour_reset(int ansi) {
+  return "\x1b]104;" + std::to_string(ansi) + st;
+}
+
 std::string linux_colour_set(int ansi, rgb8 c) {
   char text[16];
   snprintf(text, sizeof text, "\x1b]P%X%02x%02x%02x", ansi & 15, c.r, c.g, c.b);
@@ -73,9 +77,12 @@ std::string tmux_passthrough(const std::string &sequence) {
 
 bool parse_colour_reply(const std::string &text, int *ansi, rgb8 *c) {
   size_t at = 0;
-  int index;
-  if (!skip(text, &at, "4;") || !parse_number(text, &at, &index) || index > 255) return false;
-  if (!skip(text, &at, ";")) return false;
+  int index = -1;
+  if (!skip(text, &at, "4;")) return false;
+  // Some multiplexers leave the index out of their answer.
+  if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    if (!parse_number(text, &at, &index) || index > 255 || !skip(text, &at, ";")) return false;
+  }
   bool alpha = skip(text, &at, "rgba:");
   if (!alpha && !skip(text, &at, "rgb:")) return false;
   uint8_t levels[4];

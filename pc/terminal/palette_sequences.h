@@ -16,6 +16,8 @@ struct rgb8 {
 
 std::string colour_query(int ansi);  // asks for one colour; the reply is an OSC 4
 std::string colour_set(int ansi, rgb8 c);
+// Gives one colour back to the terminal's own default.
+std::string colour_reset(int ansi);
 // The Linux console has a sequence of its own, without a terminator.
 std::string linux_colour_set(int ansi, rgb8 c);
 // Hands a sequence to the terminal outside tmux, past tmux itself.

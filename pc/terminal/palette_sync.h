@@ -24,6 +24,9 @@ class palette_sync {
   // tmux, as an OSC 4 wrapped for tmux to pass on.
   palette_sync(palette_route route, bool passthrough) : route_(route), passthrough_(passthrough) {}
 
+  // From now on the palette goes this way (none: it is not set any more).
+  void set_route(palette_route route) { route_ = route; }
+
   // The 8-bit colour the terminal had for attribute `attr` before we
   // began. A level the editor has not changed is sent back exactly as it
   // was, not as the nearest 6-bit level makes it.
@@ -35,6 +38,11 @@ class palette_sync {
   // The terminal holds `now` already (true), or holds nothing known yet,
   // so the first update sends all sixteen (false).
   void start(const rgb8 now[16], bool terminal_holds_them);
+  // The same, colour by colour: `holds[a]` says the terminal has now[a].
+  void start(const rgb8 now[16], const bool holds[16]);
+
+  // The colour last sent for attribute `attr`; false when none is known.
+  bool held(int attr, rgb8 *c) const;
 
   // Appends the sequences for the colours that differ from what was last
   // sent; returns the mask of attributes whose colour changed.

@@ -20,9 +20,6 @@ namespace term {
 
 namespace {
 
-// Not the editor's start-up, so a slow line may take its time.
-const int probe_timeout_ms = 1000;
-
 const char *const ansi_names[16] = {
     "black",        "red",           "green",       "yellow",         "blue",
     "magenta",      "cyan",          "white",       "bright black",   "bright red",
@@ -108,7 +105,7 @@ bool terminal_colours(rgb8 colour[16], bool known[16]) {
     tcsetattr(tty_fd, TCSAFLUSH, &raw);
     input_decoder decoder(profile.utf8);
     std::vector<input_event> others;
-    terminal_palette found = ask_palette(tty_fd, tty_fd, decoder, probe_timeout_ms, others);
+    terminal_palette found = ask_palette(tty_fd, tty_fd, decoder, palette_timing, others);
     restore_tty();
     for (int n = 0; n < 16; ++n) known[n] = found.known[n], colour[n] = found.colour[n];
   }

@@ -17,9 +17,12 @@ namespace term {
 
 namespace {
 
-// Long enough for a terminal across a slow link; a terminal that answers
-// at all ends the wait at once with its device-attributes reply.
-const int palette_timeout_ms = 300;
+// What the user is told of colours that will not stay, on the Message line.
+const char *const notice_direct = "Direct colour: edits not kept";
+const char *const notice_cube = "256-colour view: edits not kept";
+const char *const notice_locked_direct = "Palette locked: edits not kept";
+const char *const notice_locked_cube = "Palette locked: 256-colour view";
+const char *const notice_pane_only = "Edits kept in this pane only";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, it waits at each check:
 // input still wakes it at once, and an idle editor sleeps instead of
@@ -69,35 +72,45 @@ void terminal_pc::start(emu::machine &pc) {
       known[n] = read;
       colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
     }
-    start_colours(pc, palette_route::linux_console, colour_mode::indexed, false,
+    start_colours(pc, palette_route::linux_console, colour_mode::indexed, false, true,
                   read ? known : none, colour);
     return;
   }
+  terminal_palette found = ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_);
+  computed_mode_ =
+      profile_.direct_colour_named || found.shows_direct ? colour_mode::direct : colour_mode::cube;
+  readback_ = palette_readback(found.answered);
   if (profile_.in_tmux) {
-    // tmux would answer for its own idea of the palette and keep what we
-    // set to itself: draw in direct colour, and hand the palette through
-    // to the terminal outside as well, so it stays set after the end.
-    start_colours(pc, palette_route::none, colour_mode::direct, true, none, colour);
+    // tmux keeps a palette for each pane, takes OSC 4 for it and reports
+    // the colours it was given; the ones it cannot report the pane is
+    // given, so that it shows what the table says.
+    pane_only_ = !profile_.tmux_passthrough;
+    start_colours(pc, palette_route::osc, colour_mode::indexed, profile_.tmux_passthrough, true,
+                  found.known, found.colour);
     return;
   }
-  terminal_palette found = ask_palette(in_fd_, out_fd_, decoder_, palette_timeout_ms, early_);
   // A terminal that does not tell its colours is not trusted to set them:
-  // direct colour shows the right ones whatever its palette holds.
-  bool settable = found.complete();
-  start_colours(pc, settable ? palette_route::osc : palette_route::none,
-                settable ? colour_mode::indexed : colour_mode::direct, false, found.known,
-                found.colour);
+  // computed colour shows the right ones whatever its palette holds.
+  if (found.complete()) {
+    start_colours(pc, palette_route::osc, colour_mode::indexed, false, false, found.known,
+                  found.colour);
+    return;
+  }
+  readback_ = palette_readback(false);
+  start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
+  pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
-                                bool passthrough, const bool known[16], const rgb8 colour[16]) {
+                                bool passthrough, bool send_unknown, const bool known[16],
+                                const rgb8 colour[16]) {
   sync_ = std::make_unique<palette_sync>(route, passthrough);
   encoder_ = std::make_unique<frame_encoder>(mode, glyphs_, caps_);
-  bool all_known = true;
+  bool holds[16];
   for (int n = 0; n < 16; ++n) {
-    all_known = all_known && known[n];
-    if (!known[n]) continue;
     int attr = ansi_to_vga(n);
+    holds[attr] = known[n] || !send_unknown;
+    if (!known[n]) continue;
     const rgb8 &c = colour[n];
     pc.set_dac(pc.palette_registers()[attr], level_8_to_6(c.r), level_8_to_6(c.g),
                level_8_to_6(c.b));
@@ -105,9 +118,47 @@ void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mo
   }
   rgb8 now[16];
   sync_->colours_of(pc, now);
-  // A console whose colours could not be read gets all sixteen at once;
-  // a terminal we do not set only needs to be told of changes.
-  sync_->start(now, all_known || route != palette_route::linux_console);
+  sync_->start(now, holds);
+  if (!profile_.in_tmux) return;
+  for (int a = 0; a < 16; ++a) {
+    reset_at_end_[a] = !holds[a];
+    start_colour_[a] = now[a];
+  }
+}
+
+void terminal_pc::finish() {
+  std::string out;
+  for (int a = 0; a < 16; ++a) {
+    rgb8 c;
+    if (!reset_at_end_[a] || !sync_->held(a, &c) || !(c == start_colour_[a])) continue;
+    std::string reset = colour_reset(vga_to_ansi(a));
+    // Passed on first, as the palette sync does.
+    if (profile_.tmux_passthrough) out.insert(0, tmux_passthrough(reset));
+    out += reset;
+  }
+  if (!out.empty()) write_terminal(out_fd_, out);
+}
+
+void terminal_pc::after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
+                                      const rgb8 before[16], std::string &out) {
+  bool edited = false;
+  for (int a = 0; a < 16; ++a) {
+    if (!((changed >> a) & 1) || !had[a]) continue;
+    edited = true;
+    readback_.after_set(vga_to_ansi(a), before[a], image_.colours[a], out);
+  }
+  if (edited && pane_only_ && !pane_only_told_) {
+    pane_only_told_ = true;
+    pc.post_notice(notice_pane_only);
+  }
+}
+
+void terminal_pc::stop_setting_colours(emu::machine &pc) {
+  colours_ignored_ = false;
+  sync_->set_route(palette_route::none);
+  encoder_->set_mode(computed_mode_);
+  pane_only_ = false;
+  pc.post_notice(computed_mode_ == colour_mode::direct ? notice_locked_direct : notice_locked_cube);
 }
 
 void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
@@ -157,10 +208,15 @@ void terminal_pc::check_size() {
   }
 }
 
-bool terminal_pc::draw(const emu::machine &pc) {
+bool terminal_pc::draw(emu::machine &pc) {
+  if (colours_ignored_) stop_setting_colours(pc);
   std::string out;
+  bool had[16];
+  rgb8 before[16];
+  for (int a = 0; a < 16; ++a) had[a] = sync_->held(a, &before[a]);
   sync_->colours_of(pc, image_.colours);
   uint16_t recoloured = sync_->update(image_.colours, out);
+  if (recoloured) after_colour_change(pc, recoloured, had, before, out);
   if (!too_small_) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
@@ -195,7 +251,8 @@ void terminal_pc::apply(const input_event &e) {
     if (too_small_ && is_way_out(e.key)) end_from_too_small();
     if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(e.key);
   }
-  // Replies that come after the start-up round are of no use any more.
+  // The other replies answer the read-back.
+  if (readback_.take(e) == readback_verdict::ignored) colours_ignored_ = true;
 }
 
 // Nothing of the editor is on the screen to put back: the end is the

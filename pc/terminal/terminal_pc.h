@@ -16,6 +16,7 @@
 #include "pc/terminal/input_decoder.h"
 #include "pc/terminal/mode_report.h"
 #include "pc/terminal/mouse_tracker.h"
+#include "pc/terminal/palette_readback.h"
 #include "pc/terminal/palette_sync.h"
 #include "pc/terminal/terminal_profile.h"
 
@@ -32,11 +33,18 @@ class terminal_pc : public emu::input_source {
 
   void on_input_check(emu::machine &pc, emu::input_check kind) override;
 
+  // Before the terminal is given back: a tmux pane gets back its own
+  // colours where the editor only showed its defaults.
+  void finish();
+
  private:
   void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
-                     const bool known[16], const rgb8 colour[16]);
+                     bool send_unknown, const bool known[16], const rgb8 colour[16]);
+  void after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
+                           const rgb8 before[16], std::string &out);
+  void stop_setting_colours(emu::machine &pc);
   void check_size();
-  bool draw(const emu::machine &pc);  // whether it sent anything
+  bool draw(emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);
   void apply(const input_event &e);
   [[noreturn]] void end_from_too_small();
@@ -49,6 +57,14 @@ class terminal_pc : public emu::input_source {
   glyph_table glyphs_;
   input_decoder decoder_;
   std::unique_ptr<palette_sync> sync_;
+  palette_readback readback_{false};
+  bool colours_ignored_ = false;  // the read-back found the sets ignored
+  // How cells are drawn where the palette cannot be set.
+  colour_mode computed_mode_ = colour_mode::direct;
+  bool pane_only_ = false;  // in tmux, the pane keeps the colours, the terminal not
+  bool pane_only_told_ = false;
+  bool reset_at_end_[16] = {};  // attributes the pane was given, unasked, at the start
+  rgb8 start_colour_[16] = {};
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
   mode_states modes_;

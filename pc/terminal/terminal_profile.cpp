@@ -11,6 +11,9 @@
 
 #include <string>
 
+#include "pc/terminal/direct_colour.h"
+#include "pc/terminal/tmux_pane.h"
+
 namespace term {
 
 namespace {
@@ -61,6 +64,8 @@ terminal_profile detect_terminal(int fd) {
   const char *tmux = getenv("TMUX");
   p.in_tmux = tmux && *tmux;
   p.utf8 = locale_is_utf8();
+  p.direct_colour_named = direct_colour_named(getenv("COLORTERM"), getenv("TERM"));
+  p.tmux_passthrough = p.in_tmux && tmux_passes_through();
   return p;
 }
 

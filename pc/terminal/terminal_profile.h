@@ -8,6 +8,11 @@ struct terminal_profile {
   bool linux_console;  // its own palette sequence and ioctl, no OSC 4
   bool in_tmux;        // tmux answers for itself, not for the terminal outside
   bool utf8;           // the locale's character set
+
+  // COLORTERM or terminfo says 24-bit colour is shown.
+  bool direct_colour_named;
+  // tmux hands sequences wrapped for it on to the terminal outside.
+  bool tmux_passthrough;
 };
 
 terminal_profile detect_terminal(int fd);

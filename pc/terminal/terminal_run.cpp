@@ -46,6 +46,7 @@ bool begin_terminal_session() {
 
 void end_terminal_session() {
   emu::the_pc().set_input(nullptr);
+  if (session) session->finish();
   emu::the_pc().set_file_names(nullptr);
   session.reset();
   give_back_terminal();

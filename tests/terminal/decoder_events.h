@@ -52,6 +52,12 @@ inline input_event unshowable() {
   return input_event{event_kind::unshowable};
 }
 
+inline input_event sgr_report(uint8_t r, uint8_t g, uint8_t b) {
+  input_event e{event_kind::sgr_report};
+  e.colour = {r, g, b};
+  return e;
+}
+
 inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
   switch (e.kind) {
     case event_kind::key:
@@ -68,6 +74,9 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
       return os << "mode " << e.mode << " state " << e.mode_state;
     case event_kind::unshowable:
       return os << "unshowable character";
+    case event_kind::sgr_report:
+      return os << "24-bit foreground " << (int)e.colour.r << "," << (int)e.colour.g << ","
+                << (int)e.colour.b;
   }
   return os;
 }

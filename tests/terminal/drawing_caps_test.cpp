@@ -32,13 +32,20 @@ TEST(drawing_caps, come_from_the_terminfo_entry) {
 
 // tmux and the Linux console by what they do, whatever TERM says.
 TEST(drawing_caps, tmux_and_the_console_by_what_they_do) {
-  drawing_caps tmux = detect_drawing_caps({false, true, true}, "screen");
+  auto on = [](bool console, bool tmux, bool utf8) {
+    terminal_profile p = {};
+    p.linux_console = console;
+    p.in_tmux = tmux;
+    p.utf8 = utf8;
+    return p;
+  };
+  drawing_caps tmux = detect_drawing_caps(on(false, true, true), "screen");
   EXPECT_TRUE(tmux.erase_with_background && tmux.erase_characters && tmux.repeat);
   EXPECT_FALSE(tmux.repeat_multibyte);
-  drawing_caps console = detect_drawing_caps({true, false, false}, "xterm-256color");
+  drawing_caps console = detect_drawing_caps(on(true, false, false), "xterm-256color");
   EXPECT_TRUE(console.erase_with_background && console.erase_characters);
   EXPECT_FALSE(console.repeat);
-  drawing_caps other = detect_drawing_caps({false, false, true}, "xterm-256color");
+  drawing_caps other = detect_drawing_caps(on(false, false, true), "xterm-256color");
   EXPECT_TRUE(other.repeat && other.repeat_multibyte);
 }
 

@@ -61,6 +61,13 @@ void expect_terminal_shows(const vterm_model &vt, const screen_image &image, col
           ASSERT_EQ(vt.fg_index(col, row), vga_to_ansi(attr & 15)) << col << "," << row;
         }
         ASSERT_EQ(vt.bg_index(col, row), vga_to_ansi(attr >> 4)) << col << "," << row;
+      } else if (mode == colour_mode::cube) {
+        if (!any_fg) {
+          ASSERT_EQ(vt.fg_index(col, row), nearest_256(image.colours[attr & 15]))
+              << col << "," << row;
+        }
+        ASSERT_EQ(vt.bg_index(col, row), nearest_256(image.colours[attr >> 4]))
+            << col << "," << row;
       } else {
         rgb8 fg, bg;
         ASSERT_TRUE(vt.fg_rgb(col, row, &fg) && vt.bg_rgb(col, row, &bg));
@@ -136,10 +143,12 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
 INSTANTIATE_TEST_SUITE_P(colours_and_terminals, frame_modes,
                          ::testing::Values(frame_kind{colour_mode::indexed, {}},
                                            frame_kind{colour_mode::direct, {}},
+                                           frame_kind{colour_mode::cube, {}},
                                            frame_kind{colour_mode::indexed, erasing},
                                            frame_kind{colour_mode::indexed, repeating},
                                            frame_kind{colour_mode::indexed, everything},
                                            frame_kind{colour_mode::direct, everything},
+                                           frame_kind{colour_mode::cube, everything},
                                            frame_kind{colour_mode::indexed, tmux_like}));
 
 TEST_F(frame_test, first_frame_clears_the_screen_and_draws_every_cell) {

@@ -132,7 +132,18 @@ const decode_case cases[] = {
     {"colour_then_key", "\x1b]4;0;rgb:00/00/00\x07q", {colour(0, 0, 0, 0), key(0x1071)}},
     {"other_osc_ignored", "\x1b]11;rgb:0000/0000/0000\x07", {}},
     {"broken_colour_ignored", "\x1b]4;1;rgb:zz/00/00\x07", {}},
+    {"colour_without_index", "\x1b]4;rgb:1212/3434/5656\x1b\\", {colour(-1, 0x12, 0x34, 0x56)}},
     {"dcs_ignored", "\x1bP1$r0m\x1b\\a", {key(0x1E61)}},
+    // What a terminal draws with, as DECRQSS reports it: only a 24-bit
+    // foreground counts, in any of the ways of writing one.
+    {"sgr_report_colons", "\x1bP1$r0;38:2::1:2:3m\x1b\\", {sgr_report(1, 2, 3)}},
+    {"sgr_report_colons_no_space", "\x1bP1$r38:2:1:2:3m\x1b\\", {sgr_report(1, 2, 3)}},
+    {"sgr_report_semicolons", "\x1bP1$r0;38;2;1;2;3m\x1b\\", {sgr_report(1, 2, 3)}},
+    {"sgr_report_rounded_to_256", "\x1bP1$r0;38;5;16m\x1b\\", {}},
+    {"sgr_report_background_only", "\x1bP1$r48:2::1:2:3m\x1b\\", {}},
+    {"sgr_report_refused", "\x1bP0$r\x1b\\", {}},
+    {"sgr_report_level_too_large", "\x1bP1$r38:2::1:2:300m\x1b\\", {}},
+    {"sgr_report_cut_short", "\x1bP1$r38;2;1;2m\x1b\\", {}},
     {"device_attributes", "\x1b[?62;22c", {device_attributes()}},
     {"secondary_attributes_ignored", "\x1b[>41;380;0c", {}},
     {"mode_set", "\x1b[?1036;1$y", {mode_report(1036, 1)}},

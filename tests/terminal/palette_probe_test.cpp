@@ -7,47 +7,89 @@
 
 namespace {
 
-// The round ends at the device-attributes reply whatever came before it,
-// so a terminal that cannot tell its colours costs no waiting.
-TEST(palette_probe, the_device_attributes_reply_closes_the_round) {
+const char *const da = "\x1b[?62;22c";
+
+std::string closings(int n) {
+  std::string s;
+  for (int k = 0; k < n; ++k) s += da;
+  return s;
+}
+
+struct probed {
+  bool over;
+  term::palette_probe probe;
+};
+
+void run(const std::string &bytes, probed *p) {
+  term::input_decoder decoder;
+  std::vector<term::input_event> events;
+  decoder.feed(bytes.data(), bytes.size(), 0, events);
+  p->over = false;
+  for (auto &e : events) p->over = p->over || p->probe.take(e);
+}
+
+// Each query has its own closing reply; the last one ends the round, so
+// a terminal that cannot tell its colours costs no waiting.
+TEST(palette_probe, the_last_device_attributes_reply_closes_the_round) {
   struct {
     const char *what;
     std::string bytes;
     bool over, complete;
     size_t others;
   } cases[] = {
-      {"only the sentinel", "\x1b[?62;22c", true, false, 0},
-      {"nothing yet", "\x1b]4;1;rgb:cd/00/00\x1b\\", false, false, 0},
-      {"a key typed meanwhile", "q\x1b[?1;2c", true, false, 1},
+      {"only the closing replies", closings(17), true, false, 0},
+      {"one closing reply short", closings(16), false, false, 0},
+      {"a key typed meanwhile", "q" + closings(17), true, false, 1},
   };
   for (auto &c : cases) {
-    term::input_decoder decoder;
-    std::vector<term::input_event> events;
-    decoder.feed(c.bytes.data(), c.bytes.size(), 0, events);
-    term::palette_probe probe;
-    bool over = false;
-    for (auto &e : events) over = over || probe.take(e);
-    EXPECT_EQ(over, c.over) << c.what;
-    EXPECT_EQ(probe.palette().complete(), c.complete) << c.what;
-    EXPECT_EQ(probe.others().size(), c.others) << c.what;
+    probed p;
+    run(c.bytes, &p);
+    EXPECT_EQ(p.over, c.over) << c.what;
+    EXPECT_EQ(p.probe.palette().answered, c.over) << c.what;
+    EXPECT_EQ(p.probe.palette().complete(), c.complete) << c.what;
+    EXPECT_EQ(p.probe.others().size(), c.others) << c.what;
   }
 }
 
 TEST(palette_probe, collects_all_sixteen_answers) {
   std::string bytes;
   for (int n = 0; n < 16; ++n)
-    bytes +=
-        "\x1b]4;" + std::to_string(n) + ";rgb:" + (n == 7 ? "cdcd/cdcd/cdcd" : "1/2/3") + "\x07";
-  bytes += "\x1b[?62c";
-  term::input_decoder decoder;
-  std::vector<term::input_event> events;
-  decoder.feed(bytes.data(), bytes.size(), 0, events);
-  term::palette_probe probe;
-  bool over = false;
-  for (auto &e : events) over = over || probe.take(e);
-  EXPECT_TRUE(over);
-  EXPECT_TRUE(probe.palette().complete());
-  EXPECT_EQ(probe.palette().colour[7], (term::rgb8{0xcd, 0xcd, 0xcd}));
+    bytes += "\x1b]4;" + std::to_string(n) + ";rgb:" + (n == 7 ? "cdcd/cdcd/cdcd" : "1/2/3") +
+             "\x07" + da;
+  probed p;
+  run(bytes + da, &p);
+  EXPECT_TRUE(p.over);
+  EXPECT_TRUE(p.probe.palette().complete());
+  EXPECT_EQ(p.probe.palette().colour[7], (term::rgb8{0xcd, 0xcd, 0xcd}));
+}
+
+// tmux answers only for the colours its pane was given, and without the
+// index: the answer belongs to the query whose round it falls in.
+TEST(palette_probe, answers_without_an_index_are_known_by_their_place) {
+  std::string bytes = closings(3) + "\x1b]4;rgb:1212/3434/5656\x1b\\" + closings(14);
+  probed p;
+  run(bytes, &p);
+  EXPECT_TRUE(p.over);
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(p.probe.palette().known[n], n == 3) << n;
+  EXPECT_EQ(p.probe.palette().colour[3], (term::rgb8{0x12, 0x34, 0x56}));
+}
+
+TEST(palette_probe, a_reported_24_bit_foreground_is_direct_colour_shown) {
+  struct {
+    const char *report;
+    bool shows;
+  } cases[] = {
+      {"\x1bP1$r0;38:2::1:2:3m\x1b\\", true},
+      {"\x1bP1$r0;38;5;16m\x1b\\", false},      // rounded to the 256 colours
+      {"\x1bP1$r0;38:2::0:0:0m\x1b\\", false},  // not what was set
+      {"", false},                              // no answer
+  };
+  for (auto &c : cases) {
+    probed p;
+    run(closings(16) + c.report + da, &p);
+    EXPECT_TRUE(p.over);
+    EXPECT_EQ(p.probe.palette().shows_direct, c.shows) << c.report;
+  }
 }
 
 }  // namespace

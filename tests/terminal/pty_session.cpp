@@ -14,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,10 +23,14 @@ extern char **environ;
 
 namespace {
 
-int64_t now_ms() {
+int64_t now_us() {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return (int64_t)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+  return (int64_t)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
+
+int64_t now_ms() {
+  return now_us() / 1000;
 }
 
 // An xterm's sixteen colours, with levels the 6-bit DAC cannot hold, so
@@ -62,24 +67,25 @@ pty_session::pty_session(const session_options &options)
     : options_(options), screen_(options.cols, options.rows) {
   std::copy(user_palette, user_palette + 16, palette);
   screen_.on_osc = [this](const std::string &text) { on_osc(text); };
-  screen_.on_reply = [this](const std::string &reply) {
+  screen_.on_reply = [this](const std::string &bytes) {
     int mode, state;
     char dollar, y;
-    if (sscanf(reply.c_str(), "\x1b[?%d;%d%c%c", &mode, &state, &dollar, &y) == 4 &&
+    if (sscanf(bytes.c_str(), "\x1b[?%d;%d%c%c", &mode, &state, &dollar, &y) == 4 &&
         dollar == '$' && y == 'y') {
       ++mode_queries_seen_;
       if (!options_.answer_modes) return;
       auto given = options_.mode_states.find(mode);
       // Below 0: the reply cut off before its state.
       if (given != options_.mode_states.end() && given->second < 0)
-        send("\x1b[?" + std::to_string(mode) + ";");
+        reply("\x1b[?" + std::to_string(mode) + ";");
       else if (given != options_.mode_states.end())
-        send("\x1b[?" + std::to_string(mode) + ";" + std::to_string(given->second) + "$y");
+        reply("\x1b[?" + std::to_string(mode) + ";" + std::to_string(given->second) + "$y");
       else
-        send(reply);
+        reply(bytes);
       return;
     }
-    if (options_.answer_device_attributes) send(reply);
+    bool sgr_report = bytes.rfind("\x1bP", 0) == 0;
+    if (sgr_report ? options_.answer_sgr_report : options_.answer_device_attributes) reply(bytes);
   };
 }
 
@@ -143,7 +149,8 @@ void pty_session::start() {
   std::vector<char *> envp;
   for (std::string &e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = {program_for_this_user()};
+  std::vector<std::string> args = {options_.program.empty() ? program_for_this_user()
+                                                            : options_.program};
   args.insert(args.end(), options_.args.begin(), options_.args.end());
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());
@@ -208,11 +215,36 @@ void pty_session::hang_up() {
   slave_ = master_ = -1;
 }
 
+void pty_session::reply(const std::string &bytes) {
+  if (options_.reply_baud <= 0) {
+    send(bytes);
+    return;
+  }
+  if (paced_.empty()) next_byte_us_ = std::max(next_byte_us_, now_us());
+  paced_ += bytes;
+}
+
+int pty_session::send_due_replies() {
+  if (paced_.empty()) return -1;
+  int64_t byte_us = 10000000 / options_.reply_baud;
+  int64_t now = now_us();
+  if (now >= next_byte_us_) {
+    size_t due = std::min(paced_.size(), (size_t)((now - next_byte_us_) / byte_us + 1));
+    send(paced_.substr(0, due));
+    paced_.erase(0, due);
+    next_byte_us_ += (int64_t)due * byte_us;
+  }
+  if (paced_.empty()) return -1;
+  return (int)std::max<int64_t>(1, (next_byte_us_ - now_us() + 999) / 1000);
+}
+
 void pty_session::pump(int timeout_ms) {
   if (master_ < 0) {
     usleep((useconds_t)timeout_ms * 1000);
     return;
   }
+  int until_reply = send_due_replies();
+  if (until_reply >= 0) timeout_ms = std::min(timeout_ms, until_reply);
   struct pollfd p = {master_, POLLIN, 0};
   if (poll(&p, 1, timeout_ms) <= 0) return;
   char buf[8192];
@@ -234,16 +266,22 @@ void pty_session::on_osc(const std::string &text) {
     int n = atoi(index.c_str());
     if (n < 0 || n > 15) continue;
     if (value == "?") {
-      ++queries_seen_;
+      bool later = ++queries_seen_ > 16;
       if (!options_.answer_colours) continue;
-      char reply[64];
+      if (later && options_.later_queries == session_options::later::unanswered) continue;
+      if (later && options_.later_queries == session_options::later::garbage) {
+        reply("\x1b]4;" + index + ";rgb:zz/00/00\x07\x1b]4;99999;rgb:1/2/3\x07\x1b]4;rgb:/\x1b\\");
+        continue;
+      }
+      char answer[64];
       const term::rgb8 &c = palette[n];
-      snprintf(reply, sizeof reply, "\x1b]4;%d;rgb:%02x%02x/%02x%02x/%02x%02x\x1b\\", n, c.r, c.r,
+      snprintf(answer, sizeof answer, "\x1b]4;%d;rgb:%02x%02x/%02x%02x/%02x%02x\x1b\\", n, c.r, c.r,
                c.g, c.g, c.b, c.b);
-      send(reply);
+      reply(answer);
       continue;
     }
     colour_sets_.push_back(index + ";" + value);
+    if (options_.ignore_colour_sets) continue;
     int ansi;
     term::rgb8 c;
     if (term::parse_colour_reply("4;" + index + ";" + value, &ansi, &c)) palette[n] = c;
@@ -263,6 +301,15 @@ bool pty_session::wait_until(const std::function<bool()> &done, int timeout_ms) 
 bool pty_session::wait_for_text(int row, const std::string &text, int timeout_ms) {
   return wait_until([&] { return screen_.row_text(row).find(text) != std::string::npos; },
                     timeout_ms);
+}
+
+bool pty_session::wait_for_editor(int timeout_ms) {
+  return wait_until(
+      [&] {
+        return screen_.row_text(1).find("Attr") != std::string::npos &&
+               screen_.char_at(79, 24) != U' ';
+      },
+      timeout_ms);
 }
 
 void pty_session::settle(int ms) {

@@ -27,11 +27,18 @@ struct session_options {
   // of libvterm's, as a terminal with other settings would have them; a
   // state below 0 cuts the reply off before its state.
   std::map<int, int> mode_states;
+  bool answer_sgr_report = true;  // DECRQSS for SGR: what the pen draws with
+  // A terminal that answers the colour queries but keeps its palette.
+  bool ignore_colour_sets = false;
+  // What a query after the first sixteen gets: the colour, nothing, or noise.
+  enum class later { answered, unanswered, garbage } later_queries = later::answered;
+  // Replies go out at this line rate (bits per second, ten bits a byte); 0: at once.
+  int reply_baud = 0;
+  std::string program;            // run instead of huem, with the same arguments
   std::vector<std::string> args;  // after the program's name
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
   bool ignore_hangup = false;     // as under nohup
   bool unprivileged = false;      // as nobody when root, so that permissions bind
-  std::string program;            // another program than huem, for comparisons
 };
 
 class pty_session {
@@ -57,6 +64,9 @@ class pty_session {
   // Reads what the program writes until `done` holds; false at the timeout.
   bool wait_until(const std::function<bool()> &done, int timeout_ms = 5000);
   bool wait_for_text(int row, const std::string &text, int timeout_ms = 5000);
+  // The editor's whole first frame, to its last cell: it may come in more
+  // than one read.
+  bool wait_for_editor(int timeout_ms = 5000);
   // Reads for a while, for a check that something did not happen.
   void settle(int ms);
   // The wait status, or -1 when the program has not ended by the timeout.
@@ -87,6 +97,12 @@ class pty_session {
   std::string copy_dir_;
   void pump(int timeout_ms);
   void on_osc(const std::string &text);
+  // What the terminal answers, at the line's rate.
+  void reply(const std::string &bytes);
+  // Sends the replies that are due; how long until the next one is (ms), -1: none waits.
+  int send_due_replies();
+  std::string paced_;
+  int64_t next_byte_us_ = 0;
 
   session_options options_;
   // libvterm has no REP; the program is told it is on an xterm, which has.

@@ -28,7 +28,7 @@ struct huem_on_a_terminal : ::testing::Test {
   void start(const session_options &options = {}) {
     session = std::make_unique<pty_session>(options);
     session->start();
-    ASSERT_TRUE(session->wait_for_text(1, "Attr")) << session->screen().row_text(0);
+    ASSERT_TRUE(session->wait_for_editor()) << session->screen().row_text(0);
   }
 
   void click(int col, int row, int button = 0) {
@@ -358,8 +358,9 @@ TEST_F(huem_on_a_terminal, esc_alone_cancels_the_dialog) {
   EXPECT_TRUE(session->colour_sets().empty());
 }
 
-// A terminal that answers only the device attributes: it is not asked to
-// wait, and every cell is drawn in the DAC's colours, none set.
+// A terminal that answers only the device attributes (and what its pen
+// draws with): it is not asked to wait, and every cell is drawn in the
+// DAC's colours, none set.
 TEST_F(huem_on_a_terminal, terminal_that_does_not_tell_its_colours_gets_direct_colour) {
   session_options options;
   options.answer_colours = false;
@@ -383,30 +384,31 @@ TEST_F(huem_on_a_terminal, terminal_that_answers_nothing_is_waited_for_a_moment_
   session_options options;
   options.answer_colours = false;
   options.answer_device_attributes = false;
+  options.answer_sgr_report = false;
   start(options);
   int64_t waited = session->time_of("\x1b[2J") - session->time_of("\x1b[c");
   EXPECT_GE(waited, 250);
   EXPECT_LT(waited, 10000);
-  rgb8 fg;
-  EXPECT_TRUE(session->screen().fg_rgb(2, 1, &fg));
+  EXPECT_GE(session->screen().fg_index(2, 1), 16) << "drawn from the DAC, not the palette";
 }
 
-// tmux answers for itself: no queries, direct colour, and the palette
-// handed through to the terminal outside.
-TEST_F(huem_on_a_terminal, inside_tmux_colours_are_direct_and_passed_through) {
+// tmux keeps a palette for the pane and reports it: the colours are read
+// and set as on any terminal, and with passthrough off (here tmux itself
+// cannot be asked) the user hears that the change stays in the pane.
+TEST_F(huem_on_a_terminal, inside_tmux_the_pane_palette_is_set_and_the_user_told) {
   session_options options;
-  options.env = {"TMUX=/tmp/tmux-0/default,1,0"};
+  options.env = {"TMUX=/nonexistent/huem-test,1,0", "TMUX_PANE=%0"};
   start(options);
-  EXPECT_EQ(session->queries_seen(), 0);
-  rgb8 fg;
-  EXPECT_TRUE(session->screen().fg_rgb(2, 1, &fg));
+  EXPECT_EQ(session->queries_seen(), 16);
+  EXPECT_EQ(session->screen().fg_index(2, 1), vga_to_ansi(11));
+  EXPECT_TRUE(session->colour_sets().empty()) << "the pane told all its colours";
   click(red_col, attr3_row);
-  ASSERT_TRUE(session->wait_until([&] {
-    return session->output().find("\x1bPtmux;\x1b\x1b]4;6;rgb:04/aa/aa\x1b\x1b\\\x1b\\") !=
-           std::string::npos;
-  }));
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  ASSERT_TRUE(session->wait_for_text(8, "Edits kept in this pane only"));
+  EXPECT_EQ(session->output().find("\x1bPtmux;"), std::string::npos);
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(session->palette[6], (rgb8{4, 0xcd, 0xcd}));
 }
 
 TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {

@@ -1,4 +1,6 @@
-// huem in a real tmux: drawn, clicked with mouse bytes, quit with Alt-Q.
+// huem in a real tmux as it comes (no configuration): drawn, clicked with
+// mouse bytes, quit with Alt-Q; the colours it sets stay with the pane;
+// with allow-passthrough on they reach the terminal outside as well.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,6 +10,9 @@
 #include <functional>
 #include <string>
 #include <thread>
+
+#include "support/temp_dir.h"
+#include "tests/terminal/pty_session.h"
 
 namespace {
 
@@ -26,7 +31,10 @@ class tmux_smoke : public ::testing::Test {
   void SetUp() override {
     if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
     // A server of our own, with no one's configuration.
-    tmux_ = "LANG=C.UTF-8 tmux -u -L huem-test-" + std::to_string(getpid()) + " -f /dev/null ";
+    // A socket for each test: a server just killed may still hold the last.
+    static int tests = 0;
+    tmux_ = "LANG=C.UTF-8 tmux -u -L huem-test-" + std::to_string(getpid()) + "-" +
+            std::to_string(++tests) + " -f /dev/null ";
     run(tmux_ + "new-session -d -x 80 -y 25 -s huem 'sleep 60'");
     run(tmux_ + "set-option -g remain-on-exit on");
     run(tmux_ + "respawn-pane -k -t huem " + HUEM_BINARY);
@@ -61,20 +69,86 @@ class tmux_smoke : public ::testing::Test {
     run(tmux_ + "send-keys -t huem -H " + hex);
   }
 
+  bool wait_for_end() {
+    return wait_for([&] { return run(tmux_ + "display -p -t huem '#{pane_dead}'") == "1\n"; });
+  }
+
+  // Runs `command` in the pane, in place of what ran there.
+  void respawn(const std::string &command) { run(tmux_ + "respawn-pane -k -t huem " + command); }
+
   std::string tmux_;
 };
 
+// tmux takes plain OSC 4 into the pane's own palette and reports it: an
+// edit stays after the end, and the next huem starts from it.
+TEST_F(tmux_smoke, an_edit_stays_with_the_pane) {
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  std::string before = row(5);
+  send_hex("\x1b[<0;8;6M\x1b[<0;8;6m");
+  ASSERT_TRUE(wait_for([&] { return row(5) != before; })) << before;
+  std::string edited = row(5);
+  ASSERT_TRUE(wait_for([&] {
+    return row(8).find("Edits kept in this pane only") != std::string::npos;
+  })) << row(8);
+  send_hex("\x1bq");
+  ASSERT_TRUE(wait_for_end());
+  respawn(HUEM_BINARY);
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  EXPECT_EQ(row(5).substr(0, 20), edited.substr(0, 20));
+}
+
+TEST_F(tmux_smoke, load_sets_the_pane_and_says_so) {
+  temp_dir dir;
+  uint8_t table[768] = {};
+  table[3] = 63, table[5] = 63;  // attribute 1 magenta
+  dir.write("m.pal", palette_bytes(table));
+  respawn("'" + std::string(HUEM_BINARY) + " LOAD " + dir.path("m.pal") + " 2>" + dir.path("err") +
+          "'");
+  ASSERT_TRUE(wait_for_end());
+  std::vector<uint8_t> err = dir.read("err");
+  EXPECT_NE(std::string(err.begin(), err.end()).find("this tmux pane only"), std::string::npos);
+  respawn(HUEM_BINARY);
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  EXPECT_EQ(row(3).rfind("│   1 100   0 100", 0), 0u) << row(3);
+}
+
+// The terminal outside is a pseudo-terminal here, with tmux in it and huem
+// in tmux: with passthrough on it gets the colours too.
+TEST(tmux_passthrough, the_terminal_outside_gets_the_colours) {
+  if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  temp_dir dir;
+  std::string conf = "set -g allow-passthrough on\nset -g mouse on\nset -g status off\n";
+  dir.write("tmux.conf", std::vector<uint8_t>(conf.begin(), conf.end()));
+  std::string socket = "huem-pass-" + std::to_string(getpid());
+  session_options options;
+  options.program = run("command -v tmux").substr(0, run("command -v tmux").find('\n'));
+  options.args = {"-u", "-L", socket, "-f", dir.path("tmux.conf"), "new-session", HUEM_BINARY};
+  pty_session outside(options);
+  outside.start();
+  ASSERT_TRUE(outside.wait_for_text(1, "Attr", 10000)) << outside.screen().row_text(1);
+  outside.send(sgr_press(7, 5) + sgr_release(7, 5));
+  bool got = outside.wait_until([&] {
+    for (const std::string &set : outside.colour_sets())
+      if (set == "6;rgb:04/aa/aa") return true;
+    return false;
+  });
+  std::string message = outside.screen().row_text(8);
+  run("tmux -L " + socket + " kill-server 2>/dev/null");
+  EXPECT_TRUE(got) << outside.screen().row_text(5);
+  EXPECT_EQ(message.find("pane only"), std::string::npos) << message;
+}
+
 TEST_F(tmux_smoke, draws_takes_a_click_and_quits) {
   ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
-  // Inside tmux every cell comes in direct colour.
-  EXPECT_NE(row(1, true).find("38;2;"), std::string::npos);
+  // tmux keeps the pane's palette: the cells come in its sixteen colours.
+  EXPECT_EQ(row(1, true).find("38;2;"), std::string::npos);
   std::string before = row(5);
   // Left click on attribute 3's R button, at column 7 of row 5.
   send_hex("\x1b[<0;8;6M\x1b[<0;8;6m");
   ASSERT_TRUE(wait_for([&] { return row(5) != before; })) << before;
   EXPECT_EQ(row(5).substr(0, 9), before.substr(0, 9));
   send_hex("\x1bq");
-  ASSERT_TRUE(wait_for([&] { return run(tmux_ + "display -p -t huem '#{pane_dead}'") == "1\n"; }));
+  ASSERT_TRUE(wait_for_end());
   // tmux closes the pane before it reaps the process, and now and then
   // does not reap it at all (a plain sh shows the same): the status is
   // checked where tmux has it; the pseudo-terminal tests check it always.

@@ -51,6 +51,10 @@ TEST(huem_in_xterm, repeated_characters_come_out_whole) {
   expect_script_passes("repeated_characters_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, locked_palette_shows_edits_in_24_bit_colour) {
+  expect_script_passes("locked_palette_shows_edits.sh");
+}
+
 TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }

@@ -1,0 +1,35 @@
+#include "pc/terminal/palette_readback.h"
+
+namespace term {
+
+void palette_readback::after_set(int ansi, rgb8 before, rgb8 after, std::string &out) {
+  if (!checking_ || ansi < 0 || ansi > 15 || asked_[ansi] || before == after) return;
+  asked_[ansi] = true;
+  open_.push_back({ansi, before, after, false});
+  out += colour_query(ansi) + "\x1b[c";
+}
+
+readback_verdict palette_readback::settle(readback_verdict v) {
+  checking_ = false;
+  open_.clear();
+  return v;
+}
+
+readback_verdict palette_readback::take(const input_event &e) {
+  if (!checking_ || open_.empty()) return readback_verdict::open;
+  check &front = open_.front();
+  if (e.kind == event_kind::colour && (e.ansi == front.ansi || e.ansi == -1)) {
+    if (e.colour == front.after) return settle(readback_verdict::held);
+    if (e.colour == front.before) return settle(readback_verdict::ignored);
+    // A third colour: the terminal took the change, its own way. It
+    // settles nothing either way.
+    front.answered = true;
+  } else if (e.kind == event_kind::device_attributes) {
+    bool answered = front.answered;
+    open_.pop_front();
+    if (!answered) return settle(readback_verdict::ignored);
+  }
+  return readback_verdict::open;
+}
+
+}  // namespace term

@@ -1,0 +1,175 @@
+// Whether the colours the editor shows are the colours the terminal keeps:
+// the read-back after a change, the fallback where the palette cannot be
+// set and what the user is told of it, and the palette read over a slow
+// line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "pc/terminal/colour_conventions.h"
+#include "tests/terminal/pty_session.h"
+
+namespace {
+
+using term::rgb8;
+using term::vga_to_ansi;
+
+// Attribute 3's R button, and the colours of attribute 3's swatch.
+const int red_col = 7, attr3_row = 5, swatch_col = 33;
+const int message_row = 8;
+
+struct terminal_colours : ::testing::Test {
+  void start(const session_options &options = {}) {
+    session = std::make_unique<pty_session>(options);
+    session->start();
+    ASSERT_TRUE(session->wait_for_editor()) << session->screen().row_text(0);
+  }
+
+  void click(int col, int row, int button = 0) {
+    session->send(sgr_press(col, row, button) + sgr_release(col, row, button));
+  }
+
+  bool wait_for_set(const std::string &set) {
+    return session->wait_until([&] {
+      const auto &sets = session->colour_sets();
+      return std::find(sets.begin(), sets.end(), set) != sets.end();
+    });
+  }
+
+  bool swatch_is_direct(rgb8 want) {
+    rgb8 c;
+    return session->screen().fg_rgb(swatch_col, attr3_row, &c) && c == want;
+  }
+
+  std::unique_ptr<pty_session> session;
+};
+
+struct readback_case {
+  const char *name;
+  bool ignores_sets;
+  session_options::later later;
+};
+
+void PrintTo(const readback_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class ignored_change : public terminal_colours,
+                       public ::testing::WithParamInterface<readback_case> {};
+
+// A terminal that answers the queries but keeps its palette (or stops
+// answering, or answers noise) is found out at the first change: from
+// then on the editor draws in direct colour, sets nothing, and says so.
+TEST_P(ignored_change, switches_to_direct_colour_and_says_so) {
+  session_options options;
+  options.ignore_colour_sets = GetParam().ignores_sets;
+  options.later_queries = GetParam().later;
+  start(options);
+  EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_for_text(message_row, "Palette locked: edits not kept"))
+      << session->screen().row_text(message_row);
+  // The terminal's own 00cdcd with one step more red.
+  ASSERT_TRUE(session->wait_until([&] { return swatch_is_direct({4, 0xcd, 0xcd}); }));
+  size_t sets = session->colour_sets().size();
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_until([&] { return swatch_is_direct({8, 0xcd, 0xcd}); }));
+  EXPECT_EQ(session->colour_sets().size(), sets) << "nothing is set any more";
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    terminals, ignored_change,
+    ::testing::Values(readback_case{"keeps_its_palette", true, session_options::later::answered},
+                      readback_case{"stops_answering", false, session_options::later::unanswered},
+                      readback_case{"answers_noise", false, session_options::later::garbage}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A terminal that takes the change is asked once, and once one check has
+// held no other colour is asked about.
+TEST_F(terminal_colours, a_change_that_holds_is_checked_once) {
+  start();
+  ASSERT_EQ(session->queries_seen(), 16);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  ASSERT_TRUE(session->wait_until([&] { return session->queries_seen() == 17; }));
+  click(red_col, attr3_row + 1);  // attribute 4
+  ASSERT_TRUE(wait_for_set("1;rgb:d3/00/00"));
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:08/cd/cd"));
+  session->settle(100);
+  EXPECT_EQ(session->queries_seen(), 17);
+  EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
+  EXPECT_EQ(session->screen().row_text(message_row).find("locked"), std::string::npos);
+}
+
+struct fallback_case {
+  const char *name;
+  std::vector<std::string> env;
+  bool sgr_report;  // the terminal reports the 24-bit pen it was given
+  bool direct;      // else the 256-colour set
+  const char *notice;
+};
+
+void PrintTo(const fallback_case &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class fallback : public terminal_colours, public ::testing::WithParamInterface<fallback_case> {};
+
+// Where the palette cannot be read every cell is computed: in 24-bit
+// colour only where the terminal shows it, else the nearest of the 256
+// colours, and the user is told edits will not stay.
+TEST_P(fallback, draws_what_the_terminal_can_show_and_says_so) {
+  const fallback_case &c = GetParam();
+  session_options options;
+  options.answer_colours = false;
+  options.answer_sgr_report = c.sgr_report;
+  options.env = c.env;
+  start(options);
+  ASSERT_TRUE(session->wait_for_text(message_row, c.notice))
+      << session->screen().row_text(message_row);
+  const vterm_model &screen = session->screen();
+  rgb8 fg, bg;
+  if (c.direct) {
+    ASSERT_TRUE(screen.fg_rgb(2, 1, &fg) && screen.bg_rgb(2, 1, &bg));
+    EXPECT_EQ(fg, (rgb8{0x55, 0xff, 0xff}));
+    EXPECT_EQ(bg, (rgb8{0, 0, 0xaa}));
+  } else {
+    // 55ffff is 5fffff there, 0000aa is 0000af.
+    EXPECT_EQ(screen.fg_index(2, 1), 16 + 36 * 1 + 6 * 5 + 5);
+    EXPECT_EQ(screen.bg_index(2, 1), 16 + 3);
+  }
+  click(red_col, attr3_row);
+  session->settle(100);
+  EXPECT_TRUE(session->colour_sets().empty());
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    terminals, fallback,
+    ::testing::Values(
+        fallback_case{"reports_its_pen", {}, true, true, "Direct colour: edits not kept"},
+        fallback_case{"colorterm", {"COLORTERM=truecolor"}, false, true, "Direct colour"},
+        fallback_case{"terminfo_rgb", {"TERM=xterm-direct"}, false, true, "Direct colour"},
+        fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// At 9600 baud the sixteen answers take about half a second to come; the
+// probe waits for them, so the palette is read, and set on a change.
+TEST_F(terminal_colours, at_9600_baud_the_palette_is_read_and_set) {
+  session_options options;
+  options.reply_baud = 9600;
+  start(options);
+  EXPECT_EQ(session->screen().fg_index(2, 1), vga_to_ansi(11));
+  EXPECT_EQ(session->screen().row_text(9).rfind("│   7  90  90  90", 0), 0u);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->settle(300);
+  EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
+}
+
+}  // namespace
