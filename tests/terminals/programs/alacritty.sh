@@ -1,0 +1,6 @@
+# shellcheck shell=bash
+package=alacritty
+opengl=yes
+# Its own default, an 800x600 window, holds 88x28 cells.
+geometry=()
+start_terminal() { alacritty "${geometry[@]}" -e "$1"; }

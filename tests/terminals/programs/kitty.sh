@@ -1,0 +1,6 @@
+# shellcheck shell=bash
+package=kitty
+opengl=yes
+# Its own default is a 640x400 window: 71x20 cells.
+geometry=(-o initial_window_width=80c -o initial_window_height=25c)
+start_terminal() { kitty "${geometry[@]}" "$1"; }

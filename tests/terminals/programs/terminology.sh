@@ -1,0 +1,5 @@
+# shellcheck shell=bash
+package=terminology
+# Its own default is 80x24.
+geometry=(--geometry=80x25)
+start_terminal() { terminology "${geometry[@]}" -e "$1"; }

@@ -1,0 +1,6 @@
+# shellcheck shell=bash
+package=rxvt-unicode
+binary=urxvt
+# Its own default is 80x24.
+geometry=(-geometry 80x25)
+start_terminal() { urxvt "${geometry[@]}" -e "$1"; }
