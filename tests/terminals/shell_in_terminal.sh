@@ -33,7 +33,15 @@ ask_modes() {
 }
 
 ask_modes modes_before
-stty size >"$dir/size"
+reached started
+await measure
+size=''
+for _ in {1..20}; do
+  [ "$size" = "$(stty size)" ] && break
+  size=$(stty size)
+  sleep 0.2
+done
+echo "$size" >"$dir/size"
 read -r rows cols <"$dir/size"
 
 # Where the cells are: the screen blank, then every cell filled.

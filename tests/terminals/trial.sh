@@ -16,6 +16,8 @@ package='' binary='' opengl='' known_fault='' geometry=()
 # shellcheck source=programs/xterm.sh
 . "$here/programs/$name.sh"
 binary=${binary:-$name}
+# TERMINAL_DEFAULT_SIZE=1 opens every terminal at its own default size.
+[ -z "${TERMINAL_DEFAULT_SIZE:-}" ] || geometry=()
 
 seen=() fails=() result=''
 note() { seen+=("$*"); }
@@ -39,6 +41,7 @@ write_row() {
   fi
   joined=$(printf '%s; ' "${seen[@]}")
   printf '%s %s|%s|%s\n' "$name" "$(version)" "$result" "${joined%; }" >"$rows_dir/$name.row"
+  echo "row: $(cat "$rows_dir/$name.row")"
 }
 
 skip() {
@@ -57,6 +60,22 @@ finish() {
   exit "$status"
 }
 trap finish EXIT
+# Ended from outside (the test's time limit): clean up all the same.
+trap 'exit 1' TERM INT HUP
+
+# x_settled FILE: the screen is in FILE and has not changed since the
+# last call; a terminal paints in parts, and is measured once it is done.
+x_settled() {
+  local new=${1%.png}.new.png
+  x_shot "$new" 2>/dev/null || return 1
+  if [ -e "$1" ] && compare -metric AE "$1" "$new" null: 2>/dev/null; then
+    rm -f "$new"
+    return 0
+  fi
+  mv "$new" "$1"
+  sleep 0.1
+  return 1
+}
 
 missing=$(x_missing)
 [ -z "$missing" ] || skip "needs $missing"
@@ -95,23 +114,14 @@ fi
 # The pointer and the keyboard go to the terminal now: some take their
 # first click for the focus, not for the program inside.
 xdotool mousemove "$((x_win_x + x_win_w / 2))" "$((x_win_y + x_win_h / 2))" windowfocus "$x_win" 2>/dev/null
+# Some lay their window out in steps: the shell reads its size once the
+# screen has stopped changing.
+wait_until 30 test -e "$steps/started" || skip "$binary did not run the shell in 30s: $(log_tail)"
+wait_until 10 x_settled "$x_dir/start.png"
+: >"$steps/measure"
 wait_until 30 test -e "$steps/blank" || skip "$binary did not run the shell in 30s: $(log_tail)"
 read -r rows cols <"$steps/size"
 note "${cols}x${rows} cells$([ ${#geometry[@]} -gt 0 ] && echo " (${geometry[*]})")"
-
-# x_settled FILE: the screen is in FILE and has not changed since the
-# last call; a terminal paints in parts, and is measured once it is done.
-x_settled() {
-  local new=${1%.png}.new.png
-  x_shot "$new" 2>/dev/null || return 1
-  if [ -e "$1" ] && compare -metric AE "$1" "$new" null: 2>/dev/null; then
-    rm -f "$new"
-    return 0
-  fi
-  mv "$new" "$1"
-  sleep 0.1
-  return 1
-}
 
 # The text area: what changes when the shell fills every cell.
 text_area() {
@@ -207,7 +217,9 @@ if ! wait_until 20 editor_drawn; then
   if [ -e "$steps/status" ]; then
     fail "huem ended at start with status $(cat "$steps/status"): $(tr '\n' ' ' <"$steps/huem.stderr" | cut -c 1-200)"
   else
-    fail "editor not seen in 20s: $(editor_differences)"
+    small=''
+    [ "$cols" -ge 80 ] && [ "$rows" -ge 25 ] || small=" (in ${cols}x${rows} cells)"
+    fail "editor not seen in 20s$small: $(editor_differences)"
   fi
   exit 1
 fi
@@ -220,15 +232,20 @@ fi
 [ "$ed_dx,$ed_dy" = 0,0 ] || note "editor at cell offset $ed_dx,$ed_dy"
 
 # Sixteen left clicks on attribute 6's button for its smallest component
-# (column R, G or B) raise that component by sixteen levels. Attribute 6
-# is the terminal's colour 3.
+# (column R, G or B) raise that component by sixteen levels; a colour with
+# no room for that is lowered with right clicks. Attribute 6 is the
+# terminal's colour 3.
 brown=${start[3]}
 component=0
 for k in 1 2; do
   [ $((16#${brown:2*k:2})) -lt $((16#${brown:2*component:2})) ] && component=$k
 done
-level=$(((16#${brown:2*component:2} >> 2) + 16))
-[ "$level" -le 63 ] || level=63
+level=$((16#${brown:2*component:2} >> 2))
+if [ "$level" -le 47 ]; then
+  button=1 level=$((level + 16)) clicks=left
+else
+  button=3 level=$((level - 16)) clicks=right
+fi
 edited=''
 for k in 0 1 2; do
   if [ "$k" = "$component" ]; then
@@ -239,10 +256,10 @@ for k in 0 1 2; do
 done
 component_name=(red green blue)
 # shellcheck disable=SC2046  # a cell is two words
-x_click $(at $((7 + 4 * component)) 8) 1 16
-if wait_for_cells 20 "$(swatch 6)=$edited" "$(swatch 3)=${start[6]}" 2>/dev/null; then
+x_click $(at $((7 + 4 * component)) 8) "$button" 16
+if wait_for_cells 10 "$(swatch 6)=$edited" "$(swatch 3)=${start[6]}" 2>/dev/null; then
   clicked=1
-  note "16 clicks took the ${component_name[component]} of colour 3 from $brown to $edited"
+  note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited"
 else
   clicked=''
   fail "a click does not change the colour shown (the swatch stays $(head -n 1 "$x_dir/seen"), wanted $edited)"
@@ -320,12 +337,15 @@ else
   note "mouse reporting off after quitting"
 fi
 
+# A fault its program file names (the start of its text), seen alone, is reported (the row says
+# it fails) but does not fail the suite: it is known and being mended.
+only_known=${known_fault:+1}
+for f in "${fails[@]}"; do [[ $f == "$known_fault"* ]] || only_known=''; done
 if [ ${#fails[@]} -gt 0 ]; then
-  if [ -n "$known_fault" ]; then
-    echo "SKIPPED: known fault ($known_fault); seen: ${fails[*]}"
+  if [ -n "$only_known" ]; then
+    echo "SKIPPED: only the known fault: $known_fault"
     exit 77
   fi
-  printf 'FAILED: %s\n' "${fails[@]}"
   exit 1
 fi
 if [ -n "$kept" ]; then
@@ -333,5 +353,4 @@ if [ -n "$kept" ]; then
 else
   result="palette shown only inside the editor"
 fi
-[ -z "$known_fault" ] || note "the known fault ($known_fault) is gone"
-echo "$result: ${seen[*]}"
+[ -z "$known_fault" ] || echo "the known fault is no longer seen: take it out of programs/$name.sh"

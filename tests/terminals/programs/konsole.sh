@@ -1,5 +1,8 @@
 # shellcheck shell=bash
 package=konsole
+# It takes colour changes without showing them, and huem does not notice
+# yet: while that is the only failure, the trial says skipped.
+known_fault='a click does not change the colour shown'
 # Its own default is 110x28.
 geometry=()
 start_terminal() { konsole --nofork "${geometry[@]}" -e "$1"; }

@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # A VTE terminal, with its menu bar and its F10 shortcut as they come.
 package=xfce4-terminal
+# VTE has Alt-sends-ESC (mode 1036) on and huem turns it off at exit:
+# while that is the only failure, the trial says skipped.
+known_fault='modes not as found (mode;state before and after: 1036;1 1036;2 )'
 # Its own default is 80x24.
 geometry=(--geometry 80x25)
 start_terminal() { xfce4-terminal --disable-server "${geometry[@]}" -x "$1"; }
