@@ -19,6 +19,7 @@ await() {
 
 # The modes huem changes, asked with DECRQM, then device attributes,
 # which every terminal answers: the reply to that ends the answers.
+# shellcheck disable=SC2016  # no expansion: printf's escapes
 modes_queried='\033[?1049$p\033[?1000$p\033[?1002$p\033[?1006$p\033[?1036$p\033[?25$p\033[c'
 ask_modes() {
   local reply='' c end=$((SECONDS + 3))

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 . "$here/x_session.sh"
 name=$1 huem=$2 rows_dir=$3
-package='' binary='' opengl='' known_fault='' geometry=()
+package='' binary='' shown_as='' variant='' opengl='' known_fault='' geometry=()
 # shellcheck source=programs/xterm.sh
 . "$here/programs/$name.sh"
 binary=${binary:-$name}
@@ -40,7 +40,8 @@ write_row() {
     result="fails: ${joined%; }"
   fi
   joined=$(printf '%s; ' "${seen[@]}")
-  printf '%s %s|%s|%s\n' "$name" "$(version)" "$result" "${joined%; }" >"$rows_dir/$name.row"
+  printf '%s %s%s|%s|%s\n' "${shown_as:-$name}" "$(version)" "${variant:+, $variant}" "$result" \
+    "${joined%; }" >"$rows_dir/$name.row"
   echo "row: $(cat "$rows_dir/$name.row")"
 }
 
@@ -109,6 +110,7 @@ term_pid=$!
 
 log_tail() { tail -n 5 "$x_dir/terminal.log" | tr '\n' ' ' | cut -c 1-300; }
 if ! wait_until 30 x_find_window; then
+  kill -0 "$x_pid" 2>/dev/null || skip "Xvfb on $DISPLAY ended: $(tail -n 3 "$x_dir/xvfb.log" | tr '\n' ' ')"
   skip "$binary mapped no window in 30s: $(log_tail)"
 fi
 # The pointer and the keyboard go to the terminal now: some take their
@@ -129,15 +131,26 @@ text_area() {
   wait_until 10 x_settled "$x_dir/blank.png" || return 1
   : >"$steps/fill"
   wait_until 10 test -e "$steps/filled" || return 1
-  wait_until 10 x_settled "$x_dir/filled.png" || return 1
+  wait_until 10 area_filled
+}
+area_filled() {
+  local area corners
+  x_settled "$x_dir/filled.png" || return 1
   area=$(convert "$x_dir/blank.png" "$x_dir/filled.png" -compose difference -composite \
     -separate -evaluate-sequence max -threshold 0 -bordercolor black -border 1 -format '%@' info:)
   [[ $area =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
   grid_w=${BASH_REMATCH[1]} grid_h=${BASH_REMATCH[2]}
   grid_x=$((BASH_REMATCH[3] - 1)) grid_y=$((BASH_REMATCH[4] - 1))
   grid_cols=$cols grid_rows=$rows
-  # Cells of at least 4x6 pixels, or what changed was not the cells.
-  [ "$grid_w" -ge $((4 * cols)) ] && [ "$grid_h" -ge $((6 * rows)) ]
+  # Cells of at least 4x6 pixels and between 1.2 and 3 times as high as
+  # wide, or what changed was not (all) the cells: a shot can catch the
+  # fill half drawn. The corners and the middle must be filled alike.
+  [ "$grid_w" -ge $((4 * cols)) ] && [ "$grid_h" -ge $((6 * rows)) ] || return 1
+  [ $((10 * grid_h * cols)) -ge $((12 * grid_w * rows)) ] || return 1
+  [ $((grid_h * cols)) -le $((3 * grid_w * rows)) ] || return 1
+  corners=$(cell_colours "$x_dir/filled.png" 0,0 "$((cols - 1)),0" "0,$((rows - 1))" \
+    "$((cols - 1)),$((rows - 1))" "$((cols / 2)),$((rows / 2))" | sort -u | wc -l)
+  [ "$corners" = 1 ]
 }
 text_area || skip "$binary did not show the cells the shell filled"
 
@@ -147,10 +160,17 @@ blocks=()
 for n in {0..15}; do blocks+=("$(block "$n")"); done
 : >"$steps/blocks"
 wait_until 10 test -e "$steps/ready" || skip "the shell did not draw its blocks"
-wait_until 10 x_settled "$x_dir/before.png" || skip "$binary kept changing its screen"
-mapfile -t terminal_colours < <(cell_colours "$x_dir/before.png" "${blocks[@]}")
 blank_cell=40,10
-shell_background=$(cell_colours "$x_dir/before.png" "$blank_cell")
+# Drawn once settled, with red, green and blue off the background.
+blocks_drawn() {
+  x_settled "$x_dir/before.png" || return 1
+  mapfile -t terminal_colours < <(cell_colours "$x_dir/before.png" "${blocks[@]}")
+  shell_background=$(cell_colours "$x_dir/before.png" "$blank_cell")
+  ! colour_near "${terminal_colours[1]}" "$shell_background" &&
+    ! colour_near "${terminal_colours[2]}" "$shell_background" &&
+    ! colour_near "${terminal_colours[4]}" "$shell_background"
+}
+wait_until 10 blocks_drawn || skip "$binary did not show the shell's colour blocks"
 
 # Attribute a shows the terminal's colour ansi_of(a): VGA and ANSI order
 # differ by bits 0 and 2.
@@ -187,8 +207,10 @@ editor_drawn() {
   x_shot "$x_dir/editor.png" 2>/dev/null || return 1
   for ed_dy in 0 -1 $(((rows - 25) / 2)) $(((rows - 24) / 2)); do
     for ed_dx in 0 $(((cols - 80) / 2)) $(((cols - 79) / 2)); do
-      [ $((2 + ed_dy)) -ge 0 ] && [ $((17 + ed_dy)) -lt "$rows" ] || continue
+      [ $((2 + ed_dy)) -ge 0 ] || continue
+      [ $((17 + ed_dy)) -lt "$rows" ] || continue
       [ $((79 + ed_dx)) -lt "$cols" ] || continue
+      # shellcheck disable=SC2046  # one word a cell
       mapfile -t cells < <(cell_colours "$x_dir/editor.png" $(editor_cells))
       for base in terminal_colours vga_colours; do
         if editor_matches "$base" "${cells[@]}"; then
@@ -204,6 +226,7 @@ editor_drawn() {
 editor_differences() {
   local a want cells out=''
   ed_dx=0 ed_dy=0
+  # shellcheck disable=SC2046  # one word a cell
   mapfile -t cells < <(cell_colours "$x_dir/editor.png" $(editor_cells))
   for a in {0..15}; do
     want=${terminal_colours[$(ansi_of "$a")]}
@@ -312,6 +335,7 @@ else
 fi
 
 # Modes given back as found, where the terminal reports them.
+# shellcheck disable=SC2016  # a pattern, not an expansion
 modes_of() { grep -ao $'\e''\[?[0-9]*;[0-9]\$y' "$1" 2>/dev/null | tr -dc '0-9;\n' | sort; }
 wait_until 5 test -e "$steps/after"
 before=$(modes_of "$steps/modes_before")

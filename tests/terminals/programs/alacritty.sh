@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 package=alacritty
 opengl=yes
 # Its own default, an 800x600 window, holds 88x28 cells.

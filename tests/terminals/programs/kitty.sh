@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 package=kitty
 opengl=yes
 # Its own default is a 640x400 window: 71x20 cells.

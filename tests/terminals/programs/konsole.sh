@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 package=konsole
 # It takes colour changes without showing them, and huem does not notice
 # yet: while that is the only failure, the trial says skipped.

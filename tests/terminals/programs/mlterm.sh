@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 package=mlterm
 # Its own default is 80x24.
 geometry=(-g 80x25)

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 package=terminology
 # Its own default is 80x24.
 geometry=(--geometry=80x25)

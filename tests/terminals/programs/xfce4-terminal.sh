@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # settings read by trial.sh
 # A VTE terminal, with its menu bar and its F10 shortcut as they come.
 package=xfce4-terminal
 # VTE has Alt-sends-ESC (mode 1036) on and huem turns it off at exit:
