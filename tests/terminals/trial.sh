@@ -91,6 +91,10 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset TERM COLORTERM TMUX
+# X only, and none of the user's desktop: no Wayland, no session bus of
+# theirs, no session manager.
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
 [ -z "$opengl" ] || export LIBGL_ALWAYS_SOFTWARE=1
 
 steps=$x_dir/steps
