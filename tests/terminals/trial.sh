@@ -5,8 +5,8 @@
 #
 # trial.sh TERMINAL HUEM_BINARY ROWS_DIR: TERMINAL names programs/*.sh.
 # Exit 0 when huem works there (or shows the palette inside the editor
-# only, and says so), 1 when something fails, 77 when the terminal cannot
-# run here or a fault named in its program file is still seen.
+# only), 1 when something fails, 77 when the terminal cannot run here or
+# the one failure seen is the known fault its program file names.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
@@ -56,7 +56,7 @@ finish() {
   write_row
   [ -z "${term_pid:-}" ] || kill -- "-$term_pid" 2>/dev/null
   # TRIAL_KEEP=DIR keeps the shots and the shell's files for a look.
-  [ -z "${TRIAL_KEEP:-}" ] || cp -r "$x_dir" "$TRIAL_KEEP/$name"
+  [ -z "${TRIAL_KEEP:-}" ] || [ -z "${x_dir:-}" ] || cp -r "$x_dir" "$TRIAL_KEEP/$name"
   x_stop
   exit "$status"
 }
@@ -125,7 +125,7 @@ xdotool mousemove "$((x_win_x + x_win_w / 2))" "$((x_win_y + x_win_h / 2))" wind
 wait_until 30 test -e "$steps/started" || skip "$binary did not run the shell in 30s: $(log_tail)"
 wait_until 10 x_settled "$x_dir/start.png"
 : >"$steps/measure"
-wait_until 30 test -e "$steps/blank" || skip "$binary did not run the shell in 30s: $(log_tail)"
+wait_until 30 test -e "$steps/blank" || skip "the shell in $binary did not clear its screen in 30s"
 read -r rows cols <"$steps/size"
 note "${cols}x${rows} cells$([ ${#geometry[@]} -gt 0 ] && echo " (${geometry[*]})")"
 
@@ -315,7 +315,7 @@ status=$(cat "$steps/status")
 # The screen given back: the shell's blocks and blank where they were,
 # colour 3 as edited where the terminal keeps its palette.
 screen_back() {
-  local cells=() n
+  local n
   x_shot "$x_dir/after.png" 2>/dev/null || return 1
   mapfile -t after < <(cell_colours "$x_dir/after.png" "${blocks[@]}" "$blank_cell")
   for n in {0..15}; do
@@ -354,8 +354,7 @@ else
 fi
 
 # What the terminal sends now: a click nothing, the key z only z.
-# shellcheck disable=SC2046
-x_click $(at 40 10)
+x_click 40 10
 xdotool key z
 if ! wait_until 12 test -e "$steps/input"; then
   fail "the shell got no input after quitting"
@@ -365,8 +364,9 @@ else
   note "mouse reporting off after quitting"
 fi
 
-# A fault its program file names (the start of its text), seen alone, is reported (the row says
-# it fails) but does not fail the suite: it is known and being mended.
+# The known fault its program file names (by the start of its text),
+# seen alone, is written in the row as failing but does not fail the
+# suite: it is known and being mended.
 only_known=${known_fault:+1}
 for f in "${fails[@]}"; do [[ $f == "$known_fault"* ]] || only_known=''; done
 if [ ${#fails[@]} -gt 0 ]; then
