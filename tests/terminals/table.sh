@@ -17,7 +17,9 @@ from, sixteen clicks on a table button must change the colour shown, Alt-Q
 (or, where the terminal keeps Alt-Q, the Quit button) must end HUEM with
 the shell's screen and the terminal's modes (as DECRQM reports them) given
 back and mouse reporting off, and the colour edited must stay where the
-terminal keeps its palette.
+terminal keeps its palette. The row also says whether HUEM had written
+anything on its Message line by then (a notice, such as that edits show
+in the editor only).
 
 - **works**: all of that, and the edited colour stays after quitting.
 - **palette shown only inside the editor**: the editor draws the colours

@@ -292,6 +292,24 @@ else
   fail "a click does not change the colour shown (the swatch stays $(head -n 1 "$x_dir/seen"), wanted $edited)"
 fi
 
+# Whether huem has told the user something on its Message line (columns
+# 46-77 of row 8): written there is more than one colour.
+message_written() {
+  local x0 y0 x1 y1
+  x_shot "$x_dir/message.png" 2>/dev/null || return 1
+  # shellcheck disable=SC2046  # a cell is two words
+  read -r x0 y0 < <(cell_centre $(at 46 8))
+  # shellcheck disable=SC2046
+  read -r x1 y1 < <(cell_centre $(at 77 8))
+  [ "$(convert "$x_dir/message.png" -crop "$((x1 - x0))x$((grid_h / grid_rows / 2))+$x0+$((y0 - grid_h / grid_rows / 4))" \
+    +repage -format '%k' info:)" -gt 1 ]
+}
+if wait_until 2 message_written; then
+  note "a notice on the Message line"
+else
+  note "Message line empty"
+fi
+
 # Alt-Q; where the terminal keeps Alt-Q for itself, the Quit button.
 # shellcheck disable=SC2046
 x_point_at $(at 40 10)
