@@ -9,11 +9,12 @@
 # missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
+# shellcheck source=../terminals/x_session.sh
+. "$here/../terminals/x_session.sh"
 huem=$1
 
 missing=$(x_missing)
+command -v xterm >/dev/null || missing+=" xterm"
 if [ -n "$missing" ]; then
   echo "needs $missing"
   exit 77
@@ -40,7 +41,7 @@ EOF
 chmod +x "$x_dir/shell"
 xterm_start "$x_dir/shell" "${vga_palette_options[@]}"
 
-echo "cell ${cell_w}x${cell_h} pixels"
+echo "cell $((grid_w / 80))x$((grid_h / 25)) pixels"
 wait_for_cells 20 "$shell_brown=$brown" "$shell_cyan=$cyan"
 touch "$x_dir/go"
 wait_for_cells 20 "$title_blank=$frame_blue" "$swatch6=$brown" "$swatch3=$cyan"

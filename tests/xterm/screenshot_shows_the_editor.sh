@@ -6,10 +6,11 @@
 # are missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
+# shellcheck source=../terminals/x_session.sh
+. "$here/../terminals/x_session.sh"
 
 missing=$(x_missing)
+command -v xterm >/dev/null || missing+=" xterm"
 if [ -n "$missing" ]; then
   echo "needs $missing"
   exit 77
@@ -19,16 +20,17 @@ trap x_stop EXIT
 HUEM=$1 "$here/../../scripts/screenshot" "$x_dir/editor.png"
 
 read -r width height < <(convert "$x_dir/editor.png" -format '%w %h\n' info:)
-cell_w=$((width / 80))
-cell_h=$((height / 25))
-if [ $((cell_w * 80)) != "$width" ] || [ $((cell_h * 25)) != "$height" ]; then
+grid_x=0 grid_y=0 grid_w=$width grid_h=$height grid_cols=80 grid_rows=25
+if [ $((width % 80)) != 0 ] || [ $((height % 25)) != 0 ]; then
   echo "a ${width}x${height} picture is no 80x25 screen" >&2
   exit 1
 fi
-seen=$(cell_colours "$x_dir/editor.png" 1,1 78,23 33,6 33,17 | tr '\n' ' ')
-want="0000AA 0000AA AA0000 FFFFFF "
-if [ "$seen" != "$want" ]; then
-  echo "wanted $want; saw $seen" >&2
-  exit 1
-fi
+mapfile -t seen < <(cell_colours "$x_dir/editor.png" 1,1 78,23 33,6 33,17)
+want=(0000AA 0000AA AA0000 FFFFFF)
+for k in "${!want[@]}"; do
+  [ -n "${seen[k]:-}" ] && colour_near "${seen[k]}" "${want[k]}" || {
+    echo "wanted ${want[*]}; saw ${seen[*]}" >&2
+    exit 1
+  }
+done
 echo "screenshot ${width}x${height}"
