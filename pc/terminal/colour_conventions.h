@@ -6,24 +6,22 @@
 
 #include <stdint.h>
 
+#include "pc/emulated/host_colours.h"
+
 namespace term {
 
-// The VGA counts blue as bit 0 and red as bit 2, ANSI the other way round;
-// swapping the two is its own inverse, so it serves both directions.
 constexpr int vga_to_ansi(int colour) {
-  return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+  return emu::vga_to_ansi_colour(colour);
 }
 constexpr int ansi_to_vga(int colour) {
   return vga_to_ansi(colour);
 }
 
-// Repeating the top bits spreads 0-63 over the whole of 0-255, so full
-// level stays full; the way back drops exactly what was added.
 constexpr uint8_t level_6_to_8(uint8_t v) {
-  return (uint8_t)((v << 2) | (v >> 4));
+  return emu::dac_level_to_8(v);
 }
 constexpr uint8_t level_8_to_6(uint8_t w) {
-  return (uint8_t)(w >> 2);
+  return emu::level_8_to_dac(w);
 }
 
 }  // namespace term

@@ -7,8 +7,10 @@
 #include "control/entry.h"
 #include "pc/terminal/load_output.h"
 #include "pc/terminal/terminal_run.h"
+#include "pc/terminal/verbs.h"
 
 int main(int argc, char **argv) {
+  if (argc >= 2 && term::is_verb(argv[1])) exit(term::run_verb(argc, argv));
   if (argc >= 2) {
     int status = huem_main(argc, argv);
     // A palette that never reached the terminal is not set.
