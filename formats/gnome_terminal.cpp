@@ -39,9 +39,12 @@ struct palette_list {
 // The quoted strings of the first "[...]" after the word palette.
 bool find_list(std::string_view text, palette_list *out) {
   for (const text_line &l : split_lines(text)) {
+    // `gsettings get` prints the bare list.
     size_t at = l.text.find("palette");
-    if (at == std::string_view::npos) continue;
-    size_t open = l.text.find('[', at);
+    std::string_view t = trim(l.text);
+    bool bare = t.substr(0, 2) == "['" || t.substr(0, 2) == "[\"";
+    if (at == std::string_view::npos && !bare) continue;
+    size_t open = l.text.find('[', bare ? 0 : at);
     if (open == std::string_view::npos) continue;
     std::string_view rest = l.text.substr(open + 1);
     out->line = l.number;

@@ -32,11 +32,13 @@ int on_entry(void *user, const char *section, const char *key, const char *value
   auto *r = static_cast<ini_reading *>(user);
   ini_entry e{section, key, value};
   if (!r->seen.insert({e.section, e.key}).second) {
-    r->error = "[" + e.section + "] " + e.key + " is given twice";
+    if (r->error.empty()) r->error = "[" + e.section + "] " + e.key + " is given twice";
     return 0;
   }
-  r->error = r->take(e, r->slots, r->result);
-  return r->error.empty();
+  std::string problem = r->take(e, r->slots, r->result);
+  // The library reads on after a bad line; its first one is the one to tell.
+  if (!problem.empty() && r->error.empty()) r->error = problem;
+  return problem.empty();
 }
 
 import_result read_ini(std::string_view text, take_entry take) {

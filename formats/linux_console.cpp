@@ -76,8 +76,10 @@ std::vector<text_line> content_lines(std::string_view text) {
 int sniff_vtrgb(std::string_view text) {
   std::vector<text_line> lines = content_lines(text);
   if (lines.size() != 3) return 0;
-  for (const text_line &l : lines)
-    if (split_commas(l.text).size() != 16 || !parse_level(split_commas(l.text)[0])) return 0;
+  for (const text_line &l : lines) {
+    std::vector<std::string_view> parts = split_commas(l.text);
+    if (parts.size() != 16 || parts[0].empty() || parts[0][0] < '0' || parts[0][0] > '9') return 0;
+  }
   return 3;
 }
 

@@ -61,9 +61,9 @@ import_result read(std::string_view text, const import_options &) {
   colour_slots slots;
   for (const text_line &l : split_lines(text)) {
     take_line(l.text, l.number, slots, result);
-    for (const char *other : {"]10;", "]11;", "]12;"})
-      if (l.text.find(other) != std::string_view::npos)
-        result.left_out.push_back(std::string("OSC ") + (other + 1));
+    for (const char *other : {"10", "11", "12"})
+      if (l.text.find("]" + std::string(other) + ";") != std::string_view::npos)
+        result.left_out.push_back(std::string("OSC ") + other);
   }
   result.palette = slots.finish();
   return result;
