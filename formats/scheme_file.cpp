@@ -21,6 +21,11 @@ imported import_text(std::string_view text, std::string_view file_name,
     i.result = d.format->read(text, options);
   } catch (const format_error &e) {
     fail(std::string("read as ") + d.format->name + ": " + e.what());
+  } catch (const std::bad_alloc &) {
+    throw;
+  } catch (const std::exception &e) {
+    // A library's own complaint about a value it was asked for.
+    fail(std::string("read as ") + d.format->name + ": " + e.what());
   }
   return i;
 }
