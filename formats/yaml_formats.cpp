@@ -150,6 +150,30 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
   return result;
 }
 
+// For alacritty before 0.13, which reads no TOML.
+std::string write_alacritty_yaml(const palette16 &p) {
+  YAML::Emitter out;
+  auto group = [&](const char *name, int first) {
+    out << YAML::Key << name << YAML::Value << YAML::BeginMap;
+    for (int n = 0; n < 8; ++n)
+      out << YAML::Key << colour_names[n] << YAML::Value << YAML::SingleQuoted
+          << "0x" + bare_hex_colour(p.colour[first + n]);
+    out << YAML::EndMap;
+  };
+  out << YAML::BeginMap << YAML::Key << "colors" << YAML::Value << YAML::BeginMap;
+  out << YAML::Key << "primary" << YAML::Value << YAML::BeginMap;
+  out << YAML::Key << "foreground" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(foreground_of(p));
+  out << YAML::Key << "background" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(background_of(p));
+  out << YAML::EndMap;
+  group("normal", 0);
+  group("bright", 8);
+  out << YAML::EndMap << YAML::EndMap;
+  return "# HUEM palette. Foreground is colour 7, background colour 0.\n" +
+         std::string(out.c_str()) + "\n";
+}
+
 }  // namespace
 
 const scheme_format base16_format = {
@@ -174,11 +198,11 @@ const scheme_format base24_format = {
 
 const scheme_format alacritty_yaml_format = {
     "alacritty-yaml",
-    "alacritty, the old YAML form (read only)",
+    "alacritty before 0.13 (YAML)",
     {"alacritty.yml", "alacritty.yaml"},
     sniff_alacritty_yaml,
     read_alacritty_yaml,
-    nullptr,
+    write_alacritty_yaml,
     "colors: { normal: { red: '0xaa0000' } }",
 };
 
