@@ -129,6 +129,9 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   write_text(dir, "fifteen.conf", odd_kitty().substr(0, odd_kitty().find("color15")));
   write_text(dir, "plain.txt", "hello\n");
   dir.write("old.pal", std::vector<uint8_t>(777, 1));
+  std::string huge = odd_kitty();
+  while (huge.size() <= (2u << 20)) huge += "# a comment to make the file large\n";
+  write_text(dir, "huge.conf", huge);
   const failing_run runs[] = {
       {{"import", "broken.conf", "-o", "new.pal"},
        "huem: broken.conf: read as kitty: line 4: color3: '#zz"},
@@ -142,6 +145,7 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
       {{"export"}, "FORMAT is required"},
       {{"import", "a", "b"}, "was not expected"},
       {{"LOAD", "broken.conf"}, "\nerror:broken.conf: read as kitty: line 4: color3"},
+      {{"import", "huge.conf", "-o", "new.pal"}, "huem: huge.conf: larger than 1024 KiB"},
   };
   for (const failing_run &r : runs) {
     run_result got = run_huem(dir.root(), r.args);
