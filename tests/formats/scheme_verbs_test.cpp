@@ -153,8 +153,8 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
     EXPECT_EQ(got.out, "") << r.args[0];
     EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
   }
-  EXPECT_EQ(dir.names(),
-            (std::vector<std::string>{"broken.conf", "fifteen.conf", "old.pal", "plain.txt"}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"broken.conf", "fifteen.conf", "huge.conf",
+                                                   "old.pal", "plain.txt"}));
   EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
 }
 
