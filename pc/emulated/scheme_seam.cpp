@@ -126,7 +126,8 @@ int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_
   }
   memcpy(*bytes, text.data(), text.size());
   *size = (uint32_t)text.size();
-  notify(std::string("Saved as ") + f->name);
+  // No notice here: the write may still fail, and "File saved OK" under a
+  // name that asked for the format says enough.
   return pc_scheme_done;
 }
 
