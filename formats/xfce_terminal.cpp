@@ -41,7 +41,8 @@ int sniff(std::string_view text) {
 import_result read(std::string_view text, const import_options &) {
   import_result result;
   const entry *palette = nullptr;
-  for (const entry &e : entries(text)) {
+  const std::vector<entry> all = entries(text);
+  for (const entry &e : all) {
     if (e.key == palette_key) {
       if (palette) fail_at_line(e.line, "ColorPalette is given twice");
       palette = &e;
