@@ -141,7 +141,7 @@ std::string names_of(const formats::scheme_format &f) {
 }
 
 int run_formats() {
-  printf("%-17s %-10s %-42s %s\n", "NAME", "", "FORMAT", "FILE NAMES");
+  printf("%-17s %-10s %-42s %s\n", "NAME", "USE", "FORMAT", "FILE NAMES");
   for (const formats::scheme_format *f : formats::all_formats())
     printf("%-17s %-10s %-42s %s\n", f->name, f->write ? "read/write" : "read", f->title,
            names_of(*f).c_str());
