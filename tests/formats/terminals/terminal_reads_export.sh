@@ -69,15 +69,24 @@ window_of() {
   [ -n "$win" ]
 }
 
+# The terminal may not have drawn a colour yet when the shot is taken, so
+# each is shot again until it shows what was exported, for at most 5 s;
+# then what it shows counts.
 read_by_pixels() {
-  local n
+  local n want seen end
   wait_until 40 window_of "$1" || return 1
   for n in $(seq 0 15); do
     wait_until 20 test -e "$work/shown.$n" || return 1
-    sleep 0.3
-    import -window "$win" "$work/shot.png" 2>/dev/null || return 1
-    convert "$work/shot.png" -gravity center -crop 1x1+0+0 -format '#%[hex:u.p{0,0}]\n' info: |
-      tr 'A-F' 'a-f' >>"$work/answers.tmp"
+    want=$(sed -n "$((n + 1))p" "$work/expected")
+    end=$((SECONDS + 5))
+    while :; do
+      import -window "$win" "$work/shot.png" 2>/dev/null || return 1
+      seen=$(convert "$work/shot.png" -gravity center -crop 1x1+0+0 -format '#%[hex:u.p{0,0}]' \
+        info: | tr 'A-F' 'a-f')
+      [ "$seen" != "$want" ] && [ "$SECONDS" -lt "$end" ] || break
+      sleep 0.1
+    done
+    echo "$seen" >>"$work/answers.tmp"
     touch "$work/seen.$n"
   done
   mv "$work/answers.tmp" "$work/answers"
