@@ -24,8 +24,10 @@ command -v "$binary" >/dev/null || skip "$terminal is not installed"
 
 work=$(mktemp -d)
 term_pid=
+compositor_pid=
 cleanup() {
   [ -z "$term_pid" ] || kill "$term_pid" 2>/dev/null
+  [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null
   x_stop
   rm -rf "$work"
 }
@@ -148,6 +150,20 @@ case $terminal in
     { echo "[Configuration]"; grep '^Color' "$work/theme"; } \
       >"$XDG_CONFIG_HOME/xfce4/terminal/terminalrc"
     dbus-run-session -- xfce4-terminal --disable-server -x "$work/ask.sh" >"$log" 2>&1 &
+    ;;
+  foot)
+    # A Wayland terminal: weston, itself a window on the X display, is its
+    # compositor (a headless one offers no seat, which foot needs).
+    command -v weston >/dev/null || skip "foot needs a Wayland compositor; weston is not installed"
+    mkdir -m 700 "$work/run"
+    XDG_RUNTIME_DIR=$work/run weston --backend=x11-backend.so --socket=huem-wayland \
+      --idle-time=0 >"$work/weston.log" 2>&1 &
+    compositor_pid=$!
+    wait_until 20 test -e "$work/run/huem-wayland" ||
+      skip "weston did not start: $(tail -n 2 "$work/weston.log" | tr '\n' ' ')"
+    export_to foot "$work/foot.ini"
+    XDG_RUNTIME_DIR=$work/run WAYLAND_DISPLAY=huem-wayland foot --config="$work/foot.ini" \
+      "$work/ask.sh" >"$log" 2>&1 &
     ;;
   st)
     skip "st reads no configuration file: its colours are compiled in"
