@@ -92,10 +92,28 @@ std::optional<rgb> parse_hash(std::string_view s) {
   return c;
 }
 
+// "rgb(170,0,0)", as GTK and so GNOME Terminal and xfce4-terminal keep them.
+std::optional<rgb> parse_css_rgb(std::string_view s) {
+  if (s.size() < 5 || s.back() != ')') return std::nullopt;
+  s = s.substr(4, s.size() - 5);
+  rgb c{};
+  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
+  for (int k = 0; k < 3; ++k) {
+    size_t comma = k < 2 ? s.find(',') : s.size();
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto v = parse_level(trim(s.substr(0, comma)));
+    if (!v) return std::nullopt;
+    *channel[k] = *v;
+    s.remove_prefix(k < 2 ? comma + 1 : comma);
+  }
+  return c;
+}
+
 }  // namespace
 
 std::optional<rgb> parse_colour(std::string_view text, bool bare_hex) {
   if (text.substr(0, 4) == "rgb:") return parse_x_rgb(text.substr(4));
+  if (text.substr(0, 4) == "rgb(") return parse_css_rgb(text);
   if (!text.empty() && text[0] == '#') return parse_hash(text.substr(1));
   if (bare_hex) return parse_hash(text);
   return std::nullopt;

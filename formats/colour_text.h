@@ -25,7 +25,8 @@ bool starts_with_word(std::string_view s, std::string_view word);
 
 // "#rgb", "#rrggbb", "#rrrgggbbb", "#rrrrggggbbbb" (the leading # optional
 // when `bare_hex` allows it) and X's "rgb:r/g/b" with 1-4 hex digits a
-// channel. Wider channels keep their top eight bits; X's rgb: form scales.
+// channel, and GTK's "rgb(170,0,0)". Wider channels keep their top eight
+// bits; X's rgb: form scales.
 std::optional<rgb> parse_colour(std::string_view text, bool bare_hex = false);
 // A level 0-255 written in decimal, nothing else around it.
 std::optional<uint8_t> parse_level(std::string_view text);

@@ -14,23 +14,6 @@ namespace {
 const char *const profile_path =
     "org.gnome.Terminal.Legacy.Profile:/org/gnome/terminal/legacy/profiles:/:$profile/";
 
-// "rgb(170,0,0)" is how the settings themselves keep a colour.
-std::optional<rgb> parse_css_rgb(std::string_view s) {
-  if (s.substr(0, 4) != "rgb(" || s.back() != ')') return std::nullopt;
-  s = s.substr(4, s.size() - 5);
-  rgb c{};
-  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
-  for (int k = 0; k < 3; ++k) {
-    size_t comma = k < 2 ? s.find(',') : s.size();
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto v = parse_level(trim(s.substr(0, comma)));
-    if (!v) return std::nullopt;
-    *channel[k] = *v;
-    s.remove_prefix(k < 2 ? comma + 1 : comma);
-  }
-  return c;
-}
-
 struct palette_list {
   int line = 0;
   std::vector<std::string_view> items;
@@ -82,7 +65,7 @@ import_result read(std::string_view text, const import_options &) {
   import_result result;
   for (int n = 0; n < 16; ++n) {
     std::string_view item = trim(list.items[n]);
-    auto c = item.substr(0, 4) == "rgb(" ? parse_css_rgb(item) : parse_colour(item);
+    auto c = parse_colour(item);
     if (!c)
       fail_at_line(list.line, "palette colour " + std::to_string(n) + ": '" + std::string(item) +
                                   "' is not a colour as #rrggbb");

@@ -80,6 +80,7 @@ const fixture_case fixtures[] = {
     {"Breeze.colorscheme", "konsole", 9, {0xc0, 0x39, 0x2b}, "Color0Faint"},
     {"gnome-palette.gsettings", "gnome-terminal", 3, {162, 115, 76}, ""},
     {"tango.theme", "xfce4-terminal", 2, {0x4e, 0x9a, 0x06}, "ColorCursor"},
+    {"terminalrc", "xfce4-terminal", 3, {170, 85, 0}, "ColorBold"},
     {"catppuccin.ghostty", "ghostty", 15, {0xa6, 0xad, 0xc8}, "cursor-color"},
     {"ocean.yaml", "base16", 1, {0xbf, 0x61, 0x6a}, "base0F"},
     {"ocean.yaml", "base16", 8, {0x65, 0x73, 0x7e}, "base01"},
