@@ -4,6 +4,7 @@
 
 #include "control/banner.h"
 #include "palette/palette_file.h"
+#include "pc/pc.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ uint16_t run_command_line(int argc, char **argv) {
   if (result == load_ok) return 0;
   print_banner();
   fputs("error:", stderr);
-  fprintf(stderr, load_error_message(result), argv[2]);
+  if (result == load_bad_scheme)
+    fprintf(stderr, "%s: %s\n", argv[2], pc_scheme_problem());
+  else
+    fprintf(stderr, load_error_message(result), argv[2]);
   return 1;
 }

@@ -19,6 +19,7 @@ const outcome load_outcomes[] = {
     {load_cannot_open, "Can't open file"},
     {load_not_palette, "Not a HUEM file"},
     {load_read_error, "Error reading file"},
+    {load_bad_scheme, "Error in palette file"},
 };
 
 const outcome save_outcomes[] = {

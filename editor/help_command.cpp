@@ -10,8 +10,11 @@ namespace {
 
 void draw_help_screen() {
   mouse_hide();
-  for (uint16_t row = 0; row < screen_rows; ++row)
-    put_text(0, row, help_screen[row], screen_fg, screen_bg);
+  char text[packed_row_cells + 1];
+  for (uint16_t row = 0; row < screen_rows; ++row) {
+    unpack_row(help_screen, row, text);
+    put_text(0, row, text, screen_fg, screen_bg);
+  }
   mouse_show();
 }
 

@@ -2,10 +2,12 @@
 #ifndef HUEM_EDITOR_SCREEN_TEXTS_H
 #define HUEM_EDITOR_SCREEN_TEXTS_H
 
-extern const char *const main_screen[20];  // screen rows 0-19
-extern const char *const hsi_panel[5];     // rows 20-24 in HSI mode
-extern const char *const rgb_panel[5];     // rows 20-24 in RGB mode
-extern const char *const help_screen[25];  // rows 0-24
-extern const char *const sample_lines[3];  // rows 1-3 from column 36, 43 cells
+#include "editor/packed_screen.h"
+
+extern const packed_screen_view main_screen;  // screen rows 0-19
+extern const char *const hsi_panel[5];        // rows 20-24 in HSI mode
+extern const char *const rgb_panel[5];        // rows 20-24 in RGB mode
+extern const packed_screen_view help_screen;  // rows 0-24
+extern const char *const sample_lines[3];     // rows 1-3 from column 36, 43 cells
 
 #endif

@@ -42,7 +42,11 @@ void put_markers(uint8_t glyph) {
 
 void redraw_editor() {
   mouse_hide();
-  for (uint16_t row = 0; row < 20; ++row) put_frame_text(0, row, main_screen[row]);
+  char text[packed_row_cells + 1];
+  for (uint16_t row = 0; row < 20; ++row) {
+    unpack_row(main_screen, row, text);
+    put_frame_text(0, row, text);
+  }
   for (uint16_t a = 0; a < 16; ++a) {
     draw_percentages(a);
     put_cell(33, (uint16_t)(a + 2), glyph_swatch, a, 0);

@@ -7,7 +7,9 @@
 //      typed, which the load must neither open nor wait on
 // Each run checks the result against what the bytes call for, and that the
 // tables follow from it: a refused file changes nothing, an accepted one
-// puts exactly its 768 levels into work_dac and the DAC.
+// puts exactly its 768 levels into work_dac and the DAC. Bytes without the
+// signature may be another program's scheme, which the machine reads: then
+// only the entries the attributes show may change.
 #include <fcntl.h>
 #include <signal.h>
 #include <stddef.h>
@@ -166,6 +168,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   arm_watchdog(0);
 
   uint16_t expected = where.file ? expected_result(bytes, n) : load_cannot_open;
+  bool scheme = expected == load_not_palette && where.file &&
+                (n < signature_size || memcmp(bytes, pal_signature, signature_size) != 0);
+  if (scheme && result == load_ok) {
+    bool shown[dac_entries] = {};
+    for (int a = 0; a < 16; ++a) shown[pc.palette_registers()[a]] = true;
+    for (int k = 0; k < dac_bytes; ++k) {
+      if (!shown[k / 3]) require(work_dac[k] == before[k], "a scheme changed an unshown entry");
+      require(work_dac[k] <= max_level, "a level above 63");
+    }
+    require(memcmp(pc.dac(), work_dac, dac_bytes) == 0, "the DAC does not hold work_dac");
+    require(video_bios_calls(pc) == 1, "the DAC was not written in one block");
+    pc.set_call_log(false);
+    return 0;
+  }
+  if (scheme && result == load_bad_scheme) expected = load_bad_scheme;
   require(result == expected, "the result is not what the file's bytes call for");
   if (result == load_ok) {
     require(memcmp(work_dac, bytes + signature_size, dac_bytes) == 0,

@@ -24,18 +24,24 @@ FILE *open_for_load(const char *name) {
   return f;
 }
 
-FILE *open_with_retry(const char *name) {
-  FILE *f = open_for_load(name);
-  if (f) return f;
+// The name opened is left in *opened (from malloc): a file of another
+// format is read again by the machine, under the same name.
+FILE *open_with_retry(const char *name, char **opened) {
+  size_t len = strlen(name);
   // Built on the heap, not in a fixed buffer: a name typed on the command
   // line can be longer than any buffer we would pick.
-  size_t len = strlen(name);
-  char *retry = (char *)malloc(len + 5);
-  if (!retry) return 0;
-  memcpy(retry, name, len);
-  memcpy(retry + len, ".pal", 5);
-  f = open_for_load(retry);
-  free(retry);
+  char *path = (char *)malloc(len + 5);
+  if (!path) return 0;
+  memcpy(path, name, len + 1);
+  FILE *f = open_for_load(path);
+  if (!f) {
+    memcpy(path + len, ".pal", 5);
+    f = open_for_load(path);
+  }
+  if (f)
+    *opened = path;
+  else
+    free(path);
   return f;
 }
 
@@ -45,12 +51,16 @@ bool levels_in_range(const uint8_t *table) {
   return true;
 }
 
+// No signature: maybe another program's palette file. Only what load
+// returns is told apart from this.
+const uint16_t load_no_signature = 100;
+
 uint16_t read_palette(FILE *f, uint8_t *staging) {
   if (fread(staging, 1, signature_size, f) != signature_size)
     // Some systems open a folder for reading and fail only the read: that
     // is no file to load at all, not a file of the wrong kind.
-    return ferror(f) ? load_cannot_open : load_not_palette;
-  if (memcmp(staging, pal_signature, signature_size) != 0) return load_not_palette;
+    return ferror(f) ? load_cannot_open : load_no_signature;
+  if (memcmp(staging, pal_signature, signature_size) != 0) return load_no_signature;
   if (fread(staging, 1, dac_bytes, f) != (size_t)dac_bytes) return load_read_error;
   // A level above 63 is not something this program wrote, and the rest of
   // the editor relies on 0-63: such a file is no palette file of ours.
@@ -58,34 +68,51 @@ uint16_t read_palette(FILE *f, uint8_t *staging) {
   return load_ok;
 }
 
+uint16_t import_scheme(const char *opened, uint8_t *staging) {
+  memcpy(staging, work_dac, dac_bytes);
+  int result = pc_import_scheme(opened, staging);
+  if (result == pc_scheme_done && levels_in_range(staging)) return load_ok;
+  return result == pc_scheme_broken ? load_bad_scheme : load_not_palette;
+}
+
 }  // namespace
 
 uint16_t load_palette_file(const char *name) {
-  FILE *f = open_with_retry(name);
+  char *opened = 0;
+  FILE *f = open_with_retry(name, &opened);
   if (!f) return load_cannot_open;
   uint8_t staging[dac_bytes];
   uint16_t result = read_palette(f, staging);
+  fclose(f);
+  if (result == load_no_signature) result = import_scheme(opened, staging);
+  free(opened);
   if (result == load_ok) {
     memcpy(work_dac, staging, dac_bytes);
     write_all_dac(work_dac);
   }
-  fclose(f);
   return result;
 }
 
 namespace {
 
-bool write_palette(FILE *f) {
-  if (fwrite(pal_signature, 1, signature_size, f) != signature_size) return false;
-  if (fwrite(work_dac, 1, dac_bytes, f) != (size_t)dac_bytes) return false;
+struct file_bytes {
+  const void *head;  // the signature, or nothing
+  uint32_t head_size;
+  const void *body;
+  uint32_t body_size;
+};
+
+bool write_bytes(FILE *f, const file_bytes &b) {
+  if (fwrite(b.head, 1, b.head_size, f) != b.head_size) return false;
+  if (fwrite(b.body, 1, b.body_size, f) != b.body_size) return false;
   return fflush(f) == 0;
 }
 
 // Devices are written as they are: there is nothing to replace.
-uint16_t save_in_place(const char *target) {
+uint16_t save_in_place(const char *target, const file_bytes &b) {
   FILE *f = fopen(target, "wb");
   if (!f) return save_cannot_open;
-  bool written = write_palette(f);
+  bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
   return written ? save_ok : save_write_error;
 }
@@ -129,13 +156,13 @@ FILE *create_temp_beside(const char *target, char **temp_name) {
   return 0;
 }
 
-uint16_t replace_file(const char *target, pc_file_kind kind) {
+uint16_t replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
   if (*file_part(target) == 0) return save_cannot_open;
   if (kind == pc_file_regular && !file_writable(target)) return save_cannot_open;
   char *temp = 0;
   FILE *f = create_temp_beside(target, &temp);
   if (!f) return save_cannot_open;
-  bool written = write_palette(f);
+  bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
   if (written && rename(temp, target) != 0) written = false;
   if (!written) remove(temp);
@@ -143,15 +170,32 @@ uint16_t replace_file(const char *target, pc_file_kind kind) {
   return written ? save_ok : save_write_error;
 }
 
-}  // namespace
-
-uint16_t save_palette_file(const char *name) {
+uint16_t save_bytes(const char *name, const file_bytes &b) {
   pc_file_kind kind = pc_file_none;
   char *target = pc_file_target(name, &kind);
   if (!target) return save_cannot_open;
   uint16_t result = kind == pc_file_pipe    ? save_cannot_open
-                    : kind == pc_file_other ? save_in_place(target)
-                                            : replace_file(target, kind);
+                    : kind == pc_file_other ? save_in_place(target, b)
+                                            : replace_file(target, kind, b);
   free(target);
+  return result;
+}
+
+}  // namespace
+
+uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size) {
+  return save_bytes(name, {bytes, 0, bytes, size});
+}
+
+uint16_t save_palette_file(const char *name) {
+  char *scheme = 0;
+  uint32_t size = 0;
+  int made = pc_export_scheme(name, work_dac, &scheme, &size);
+  if (made == pc_scheme_broken) return save_cannot_open;
+  if (made == pc_scheme_none)
+    return save_bytes(name,
+                      {pal_signature, (uint32_t)signature_size, work_dac, (uint32_t)dac_bytes});
+  uint16_t result = save_file_bytes(name, scheme, size);
+  free(scheme);
   return result;
 }

@@ -11,6 +11,9 @@ const uint16_t load_ok = 0;
 const uint16_t load_cannot_open = 1;
 const uint16_t load_not_palette = 2;
 const uint16_t load_read_error = 3;
+// Another program's palette file (a terminal's scheme) that the machine
+// reads but finds broken; pc_scheme_problem says why.
+const uint16_t load_bad_scheme = 4;
 
 // Results of save_palette_file.
 const uint16_t save_ok = 0;
@@ -19,10 +22,18 @@ const uint16_t save_write_error = 2;
 
 // Loads the file named as typed, or failing that the name with ".pal"
 // appended, into work_dac and the DAC. Nothing changes unless it succeeds.
+// A file without the signature may be a palette in a format the machine
+// reads (pc_import_scheme).
 uint16_t load_palette_file(const char *name);
 
-// Saves work_dac under the name exactly as given. The old file is replaced
-// only by a complete new one: a failed save leaves it as it was.
+// Saves work_dac under the name exactly as given, in the format the name's
+// ending asks the machine for (pc_export_scheme), else as a HUEM file. The
+// old file is replaced only by a complete new one: a failed save leaves it
+// as it was.
 uint16_t save_palette_file(const char *name);
+
+// Writes `size` bytes under the name as save_palette_file does: a link's
+// target replaced whole, a device written in place, a pipe refused.
+uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size);
 
 #endif

@@ -60,6 +60,27 @@ enum pc_file_kind {
 };
 char *pc_file_target(const char *name, pc_file_kind *kind);
 
+// Palettes in other programs' formats (a terminal's configuration, a
+// colour scheme), which only a host machine reads and writes; the DOS
+// machine knows none, so to it every such file is not a palette file.
+enum pc_scheme_result {
+  pc_scheme_none = 0,    // no format of the machine's: a HUEM file's business
+  pc_scheme_done = 1,    // read, or made
+  pc_scheme_broken = 2,  // a format's, but unusable: pc_scheme_problem says why
+};
+// Reads the file's sixteen colours into the entries of `dac` (a 768-byte
+// dac_table) that the machine's palette registers give the attributes,
+// leaving the rest as they are, and keeps what came at 8 bits exactly.
+int pc_import_scheme(const char *name, uint8_t *dac);
+// The bytes of the file that a name ending as a format's (kitty.conf,
+// theme.itermcolors) asks for, with the colours the attributes show in
+// `dac`; malloc'd into *bytes, the caller frees them. pc_scheme_none for
+// a name that asks for a HUEM file.
+int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size);
+// Why the last import or export was broken, one line for the error stream;
+// the machine also posts the gist as a notice.
+const char *pc_scheme_problem();
+
 // What the machine has to tell its user about itself (a screen that cannot
 // keep its colours, no mouse found), for the Message line: at most
 // pc_notice_length characters of the text page's character set. Each notice

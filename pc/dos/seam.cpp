@@ -94,6 +94,19 @@ uint16_t pc_read_low_word(uint16_t address) {
   return read_far_word(0, address);
 }
 
+// Terminal schemes are a host's business: here a HUEM file is all there is.
+int pc_import_scheme(const char *, uint8_t *) {
+  return pc_scheme_none;
+}
+
+int pc_export_scheme(const char *, const uint8_t *, char **, uint32_t *) {
+  return pc_scheme_none;
+}
+
+const char *pc_scheme_problem() {
+  return "";
+}
+
 // A VGA keeps whatever colours it is given: nothing to tell.
 const char *pc_machine_notice() {
   return 0;

@@ -36,6 +36,7 @@ void machine::reset() {
   memcpy(pal_regs_, vga_palette_registers, sizeof pal_regs_);
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
+  memset(exact_kept_, 0, sizeof exact_kept_);
   memset(low_memory_, 0, sizeof low_memory_);
   set_low_byte(0x449, 3);   // the video mode
   set_low_byte(0x44A, 80);  // columns

@@ -105,6 +105,14 @@ class machine {
   const uint8_t *palette_registers() const { return pal_regs_; }  // 17
   void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
   void set_palette_register(int index, uint8_t value);
+  // --- exact colours (a host's terminal and files have 8-bit levels) ---
+  // The 8-bit colour DAC entry `index` was set from. Each level stays
+  // exact for as long as the entry still holds the 6-bit level it rounds
+  // to; a level changed since goes out as its 6 bits make it.
+  void keep_exact(int index, const uint8_t level8[3]);
+  void colour_8bit(int index, uint8_t out[3]) const;
+  // Which of the entry's levels are exact (bits 0-2: red, green, blue).
+  unsigned exact_levels(int index) const;
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -142,6 +150,8 @@ class machine {
   uint8_t page_[page_bytes];
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
+  uint8_t exact_[256 * 3];
+  bool exact_kept_[256];
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;

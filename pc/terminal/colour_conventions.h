@@ -6,26 +6,22 @@
 
 #include <stdint.h>
 
-#include "palette/contrast.h"
+#include "pc/emulated/host_colours.h"
 
 namespace term {
 
-// The VGA counts blue as bit 0 and red as bit 2, ANSI the other way round;
-// swapping the two is its own inverse, so it serves both directions.
 constexpr int vga_to_ansi(int colour) {
-  return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+  return emu::vga_to_ansi_colour(colour);
 }
 constexpr int ansi_to_vga(int colour) {
   return vga_to_ansi(colour);
 }
 
-// The core's conversion, which its contrast figures assume; the way back
-// drops exactly what it added.
 constexpr uint8_t level_6_to_8(uint8_t v) {
-  return level_to_8bit(v);
+  return emu::dac_level_to_8(v);
 }
 constexpr uint8_t level_8_to_6(uint8_t w) {
-  return (uint8_t)(w >> 2);
+  return emu::level_8_to_dac(w);
 }
 
 }  // namespace term

@@ -15,8 +15,10 @@ std::string palette_output(const emu::machine &pc, bool linux_console) {
   for (int attr = 0; attr < 16; ++attr) {
     // The command-line mode reads no palette registers; those of a VGA
     // just set to text mode pick the entries, as the machine holds them.
-    const uint8_t *level = pc.dac() + 3 * pc.palette_registers()[attr];
-    rgb8 c = {level_6_to_8(level[0]), level_6_to_8(level[1]), level_6_to_8(level[2])};
+    // A file's colours that came at 8 bits go out as they came.
+    uint8_t level[3];
+    pc.colour_8bit(pc.palette_registers()[attr], level);
+    rgb8 c = {level[0], level[1], level[2]};
     int ansi = vga_to_ansi(attr);
     out += linux_console ? linux_colour_set(ansi, c) : colour_set(ansi, c);
   }

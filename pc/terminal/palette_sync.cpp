@@ -21,10 +21,19 @@ void palette_sync::set_original(int attr, rgb8 c) {
 
 void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) const {
   for (int a = 0; a < 16; ++a) {
-    const uint8_t *rgb = pc.dac() + 3 * pc.palette_registers()[a];
+    int entry = pc.palette_registers()[a];
+    const uint8_t *six = pc.dac() + 3 * entry;
+    // What the machine keeps exactly (a file's colours, the terminal's own)
+    // comes first; the terminal's colours of before are what Rst brings back.
+    uint8_t exact[3];
+    pc.colour_8bit(entry, exact);
+    unsigned kept = pc.exact_levels(entry);
     bool known = original_known_[a];
-    out[a] = {level_for(rgb[0], known, original_[a].r), level_for(rgb[1], known, original_[a].g),
-              level_for(rgb[2], known, original_[a].b)};
+    const uint8_t original[3] = {original_[a].r, original_[a].g, original_[a].b};
+    uint8_t level[3];
+    for (int k = 0; k < 3; ++k)
+      level[k] = kept & (1u << k) ? exact[k] : level_for(six[k], known, original[k]);
+    out[a] = {level[0], level[1], level[2]};
   }
 }
 

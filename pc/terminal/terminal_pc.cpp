@@ -112,8 +112,10 @@ void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mo
     holds[attr] = known[n] || !send_unknown;
     if (!known[n]) continue;
     const rgb8 &c = colour[n];
-    pc.set_dac(pc.palette_registers()[attr], level_8_to_6(c.r), level_8_to_6(c.g),
-               level_8_to_6(c.b));
+    int entry = pc.palette_registers()[attr];
+    pc.set_dac(entry, level_8_to_6(c.r), level_8_to_6(c.g), level_8_to_6(c.b));
+    const uint8_t exact[3] = {c.r, c.g, c.b};
+    pc.keep_exact(entry, exact);
     sync_->set_original(attr, c);
   }
   rgb8 now[16];

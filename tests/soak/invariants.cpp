@@ -69,7 +69,8 @@ std::vector<uint8_t> editor_snapshot() {
 
 bool help_showing(const emu::machine &pc) {
   // Row 1 tells the screens apart; the mouse cursor changes colours only.
-  const char *row = help_screen[1];
+  char row[packed_row_cells + 1];
+  unpack_row(help_screen, 1, row);
   for (int col = 0; row[col] && col < emu::columns; ++col)
     if (pc.char_at(col, 1) != (uint8_t)row[col]) return false;
   return true;

@@ -6,8 +6,8 @@
 # missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
+# shellcheck source=../terminals/x_session.sh
+. "$here/../terminals/x_session.sh"
 
 missing=$(x_missing)
 if [ -n "$missing" ]; then
@@ -19,8 +19,8 @@ trap x_stop EXIT
 HUEM=$1 "$here/../../scripts/screenshot-contrast" "$x_dir/contrast.png"
 
 read -r width height < <(convert "$x_dir/contrast.png" -format '%w %h\n' info:)
-cell_w=$((width / 80))
-cell_h=$((height / 25))
+# The picture is the window, and the window is the grid.
+grid_x=0 grid_y=0 grid_w=$width grid_h=$height grid_cols=80 grid_rows=25
 # The blanks before " 9.0" of FG 0 on BG 7, " 6.7" of FG 0 on BG 2 and
 # " 7.7" of FG 4 on BG 15, and the frame.
 seen=$(cell_colours "$x_dir/contrast.png" 36,2 16,2 68,6 75,20 | tr '\n' ' ')

@@ -8,8 +8,8 @@
 # are missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=x_session.sh
-. "$here/x_session.sh"
+# shellcheck source=../terminals/x_session.sh
+. "$here/../terminals/x_session.sh"
 huem=$1
 
 missing=$(x_missing)

@@ -1,0 +1,178 @@
+#include "formats/colour_text.h"
+
+#include <stdio.h>
+
+#include "formats/format_error.h"
+
+namespace formats {
+
+std::vector<text_line> split_lines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<text_line> lines;
+  int number = 1;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back({number++, line});
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string_view trim(std::string_view s) {
+  const char *space = " \t\r\n\f\v";
+  size_t first = s.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  size_t last = s.find_last_not_of(space);
+  return s.substr(first, last - first + 1);
+}
+
+bool starts_with_word(std::string_view s, std::string_view word) {
+  if (s.substr(0, word.size()) != word) return false;
+  return s.size() == word.size() || s[word.size()] == ' ' || s[word.size()] == '\t' ||
+         s[word.size()] == '=' || s[word.size()] == ':';
+}
+
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<unsigned> parse_hex(std::string_view s) {
+  if (s.empty() || s.size() > 4) return std::nullopt;
+  unsigned v = 0;
+  for (char c : s) {
+    int d = hex_digit(c);
+    if (d < 0) return std::nullopt;
+    v = v * 16 + (unsigned)d;
+  }
+  return v;
+}
+
+// X scales an n-digit channel to its whole range: "f" and "ffff" are both
+// full, "8" is just above half.
+uint8_t scale_channel(unsigned v, size_t digits) {
+  unsigned top = (1u << (4 * digits)) - 1;
+  return (uint8_t)((v * 255 + top / 2) / top);
+}
+
+std::optional<rgb> parse_x_rgb(std::string_view s) {
+  rgb c{};
+  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
+  for (int k = 0; k < 3; ++k) {
+    size_t slash = k < 2 ? s.find('/') : s.size();
+    if (slash == std::string_view::npos) return std::nullopt;
+    auto v = parse_hex(s.substr(0, slash));
+    if (!v) return std::nullopt;
+    *channel[k] = scale_channel(*v, slash);
+    s.remove_prefix(k < 2 ? slash + 1 : slash);
+  }
+  return c;
+}
+
+std::optional<rgb> parse_hash(std::string_view s) {
+  size_t n = s.size();
+  if (n != 3 && n != 6 && n != 9 && n != 12) return std::nullopt;
+  size_t width = n / 3;
+  rgb c{};
+  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
+  for (size_t k = 0; k < 3; ++k) {
+    auto v = parse_hex(s.substr(k * width, width));
+    if (!v) return std::nullopt;
+    // One digit stands for itself twice (#f80 is #ff8800); wider
+    // channels are fractions whose top byte is the level.
+    *channel[k] = width == 1 ? (uint8_t)(*v * 17) : (uint8_t)(*v >> (4 * (width - 2)));
+  }
+  return c;
+}
+
+// "rgb(170,0,0)", as GTK and so GNOME Terminal and xfce4-terminal keep them.
+std::optional<rgb> parse_css_rgb(std::string_view s) {
+  if (s.size() < 5 || s.back() != ')') return std::nullopt;
+  s = s.substr(4, s.size() - 5);
+  rgb c{};
+  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
+  for (int k = 0; k < 3; ++k) {
+    size_t comma = k < 2 ? s.find(',') : s.size();
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto v = parse_level(trim(s.substr(0, comma)));
+    if (!v) return std::nullopt;
+    *channel[k] = *v;
+    s.remove_prefix(k < 2 ? comma + 1 : comma);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::optional<rgb> parse_colour(std::string_view text, bool bare_hex) {
+  if (text.substr(0, 4) == "rgb:") return parse_x_rgb(text.substr(4));
+  if (text.substr(0, 4) == "rgb(") return parse_css_rgb(text);
+  if (!text.empty() && text[0] == '#') return parse_hash(text.substr(1));
+  if (bare_hex) return parse_hash(text);
+  return std::nullopt;
+}
+
+std::optional<uint8_t> parse_level(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  unsigned v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (unsigned)(c - '0');
+  }
+  if (v > 255) return std::nullopt;
+  return (uint8_t)v;
+}
+
+std::string bare_hex_colour(rgb c) {
+  char out[8];
+  snprintf(out, sizeof out, "%02x%02x%02x", c.r, c.g, c.b);
+  return out;
+}
+
+std::string hex_colour(rgb c) {
+  return "#" + bare_hex_colour(c);
+}
+
+void colour_slots::set(int index, rgb c, const std::string &where) {
+  if (index < 0 || index > 15) fail(where + ": colour " + std::to_string(index) + " is not 0-15");
+  if (given_[index])
+    fail(where + ": colour " + std::to_string(index) + " is given twice (first at " +
+         where_[index] + ")");
+  given_[index] = true;
+  where_[index] = where;
+  palette_.colour[index] = c;
+}
+
+void colour_slots::replace(int index, rgb c, const std::string &where) {
+  given_[index] = false;
+  set(index, c, where);
+}
+
+palette16 colour_slots::finish() const {
+  std::string missing;
+  int count = 0;
+  for (int n = 0; n < 16; ++n) {
+    if (given_[n]) continue;
+    missing += (count++ ? ", " : "") + std::to_string(n);
+  }
+  if (count == 16) fail("no palette colours found");
+  if (count) fail("colour" + std::string(count > 1 ? "s " : " ") + missing + " missing");
+  return palette_;
+}
+
+std::string list_left_out(const std::vector<std::string> &names) {
+  const size_t shown = 4;
+  std::string out;
+  for (size_t k = 0; k < names.size() && k < shown; ++k) out += (k ? ", " : "") + names[k];
+  if (names.size() > shown) out += " and " + std::to_string(names.size() - shown) + " more";
+  return out;
+}
+
+}  // namespace formats

@@ -1,0 +1,60 @@
+// The pieces of text every line format is made of: lines with their
+// numbers, colours written in hex, and the sixteen gathered with a check
+// that each comes once.
+#ifndef HUEM_FORMATS_COLOUR_TEXT_H
+#define HUEM_FORMATS_COLOUR_TEXT_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/palette16.h"
+
+namespace formats {
+
+struct text_line {
+  int number;             // from 1
+  std::string_view text;  // without its line end (LF or CRLF)
+};
+
+// Splits a text into lines; a byte-order mark at the start is dropped.
+std::vector<text_line> split_lines(std::string_view text);
+std::string_view trim(std::string_view s);
+bool starts_with_word(std::string_view s, std::string_view word);
+
+// "#rgb", "#rrggbb", "#rrrgggbbb", "#rrrrggggbbbb" (the leading # optional
+// when `bare_hex` allows it) and X's "rgb:r/g/b" with 1-4 hex digits a
+// channel, and GTK's "rgb(170,0,0)". Wider channels keep their top eight
+// bits; X's rgb: form scales.
+std::optional<rgb> parse_colour(std::string_view text, bool bare_hex = false);
+// A level 0-255 written in decimal, nothing else around it.
+std::optional<uint8_t> parse_level(std::string_view text);
+
+std::string hex_colour(rgb c);       // "#rrggbb"
+std::string bare_hex_colour(rgb c);  // "rrggbb"
+
+// The sixteen colours as a file gives them, one at a time.
+class colour_slots {
+ public:
+  // `where` names the colour in the file ("line 4", "key colors.ansi[2]")
+  // for the message when it comes twice.
+  void set(int index, rgb c, const std::string &where);
+  // Takes a colour the file gives again, in a way that overrides.
+  void replace(int index, rgb c, const std::string &where);
+  bool has(int index) const { return given_[index]; }
+  // All sixteen, or a format_error naming the missing ones.
+  palette16 finish() const;
+
+ private:
+  palette16 palette_{};
+  bool given_[16] = {};
+  std::string where_[16];
+};
+
+// "foreground, cursor and 3 more": what left_out says, kept short.
+std::string list_left_out(const std::vector<std::string> &names);
+
+}  // namespace formats
+
+#endif

@@ -1,0 +1,94 @@
+#include "formats/format_table.h"
+
+#include "formats/library_formats.h"
+#include "formats/line_formats.h"
+
+namespace formats {
+
+const std::vector<const scheme_format *> &all_formats() {
+  static const std::vector<const scheme_format *> table = {
+      &xresources_format,       &kitty_format,      &alacritty_format,
+      &alacritty_yaml_format,   &foot_format,       &wezterm_format,
+      &windows_terminal_format, &iterm_format,      &konsole_format,
+      &gnome_terminal_format,   &xfce_format,       &ghostty_format,
+      &base16_format,           &base24_format,     &vtrgb_format,
+      &vt_kernel_format,        &osc_script_format, &hex_list_format,
+  };
+  return table;
+}
+
+const scheme_format *format_named(std::string_view name) {
+  for (const scheme_format *f : all_formats())
+    if (name == f->name) return f;
+  return nullptr;
+}
+
+namespace {
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+}
+
+bool ends_with_folded(std::string_view s, std::string_view end) {
+  if (end.size() > s.size()) return false;
+  s = s.substr(s.size() - end.size());
+  for (size_t k = 0; k < end.size(); ++k)
+    if (lower(s[k]) != lower(end[k])) return false;
+  return true;
+}
+
+// How much of the name a format's ending or whole name covers; 0 none.
+size_t name_match(const scheme_format &f, std::string_view base) {
+  size_t best = 0;
+  for (const std::string &n : f.names) {
+    bool whole = n[0] != '.';
+    bool hit =
+        whole ? base.size() == n.size() && ends_with_folded(base, n) : ends_with_folded(base, n);
+    if (hit && n.size() > best) best = n.size();
+  }
+  return best;
+}
+
+std::string_view base_name(std::string_view path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const scheme_format *format_for_name(std::string_view file_name) {
+  std::string_view base = base_name(file_name);
+  const scheme_format *best = nullptr;
+  size_t best_len = 0;
+  for (const scheme_format *f : all_formats()) {
+    size_t len = name_match(*f, base);
+    if (len > best_len) best = f, best_len = len;
+  }
+  return best;
+}
+
+detected detect_format(std::string_view text, std::string_view file_name) {
+  std::string_view base = base_name(file_name);
+  detected d;
+  int best_score = 0;
+  size_t best_name = 0;
+  for (const scheme_format *f : all_formats()) {
+    if (!f->read) continue;
+    int score = f->sniff(text);
+    if (score == 0 || score < best_score) continue;
+    size_t name = name_match(*f, base);
+    if (score > best_score) {
+      d = {f, nullptr};
+      best_score = score;
+      best_name = name;
+    } else if (name > best_name) {
+      d = {f, d.format};
+      best_name = name;
+    } else if (!d.also) {
+      d.also = f;
+    }
+  }
+  return d;
+}
+
+}  // namespace formats

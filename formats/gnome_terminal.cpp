@@ -1,0 +1,108 @@
+// GNOME Terminal's palette: the list of sixteen "'#rrggbb'" strings that
+// `gsettings set ... palette` takes and `gsettings get` or dconf show.
+#include <string>
+#include <vector>
+
+#include "formats/colour_text.h"
+#include "formats/format_error.h"
+#include "formats/line_formats.h"
+
+namespace formats {
+
+namespace {
+
+const char *const profile_path =
+    "org.gnome.Terminal.Legacy.Profile:/org/gnome/terminal/legacy/profiles:/:$profile/";
+
+struct palette_list {
+  int line = 0;
+  std::vector<std::string_view> items;
+};
+
+// The quoted strings of the first "[...]" after the word palette.
+bool find_list(std::string_view text, palette_list *out) {
+  for (const text_line &l : split_lines(text)) {
+    // `gsettings get` prints the bare list.
+    size_t at = l.text.find("palette");
+    std::string_view t = trim(l.text);
+    bool bare = t.substr(0, 2) == "['" || t.substr(0, 2) == "[\"";
+    if (at == std::string_view::npos && !bare) continue;
+    size_t open = l.text.find('[', bare ? 0 : at);
+    if (open == std::string_view::npos) continue;
+    std::string_view rest = l.text.substr(open + 1);
+    out->line = l.number;
+    for (;;) {
+      size_t q = rest.find_first_of("'\"]");
+      if (q == std::string_view::npos) fail_at_line(l.number, "palette list has no closing ]");
+      if (rest[q] == ']') return true;
+      char quote = rest[q];
+      size_t end = rest.find(quote, q + 1);
+      if (end == std::string_view::npos) fail_at_line(l.number, "palette list: unclosed quote");
+      out->items.push_back(rest.substr(q + 1, end - q - 1));
+      rest.remove_prefix(end + 1);
+    }
+  }
+  return false;
+}
+
+int sniff(std::string_view text) {
+  palette_list list;
+  try {
+    if (!find_list(text, &list) || list.items.empty()) return 0;
+  } catch (const format_error &) {
+    return 1;
+  }
+  if (text.find("org.gnome.Terminal") != std::string_view::npos) return 4;
+  return list.items.size() == 16 ? 2 : 1;
+}
+
+import_result read(std::string_view text, const import_options &) {
+  palette_list list;
+  if (!find_list(text, &list)) fail("no palette list ['#rrggbb', ...] found");
+  if (list.items.size() != 16)
+    fail_at_line(list.line,
+                 "the palette list has " + std::to_string(list.items.size()) + " colours, not 16");
+  import_result result;
+  for (int n = 0; n < 16; ++n) {
+    std::string_view item = trim(list.items[n]);
+    auto c = parse_colour(item);
+    if (!c)
+      fail_at_line(list.line, "palette colour " + std::to_string(n) + ": '" + std::string(item) +
+                                  "' is not a colour as #rrggbb");
+    result.palette.colour[n] = *c;
+  }
+  for (const char *key : {"foreground-color", "background-color", "cursor-background-color"})
+    if (text.find(key) != std::string_view::npos) result.left_out.emplace_back(key);
+  return result;
+}
+
+std::string write(const palette16 &p) {
+  std::string list;
+  for (int n = 0; n < 16; ++n) list += (n ? ", '" : "['") + hex_colour(p.colour[n]) + "'";
+  list += "]";
+  std::string set = std::string("gsettings set \"") + profile_path + "\" ";
+  std::string out =
+      "#!/bin/sh\n"
+      "# HUEM palette for GNOME Terminal's default profile: run this script.\n"
+      "# Foreground is colour 7, background colour 0.\n"
+      "profile=$(gsettings get org.gnome.Terminal.ProfilesList default | tr -d \"'\")\n";
+  out += set + "use-theme-colors false\n";
+  out += set + "foreground-color '" + hex_colour(foreground_of(p)) + "'\n";
+  out += set + "background-color '" + hex_colour(background_of(p)) + "'\n";
+  out += set + "palette \"" + list + "\"\n";
+  return out;
+}
+
+}  // namespace
+
+const scheme_format gnome_terminal_format = {
+    "gnome-terminal",
+    "GNOME Terminal (gsettings palette)",
+    {".gsettings", ".gnome.sh"},
+    sniff,
+    read,
+    write,
+    "gsettings set ...:$profile/ palette \"['#000000', '#aa0000', ...]\"",
+};
+
+}  // namespace formats

@@ -1,0 +1,158 @@
+// iTerm2's .itermcolors, an XML property list read and written with
+// pugixml: a dictionary of "Ansi N Color" dictionaries whose components are
+// reals from 0 to 1.
+#include <math.h>
+#include <stdio.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "formats/colour_text.h"
+#include "formats/format_error.h"
+#include "formats/library_formats.h"
+
+namespace formats {
+
+namespace {
+
+int line_of(std::string_view text, ptrdiff_t offset) {
+  int line = 1;
+  for (ptrdiff_t k = 0; k < offset && k < (ptrdiff_t)text.size(); ++k) line += text[k] == '\n';
+  return line;
+}
+
+// The (key, value) pairs of a plist <dict>, each key once.
+template <typename Visit>
+void each_entry(const pugi::xml_node &dict, const std::string &where, Visit visit) {
+  std::set<std::string> seen;
+  for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+    pugi::xml_node value = key.next_sibling();
+    std::string name = key.text().get();
+    if (!value || std::string(value.name()) == "key") fail_at_key(where + name, "has no value");
+    if (!seen.insert(name).second) fail_at_key(where + name, "is given twice");
+    visit(name, value);
+  }
+}
+
+uint8_t component(const pugi::xml_node &value, const std::string &key) {
+  std::string kind = value.name();
+  if (kind != "real" && kind != "integer") fail_at_key(key, "is not a number");
+  std::string text = value.text().get();
+  char *end = nullptr;
+  double v = strtod(text.c_str(), &end);
+  if (text.empty() || *end != 0) fail_at_key(key, "'" + text + "' is not a number");
+  if (!(v >= 0.0 && v <= 1.0)) fail_at_key(key, "'" + text + "' is not between 0 and 1");
+  return (uint8_t)lround(v * 255.0);
+}
+
+rgb read_colour(const pugi::xml_node &dict, const std::string &name, std::string *space) {
+  if (std::string(dict.name()) != "dict") fail_at_key(name, "is not a dictionary");
+  rgb c{};
+  bool got[3] = {};
+  each_entry(dict, name + "/", [&](const std::string &key, const pugi::xml_node &value) {
+    std::string where = name + "/" + key;
+    if (key == "Red Component") c.r = component(value, where), got[0] = true;
+    if (key == "Green Component") c.g = component(value, where), got[1] = true;
+    if (key == "Blue Component") c.b = component(value, where), got[2] = true;
+    if (key == "Color Space") *space = value.text().get();
+  });
+  if (!got[0] || !got[1] || !got[2]) fail_at_key(name, "lacks a Red, Green or Blue Component");
+  return c;
+}
+
+int sniff(std::string_view text) {
+  if (text.substr(0, 6) == "bplist") return 2;
+  bool plist = text.find("<plist") != std::string_view::npos;
+  bool ansi = text.find("Ansi 0 Color") != std::string_view::npos;
+  return plist && ansi ? 4 : ansi ? 2 : 0;
+}
+
+import_result read(std::string_view text, const import_options &) {
+  if (text.substr(0, 6) == "bplist")
+    fail("a binary property list; convert it to XML first (plutil -convert xml1 FILE)");
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  if (!parsed)
+    fail_at_line(line_of(text, parsed.offset), std::string("XML: ") + parsed.description());
+  pugi::xml_node dict = doc.child("plist").child("dict");
+  if (!dict) fail("no <plist><dict> at the top");
+  import_result result;
+  colour_slots slots;
+  std::string other_space;
+  each_entry(dict, "", [&](const std::string &key, const pugi::xml_node &value) {
+    int n = -1;
+    if (sscanf(key.c_str(), "Ansi %d Color", &n) == 1 &&
+        key == "Ansi " + std::to_string(n) + " Color" && n >= 0 && n < 16) {
+      std::string space;
+      slots.set(n, read_colour(value, key, &space), "key " + key);
+      if (!space.empty() && space != "sRGB" && other_space.empty()) other_space = space;
+    } else {
+      result.left_out.push_back(key);
+    }
+  });
+  // The components are taken as sRGB levels whatever space they are in.
+  if (!other_space.empty()) result.note = "colour space " + other_space + " taken as sRGB";
+  result.palette = slots.finish();
+  return result;
+}
+
+void add_text(pugi::xml_node parent, const char *name, const std::string &text) {
+  parent.append_child(name).append_child(pugi::node_pcdata).set_value(text.c_str());
+}
+
+void add_colour(pugi::xml_node dict, const std::string &name, rgb c) {
+  add_text(dict, "key", name);
+  pugi::xml_node d = dict.append_child("dict");
+  const std::pair<const char *, uint8_t> parts[] = {{"Alpha Component", 255},
+                                                    {"Blue Component", c.b},
+                                                    {"Green Component", c.g},
+                                                    {"Red Component", c.r}};
+  for (const auto &[key, level] : parts) {
+    add_text(d, "key", key);
+    char real[32];
+    // Enough digits that the level comes back exactly.
+    snprintf(real, sizeof real, "%.10g", level / 255.0);
+    add_text(d, "real", real);
+  }
+  add_text(d, "key", "Color Space");
+  add_text(d, "string", "sRGB");
+}
+
+std::string write(const palette16 &p) {
+  pugi::xml_document doc;
+  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "UTF-8";
+  doc.append_child(pugi::node_doctype)
+      .set_value(
+          "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+          "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+  pugi::xml_node plist = doc.append_child("plist");
+  plist.append_attribute("version") = "1.0";
+  pugi::xml_node dict = plist.append_child("dict");
+  for (int n = 0; n < 16; ++n)
+    add_colour(dict, "Ansi " + std::to_string(n) + " Color", p.colour[n]);
+  add_colour(dict, "Background Color", background_of(p));
+  add_colour(dict, "Cursor Color", cursor_of(p));
+  add_colour(dict, "Foreground Color", foreground_of(p));
+  std::ostringstream out;
+  doc.save(out, "\t");
+  return out.str();
+}
+
+}  // namespace
+
+const scheme_format iterm_format = {
+    "iterm2",
+    "iTerm2 colour preset (XML plist)",
+    {".itermcolors"},
+    sniff,
+    read,
+    write,
+    "<key>Ansi 1 Color</key><dict><key>Red Component</key><real>0.667</real>...</dict>",
+};
+
+}  // namespace formats

@@ -1,0 +1,46 @@
+// One colour-scheme format: how to tell it, read it and write it.
+#ifndef HUEM_FORMATS_SCHEME_FORMAT_H
+#define HUEM_FORMATS_SCHEME_FORMAT_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/palette16.h"
+
+namespace formats {
+
+struct import_options {
+  // A file that holds several schemes (a terminal's whole settings):
+  // the one to take; empty takes the only one, or fails naming them.
+  std::string scheme;
+};
+
+struct import_result {
+  palette16 palette{};
+  // Settings the file has beside the sixteen (foreground, cursor ...),
+  // which a palette of sixteen cannot keep.
+  std::vector<std::string> left_out;
+  // Anything else the user should know about what was taken.
+  std::string note;
+};
+
+struct scheme_format {
+  const char *name;   // as typed after `huem export`
+  const char *title;  // what `huem formats` calls it
+  // Endings of a file name (".toml") or whole names ("kitty.conf") that
+  // stand for this format, the first one the usual.
+  std::vector<std::string> names;
+  // How surely the text is this format: 0 not at all, higher surer.
+  int (*sniff)(std::string_view text);
+  // Both throw format_error for a text that is not a palette of this
+  // format. `read` is null for a format that is only written, `write`
+  // for one only read.
+  import_result (*read)(std::string_view text, const import_options &options);
+  std::string (*write)(const palette16 &palette);
+  const char *example;  // one line of it, for the documentation
+};
+
+}  // namespace formats
+
+#endif

@@ -1,0 +1,178 @@
+// The TOML formats, through toml++: alacritty's colours and WezTerm's
+// colour schemes.
+#include <sstream>
+#include <string>
+
+#include <toml++/toml.h>
+
+#include "formats/colour_text.h"
+#include "formats/format_error.h"
+#include "formats/library_formats.h"
+
+namespace formats {
+
+namespace {
+
+toml::table parse_toml(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  try {
+    return toml::parse(text);
+  } catch (const toml::parse_error &e) {
+    fail_at_line((int)e.source().begin.line, "TOML: " + std::string(e.description()));
+  }
+}
+
+rgb colour_at(const toml::node &node, const std::string &key) {
+  const std::string *s = node.is_string() ? &node.as_string()->get() : nullptr;
+  if (!s) fail_at_key(key, "is not a string like \"#rrggbb\"");
+  std::string_view v = *s;
+  // alacritty also writes them as 0xrrggbb.
+  auto c = v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v);
+  if (!c) fail_at_key(key, "'" + *s + "' is not a colour as #rrggbb");
+  return *c;
+}
+
+const toml::table *table_at(const toml::table &t, std::string_view name, const std::string &key) {
+  const toml::node *n = t.get(name);
+  if (!n) return nullptr;
+  if (!n->is_table()) fail_at_key(key, "is not a table");
+  return n->as_table();
+}
+
+std::string to_toml(const toml::table &t) {
+  std::ostringstream out;
+  out << t << "\n";
+  return out.str();
+}
+
+// --- alacritty ---
+
+const char *const colour_names[8] = {"black", "red",     "green", "yellow",
+                                     "blue",  "magenta", "cyan",  "white"};
+
+int sniff_alacritty(std::string_view text) {
+  bool normal = text.find("[colors.normal]") != std::string_view::npos;
+  bool bright = text.find("[colors.bright]") != std::string_view::npos;
+  return normal && bright ? 4 : normal || bright ? 2 : 0;
+}
+
+import_result read_alacritty(std::string_view text, const import_options &) {
+  toml::table doc = parse_toml(text);
+  const toml::table *colors = table_at(doc, "colors", "colors");
+  if (!colors) fail("no [colors] table");
+  import_result result;
+  colour_slots slots;
+  const char *groups[2] = {"normal", "bright"};
+  for (int g = 0; g < 2; ++g) {
+    std::string group_key = std::string("colors.") + groups[g];
+    const toml::table *group = table_at(*colors, groups[g], group_key);
+    if (!group) fail("no [" + group_key + "] table");
+    for (auto &&[name, node] : *group) {
+      std::string key = group_key + "." + std::string(name.str());
+      int n = 0;
+      while (n < 8 && name.str() != colour_names[n]) ++n;
+      if (n == 8) fail_at_key(key, "is not one of black, red, ... white");
+      slots.set(8 * g + n, colour_at(node, key), "key " + key);
+    }
+  }
+  for (auto &&[name, node] : *colors) {
+    if (name.str() == "normal" || name.str() == "bright") continue;
+    result.left_out.push_back("colors." + std::string(name.str()));
+  }
+  result.palette = slots.finish();
+  return result;
+}
+
+toml::table eight(const palette16 &p, int first) {
+  toml::table t;
+  for (int n = 0; n < 8; ++n) t.insert(colour_names[n], hex_colour(p.colour[first + n]));
+  return t;
+}
+
+std::string write_alacritty(const palette16 &p) {
+  toml::table primary{{"foreground", hex_colour(foreground_of(p))},
+                      {"background", hex_colour(background_of(p))}};
+  toml::table cursor{{"cursor", hex_colour(cursor_of(p))}, {"text", hex_colour(background_of(p))}};
+  toml::table colors{
+      {"primary", primary}, {"cursor", cursor}, {"normal", eight(p, 0)}, {"bright", eight(p, 8)}};
+  toml::table doc{{"colors", colors}};
+  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+         to_toml(doc);
+}
+
+// --- WezTerm ---
+
+int sniff_wezterm(std::string_view text) {
+  bool ansi = text.find("ansi") != std::string_view::npos;
+  bool brights = text.find("brights") != std::string_view::npos;
+  bool colors = text.find("[colors]") != std::string_view::npos;
+  return colors && ansi && brights ? 4 : ansi && brights ? 1 : 0;
+}
+
+void take_eight(const toml::table &colors, const char *name, int first, colour_slots &slots) {
+  std::string key = std::string("colors.") + name;
+  const toml::node *n = colors.get(name);
+  if (!n) fail("no " + key + " list");
+  const toml::array *list = n->as_array();
+  if (!list) fail_at_key(key, "is not a list of colours");
+  if (list->size() != 8)
+    fail_at_key(key, "has " + std::to_string(list->size()) + " colours, not 8");
+  for (size_t k = 0; k < 8; ++k) {
+    std::string item = key + "[" + std::to_string(k) + "]";
+    slots.set(first + (int)k, colour_at(*list->get(k), item), "key " + item);
+  }
+}
+
+import_result read_wezterm(std::string_view text, const import_options &) {
+  toml::table doc = parse_toml(text);
+  const toml::table *colors = table_at(doc, "colors", "colors");
+  if (!colors) fail("no [colors] table");
+  import_result result;
+  colour_slots slots;
+  take_eight(*colors, "ansi", 0, slots);
+  take_eight(*colors, "brights", 8, slots);
+  for (auto &&[name, node] : *colors) {
+    if (name.str() == "ansi" || name.str() == "brights") continue;
+    result.left_out.push_back("colors." + std::string(name.str()));
+  }
+  result.palette = slots.finish();
+  return result;
+}
+
+toml::array eight_list(const palette16 &p, int first) {
+  toml::array a;
+  for (int n = 0; n < 8; ++n) a.push_back(hex_colour(p.colour[first + n]));
+  return a;
+}
+
+std::string write_wezterm(const palette16 &p) {
+  toml::table colors{{"foreground", hex_colour(foreground_of(p))},
+                     {"background", hex_colour(background_of(p))},
+                     {"cursor_bg", hex_colour(cursor_of(p))},
+                     {"cursor_border", hex_colour(cursor_of(p))},
+                     {"cursor_fg", hex_colour(background_of(p))},
+                     {"ansi", eight_list(p, 0)},
+                     {"brights", eight_list(p, 8)}};
+  toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", "HUEM"}}}};
+  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+         to_toml(doc);
+}
+
+}  // namespace
+
+const scheme_format alacritty_format = {
+    "alacritty",    "alacritty (TOML)", {".toml", "alacritty.toml"},         sniff_alacritty,
+    read_alacritty, write_alacritty,    "[colors.normal] red = \"#aa0000\"",
+};
+
+const scheme_format wezterm_format = {
+    "wezterm",
+    "WezTerm colour scheme (TOML)",
+    {".wezterm.toml", "wezterm.toml"},
+    sniff_wezterm,
+    read_wezterm,
+    write_wezterm,
+    "[colors] ansi = [\"#000000\", \"#aa0000\", ...]",
+};
+
+}  // namespace formats

@@ -1,0 +1,125 @@
+// X resources: "*color0: #000000", as xrdb and every X terminal read them.
+#include <string>
+
+#include "formats/colour_text.h"
+#include "formats/format_error.h"
+#include "formats/line_formats.h"
+
+namespace formats {
+
+namespace {
+
+struct resource {
+  std::string_view name;   // "URxvt.color4"
+  std::string_view value;  // "#0000aa"
+};
+
+// "!" starts a comment; "#" lines are the C preprocessor's (xrdb runs it).
+bool parse_resource(std::string_view line, resource *out) {
+  line = trim(line);
+  if (line.empty() || line[0] == '!' || line[0] == '#') return false;
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  out->name = trim(line.substr(0, colon));
+  out->value = trim(line.substr(colon + 1));
+  return !out->name.empty();
+}
+
+// The colour number of "...*color12" or "....color12"; -1 for any other
+// resource, and for a number that is none of the sixteen.
+int colour_number(std::string_view name, std::string_view *prefix) {
+  size_t at = name.rfind("color");
+  if (at == std::string_view::npos || at == 0) return -1;
+  char before = name[at - 1];
+  if (before != '*' && before != '.') return -1;
+  std::string_view digits = name.substr(at + 5);
+  if (digits.empty() || digits.size() > 3) return -1;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  *prefix = name.substr(0, at);
+  return n;
+}
+
+// "*" or "*." binds every program; a program's own class is what a file
+// with both says for that program only.
+bool binds_all(std::string_view prefix) {
+  return prefix == "*" || prefix == "*.";
+}
+
+int sniff(std::string_view text) {
+  int found = 0;
+  for (const text_line &l : split_lines(text)) {
+    resource r;
+    std::string_view prefix;
+    if (parse_resource(l.text, &r) && colour_number(r.name, &prefix) >= 0) ++found;
+  }
+  return found >= 8 ? 3 : found > 0 ? 1 : 0;
+}
+
+import_result read(std::string_view text, const import_options &) {
+  import_result result;
+  colour_slots slots;
+  bool general[16] = {};
+  std::string seen_names[16];
+  for (const text_line &l : split_lines(text)) {
+    resource r;
+    if (!parse_resource(l.text, &r)) continue;
+    std::string where = "line " + std::to_string(l.number);
+    std::string_view prefix;
+    int n = colour_number(r.name, &prefix);
+    if (n < 0 || n > 15) {
+      if (parse_colour(r.value)) result.left_out.emplace_back(r.name);
+      continue;
+    }
+    auto c = parse_colour(r.value);
+    if (!c)
+      fail_at_line(l.number, std::string(r.name) + ": '" + std::string(r.value) +
+                                 "' is not a colour as #rrggbb or rgb:rr/gg/bb");
+    bool all = binds_all(prefix);
+    if (slots.has(n)) {
+      if (seen_names[n] == r.name) fail_at_line(l.number, std::string(r.name) + " is given twice");
+      // One program's own line loses to one for all of them.
+      if (!all || general[n]) {
+        result.left_out.emplace_back(r.name);
+        continue;
+      }
+      result.left_out.push_back(seen_names[n]);
+      slots.replace(n, *c, where);
+    } else {
+      slots.set(n, *c, where);
+    }
+    general[n] = all;
+    seen_names[n] = r.name;
+  }
+  result.palette = slots.finish();
+  return result;
+}
+
+std::string write(const palette16 &p) {
+  std::string out =
+      "! HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+      "! Load with: xrdb -merge FILE\n";
+  out += "*foreground: " + hex_colour(foreground_of(p)) + "\n";
+  out += "*background: " + hex_colour(background_of(p)) + "\n";
+  out += "*cursorColor: " + hex_colour(cursor_of(p)) + "\n";
+  for (int n = 0; n < 16; ++n)
+    out += "*color" + std::to_string(n) + ": " + hex_colour(p.colour[n]) + "\n";
+  return out;
+}
+
+}  // namespace
+
+const scheme_format xresources_format = {
+    "xresources",
+    "X resources (xterm, urxvt, xrdb)",
+    {".Xresources", ".Xdefaults", ".xresources", "Xresources", "Xdefaults"},
+    sniff,
+    read,
+    write,
+    "*color1: #aa0000",
+};
+
+}  // namespace formats

@@ -1,0 +1,50 @@
+// Every scheme format's reader on hostile text. The first byte picks the
+// reader (its number in the format table, counting only formats that read);
+// any other value detects the format from the text, as import does. A
+// reader may only refuse with a format_error; what it takes must come back
+// the same through its own writer.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/format_error.h"
+#include "formats/format_table.h"
+#include "formats/scheme_file.h"
+
+namespace {
+
+std::vector<const formats::scheme_format *> readers() {
+  std::vector<const formats::scheme_format *> out;
+  for (const formats::scheme_format *f : formats::all_formats())
+    if (f->read) out.push_back(f);
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static const std::vector<const formats::scheme_format *> formats_read = readers();
+  if (size == 0) return 0;
+  std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
+  const formats::scheme_format *f = nullptr;
+  formats::import_result got;
+  try {
+    if (data[0] < formats_read.size()) {
+      f = formats_read[data[0]];
+      got = f->read(text, {});
+    } else {
+      formats::imported i = formats::import_text(text, "", {});
+      f = i.format;
+      got = i.result;
+    }
+  } catch (const formats::format_error &) {
+    return 0;
+  }
+  if (!f->write) return 0;
+  std::string written = f->write(got.palette);
+  if (f->read(written, {}).palette != got.palette) abort();
+  return 0;
+}

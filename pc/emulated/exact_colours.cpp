@@ -1,0 +1,31 @@
+// The 8-bit colours beside the 6-bit DAC: what came in exactly goes out
+// exactly, not through the 6-bit round-off.
+#include <string.h>
+
+#include "pc/emulated/emulated_pc.h"
+#include "pc/emulated/host_colours.h"
+
+namespace emu {
+
+void machine::keep_exact(int index, const uint8_t level8[3]) {
+  if (index < 0 || index > 255) return;
+  memcpy(exact_ + 3 * index, level8, 3);
+  exact_kept_[index] = true;
+}
+
+unsigned machine::exact_levels(int index) const {
+  if (index < 0 || index > 255 || !exact_kept_[index]) return 0;
+  unsigned mask = 0;
+  for (int k = 0; k < 3; ++k)
+    if (level_8_to_dac(exact_[3 * index + k]) == dac_[3 * index + k]) mask |= 1u << k;
+  return mask;
+}
+
+void machine::colour_8bit(int index, uint8_t out[3]) const {
+  if (index < 0 || index > 255) return;
+  unsigned exact = exact_levels(index);
+  for (int k = 0; k < 3; ++k)
+    out[k] = exact & (1u << k) ? exact_[3 * index + k] : dac_level_to_8(dac_[3 * index + k]);
+}
+
+}  // namespace emu

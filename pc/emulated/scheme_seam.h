@@ -1,0 +1,26 @@
+// Other programs' palette files on the emulated PC (and so on the terminal
+// machine): the seam's scheme questions answered with formats/.
+#ifndef HUEM_PC_EMULATED_SCHEME_SEAM_H
+#define HUEM_PC_EMULATED_SCHEME_SEAM_H
+
+#include <string>
+
+#include "formats/palette16.h"
+#include "pc/emulated/emulated_pc.h"
+
+namespace emu {
+
+// The sixteen colours the attributes show with the levels of `dac`, in
+// ANSI order at 8 bits: exact where the machine kept them so.
+formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac);
+
+// Which scheme of a file with several the next imports take ("" none).
+void choose_scheme(const std::string &name);
+
+// What the last successful import took ("kitty; left out: foreground"),
+// or "" when the last load was a HUEM file.
+const std::string &last_import();
+
+}  // namespace emu
+
+#endif

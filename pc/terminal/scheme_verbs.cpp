@@ -1,0 +1,174 @@
+// `huem export`, `huem import` and `huem formats`: palettes between HUEM
+// and the files terminals keep their colours in.
+#include <fcntl.h>
+#include <stdio.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "formats/format_table.h"
+#include "formats/scheme_file.h"
+#include "palette/palette_file.h"
+#include "palette/palette_store.h"
+#include "pc/emulated/scheme_seam.h"
+#include "pc/terminal/palette_probe.h"
+#include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/verbs.h"
+
+namespace term {
+
+namespace {
+
+int complain(const std::string &message) {
+  fprintf(stderr, "huem: %s\n", message.c_str());
+  return 1;
+}
+
+// A file into the emulated PC's palette, as `huem LOAD` takes it.
+bool load_file(const std::string &file, const std::string &scheme) {
+  emu::choose_scheme(scheme);
+  uint16_t code = load_palette_file(file.c_str());
+  switch (code) {
+    case load_ok:
+      return true;
+    case load_cannot_open:
+      complain(file + ": can't open file");
+      return false;
+    case load_not_palette:
+      complain(file + ": not a palette file of any format HUEM knows (huem formats lists them)");
+      return false;
+    case load_bad_scheme:
+      complain(file + ": " + pc_scheme_problem());
+      return false;
+    default:
+      complain(file + ": error reading file");
+      return false;
+  }
+}
+
+// The terminal's sixteen colours as it gives them, at 8 bits.
+bool read_terminal_colours(formats::palette16 *out) {
+  int fd = open("/dev/tty", O_RDWR | O_NOCTTY);
+  if (fd < 0) {
+    complain("no terminal to read the palette from; name a FILE to export");
+    return false;
+  }
+  terminal_profile profile = detect_terminal(fd);
+  bool got = false;
+  if (profile.linux_console) {
+    unsigned char levels[48];
+    got = read_console_colours(fd, levels);
+    for (int n = 0; got && n < 16; ++n)
+      out->colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
+  } else {
+    struct termios saved, raw;
+    if (tcgetattr(fd, &saved) == 0) {
+      raw = saved;
+      raw.c_lflag &= ~(tcflag_t)(ICANON | ECHO);
+      raw.c_cc[VMIN] = 0;
+      raw.c_cc[VTIME] = 0;
+      tcsetattr(fd, TCSANOW, &raw);
+      input_decoder decoder(profile.utf8);
+      std::vector<input_event> others;
+      terminal_palette found = ask_palette(fd, fd, decoder, palette_timing, others);
+      tcsetattr(fd, TCSANOW, &saved);
+      // A late reply must not end up typed at the shell.
+      tcflush(fd, TCIFLUSH);
+      got = found.complete();
+      for (int n = 0; got && n < 16; ++n)
+        out->colour[n] = {found.colour[n].r, found.colour[n].g, found.colour[n].b};
+    }
+  }
+  close(fd);
+  if (!got) complain("the terminal did not tell its sixteen colours; name a FILE to export");
+  return got;
+}
+
+bool write_out(const void *bytes, size_t size) {
+  if (fwrite(bytes, 1, size, stdout) == size && fflush(stdout) == 0) return true;
+  complain("can't write to standard output");
+  return false;
+}
+
+struct export_args {
+  std::string format, file, scheme;
+};
+
+int run_export(const export_args &a) {
+  const formats::scheme_format *f = formats::format_named(a.format);
+  if (!f) return complain("no format \"" + a.format + "\"; huem formats lists them");
+  if (!f->write) return complain(std::string(f->name) + " files are only read, not written");
+  formats::palette16 p{};
+  if (a.file.empty()) {
+    if (!read_terminal_colours(&p)) return 1;
+  } else {
+    if (!load_file(a.file, a.scheme)) return 1;
+    p = emu::attribute_colours(emu::the_pc(), work_dac);
+  }
+  std::string text = f->write(p);
+  return write_out(text.data(), text.size()) ? 0 : 1;
+}
+
+struct import_args {
+  std::string file, out, scheme;
+};
+
+int run_import(const import_args &a) {
+  if (a.out.empty() && isatty(STDOUT_FILENO))
+    return complain("a HUEM file is not for the terminal's eyes; give -o OUT or redirect");
+  if (!load_file(a.file, a.scheme)) return 1;
+  const std::string &took = emu::last_import();
+  fprintf(stderr, "huem: read %s as %s\n", a.file.c_str(),
+          took.empty() ? "a HUEM palette file" : took.c_str());
+  std::string bytes(pal_signature, sizeof pal_signature);
+  bytes.append(reinterpret_cast<const char *>(work_dac), dac_bytes);
+  if (a.out.empty()) return write_out(bytes.data(), bytes.size()) ? 0 : 1;
+  if (save_file_bytes(a.out.c_str(), bytes.data(), (uint32_t)bytes.size()) != save_ok)
+    return complain(a.out + ": can't write the file; nothing was changed");
+  return 0;
+}
+
+std::string names_of(const formats::scheme_format &f) {
+  std::string out;
+  for (const std::string &n : f.names) out += (out.empty() ? "" : " ") + n;
+  return out;
+}
+
+int run_formats() {
+  printf("%-17s %-10s %-42s %s\n", "NAME", "USE", "FORMAT", "FILE NAMES");
+  for (const formats::scheme_format *f : formats::all_formats())
+    printf("%-17s %-10s %-42s %s\n", f->name, f->write ? "read/write" : "read", f->title,
+           names_of(*f).c_str());
+  return 0;
+}
+
+}  // namespace
+
+void add_scheme_verbs(CLI::App &app, int &status) {
+  auto ex = std::make_shared<export_args>();
+  CLI::App *e = app.add_subcommand(
+      "export",
+      "Write a palette in a terminal's format to standard output: FILE's (a HUEM file "
+      "or any importable one), or without FILE the terminal's own");
+  e->add_option("FORMAT", ex->format, "the format's name, as huem formats lists it")->required();
+  e->add_option("FILE", ex->file, "the palette to export");
+  e->add_option("--scheme", ex->scheme, "which scheme of a file that holds several");
+  e->callback([ex, &status] { status = run_export(*ex); });
+
+  auto im = std::make_shared<import_args>();
+  CLI::App *i = app.add_subcommand(
+      "import",
+      "Read a palette file of any format HUEM knows (told by its content) and write "
+      "it as a HUEM file");
+  i->add_option("FILE", im->file, "the palette file to read")->required();
+  i->add_option("-o,--output", im->out, "the HUEM file to write; without it, standard output");
+  i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
+  i->callback([im, &status] { status = run_import(*im); });
+
+  CLI::App *f = app.add_subcommand("formats", "List the formats with their names and file names");
+  f->callback([&status] { status = run_formats(); });
+}
+
+}  // namespace term

@@ -1,0 +1,26 @@
+// The verbs of the huem command beside LOAD (`huem export ...`), parsed
+// with CLI11. LOAD keeps its own rules in the core's command-line mode.
+#ifndef HUEM_PC_TERMINAL_VERBS_H
+#define HUEM_PC_TERMINAL_VERBS_H
+
+#include <CLI/CLI.hpp>
+
+namespace term {
+
+// Adds one or more sub-commands to the app. A sub-command's callback sets
+// `status` to the exit status of its run.
+using verb_adder = void (*)(CLI::App &app, int &status);
+
+// The scheme verbs: export, import, formats.
+void add_scheme_verbs(CLI::App &app, int &status);
+
+// True when `word` (argv[1]) names a verb.
+bool is_verb(const char *word);
+
+// Parses and runs a verb; returns the exit status (0, or 1 for any error,
+// usage errors included; `--help` is 0).
+int run_verb(int argc, char **argv);
+
+}  // namespace term
+
+#endif

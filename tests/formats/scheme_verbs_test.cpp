@@ -1,0 +1,192 @@
+// huem export, import and formats, and LOAD of a scheme file, run as the
+// user runs them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/format_table.h"
+#include "pc/terminal/palette_sequences.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct run_result {
+  int status;
+  std::string out, err;
+};
+
+std::string read_all(int fd) {
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, (size_t)n);
+  return text;
+}
+
+// Runs huem in `dir` with no terminal at all: input from /dev/null, both
+// outputs into pipes.
+run_result run_huem(const std::string &dir, const std::vector<std::string> &args) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) abort();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    int in = open("/dev/null", O_RDONLY);
+    dup2(in, 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    close(out[0]);
+    close(err[0]);
+    unsetenv("TMUX");
+    setenv("TERM", "xterm-256color", 1);
+    std::vector<char *> argv = {(char *)HUEM_BINARY};
+    for (const std::string &a : args) argv.push_back((char *)a.c_str());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  run_result r;
+  r.out = read_all(out[0]);
+  r.err = read_all(err[0]);
+  close(out[0]);
+  close(err[0]);
+  waitpid(pid, &r.status, 0);
+  r.status = WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
+  return r;
+}
+
+void write_text(const temp_dir &dir, const std::string &name, const std::string &text) {
+  dir.write(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Levels no 6-bit DAC holds, in a kitty file.
+std::string odd_kitty() {
+  std::string out;
+  char line[64];
+  for (int n = 0; n < 16; ++n) {
+    snprintf(line, sizeof line, "color%d #%02x%02x%02x\n", n, n * 16 + 1, 254 - n * 13, n * 7 + 2);
+    out += line;
+  }
+  return out;
+}
+
+std::string shipped(const char *name) {
+  return std::string(HUEM_PALETTE_DIR) + "/" + name;
+}
+
+TEST(scheme_verbs, export_then_import_gives_the_huem_file_back) {
+  temp_dir dir;
+  run_result ex = run_huem(dir.root(), {"export", "konsole", shipped("dusk.pal")});
+  ASSERT_EQ(ex.status, 0) << ex.err;
+  write_text(dir, "dusk.colorscheme", ex.out);
+  run_result im = run_huem(dir.root(), {"import", "dusk.colorscheme", "-o", "dusk.pal"});
+  ASSERT_EQ(im.status, 0) << im.err;
+  EXPECT_NE(im.err.find("read dusk.colorscheme as konsole"), std::string::npos) << im.err;
+  // Each attribute's entry comes back; the entries no attribute shows are
+  // not in a terminal's scheme.
+  std::vector<uint8_t> back = dir.read("dusk.pal");
+  std::ifstream f(shipped("dusk.pal"), std::ios::binary);
+  std::vector<uint8_t> original((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_EQ(back.size(), 777u);
+  for (int entry : {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63})
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(back[9 + 3 * entry + k], original[9 + 3 * entry + k]) << entry;
+}
+
+TEST(scheme_verbs, colours_that_came_exactly_go_out_exactly) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  run_result ex = run_huem(dir.root(), {"export", "kitty", "odd.conf"});
+  ASSERT_EQ(ex.status, 0) << ex.err;
+  EXPECT_NE(ex.out.find(odd_kitty()), std::string::npos) << ex.out;
+  // LOAD sets the terminal to them exactly too.
+  run_result load = run_huem(dir.root(), {"LOAD", "odd.conf"});
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_EQ(load.err, "");
+  EXPECT_NE(load.out.find(term::colour_set(15, {0xf1, 0x3b, 0x6b})), std::string::npos);
+  EXPECT_NE(load.out.find(term::colour_set(1, {0x11, 0xf1, 0x09})), std::string::npos);
+}
+
+struct failing_run {
+  std::vector<std::string> args;
+  const char *message;
+};
+
+TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
+  temp_dir dir;
+  std::string broken = odd_kitty();
+  broken.replace(broken.find("color3 #"), 15, "color3 #zz");
+  write_text(dir, "broken.conf", broken);
+  write_text(dir, "fifteen.conf", odd_kitty().substr(0, odd_kitty().find("color15")));
+  write_text(dir, "plain.txt", "hello\n");
+  dir.write("old.pal", std::vector<uint8_t>(777, 1));
+  std::string huge = odd_kitty();
+  while (huge.size() <= (2u << 20)) huge += "# a comment to make the file large\n";
+  write_text(dir, "huge.conf", huge);
+  const failing_run runs[] = {
+      {{"import", "broken.conf", "-o", "new.pal"},
+       "huem: broken.conf: read as kitty: line 4: color3: '#zz"},
+      {{"import", "fifteen.conf", "-o", "old.pal"},
+       "huem: fifteen.conf: read as kitty: colour 15 missing"},
+      {{"import", "plain.txt", "-o", "new.pal"}, "huem: plain.txt: not a palette file"},
+      {{"import", "none.conf", "-o", "new.pal"}, "huem: none.conf: can't open file"},
+      {{"export", "kitty", "broken.conf"}, "huem: broken.conf: read as kitty: line 4"},
+      {{"export", "base16", "broken.conf"}, "huem: base16 files are only read"},
+      {{"export", "nonsense"}, "huem: no format \"nonsense\""},
+      {{"export"}, "FORMAT is required"},
+      {{"import", "a", "b"}, "was not expected"},
+      {{"LOAD", "broken.conf"}, "\nerror:broken.conf: read as kitty: line 4: color3"},
+      {{"import", "huge.conf", "-o", "new.pal"}, "huem: huge.conf: larger than 1024 KiB"},
+  };
+  for (const failing_run &r : runs) {
+    run_result got = run_huem(dir.root(), r.args);
+    EXPECT_EQ(got.status, 1) << r.args[0] << " " << got.err;
+    EXPECT_EQ(got.out, "") << r.args[0];
+    EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"broken.conf", "fifteen.conf", "huge.conf",
+                                                   "old.pal", "plain.txt"}));
+  EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
+}
+
+TEST(scheme_verbs, export_without_a_file_needs_a_terminal) {
+  temp_dir dir;
+  run_result r = run_huem(dir.root(), {"export", "kitty"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("no terminal to read the palette from"), std::string::npos) << r.err;
+}
+
+TEST(scheme_verbs, formats_lists_every_format_and_help_is_there) {
+  temp_dir dir;
+  run_result r = run_huem(dir.root(), {"formats"});
+  ASSERT_EQ(r.status, 0);
+  for (const formats::scheme_format *f : formats::all_formats())
+    EXPECT_NE(r.out.find(std::string("\n") + f->name + " "), std::string::npos) << f->name;
+  for (const char *verb : {"export", "import", "formats"}) {
+    run_result help = run_huem(dir.root(), {verb, "--help"});
+    EXPECT_EQ(help.status, 0) << verb;
+    EXPECT_NE(help.out.find(std::string("Usage: huem ") + verb), std::string::npos) << help.out;
+  }
+}
+
+TEST(scheme_verbs, import_to_standard_output_is_the_huem_file) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  run_result r = run_huem(dir.root(), {"import", "odd.conf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out.size(), 777u);
+  EXPECT_EQ(r.out.substr(0, 9), "HUEMAP100");
+  // ANSI 1 is attribute 4, whose entry is 4: 0x11 0xf1 0x09 in 6 bits.
+  EXPECT_EQ(r.out.substr(9 + 12, 3), std::string("\x04\x3c\x02", 3));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The 8-bit colours the emulated PC keeps beside its 6-bit DAC, and the
+// sixteen a scheme export takes from it.
+#include <gtest/gtest.h>
+
+#include "pc/emulated/scheme_seam.h"
+#include "tests/pc/emu_fixture.h"
+
+namespace {
+
+using exact_colours = emu_test;
+
+TEST_F(exact_colours, a_level_stays_exact_until_its_six_bits_change) {
+  const uint8_t exact[3] = {0x11, 0xf1, 0x09};
+  pc.set_dac(4, 0x11 >> 2, 0xf1 >> 2, 0x09 >> 2);
+  pc.keep_exact(4, exact);
+  uint8_t out[3];
+  pc.colour_8bit(4, out);
+  EXPECT_EQ((std::vector<uint8_t>{out, out + 3}), (std::vector<uint8_t>{0x11, 0xf1, 0x09}));
+  // Red edited up one step: it goes out from its six bits, the rest as
+  // they came.
+  pc.set_dac(4, (0x11 >> 2) + 1, 0xf1 >> 2, 0x09 >> 2);
+  pc.colour_8bit(4, out);
+  EXPECT_EQ((std::vector<uint8_t>{out, out + 3}), (std::vector<uint8_t>{0x14, 0xf1, 0x09}));
+  EXPECT_EQ(pc.exact_levels(4), 0b110u);
+  // Power-on forgets them all.
+  pc.reset();
+  EXPECT_EQ(pc.exact_levels(4), 0u);
+}
+
+TEST_F(exact_colours, an_export_takes_each_attribute_through_its_palette_register_in_ansi_order) {
+  // Attribute 6 shows entry 20 and is ANSI colour 3; attribute 1 is ANSI 4.
+  const uint8_t brown[3] = {0xab, 0x57, 0x01};
+  pc.set_dac(20, 0xab >> 2, 0x57 >> 2, 0x01 >> 2);
+  pc.keep_exact(20, brown);
+  formats::palette16 p = emu::attribute_colours(pc, pc.dac());
+  EXPECT_EQ(p.colour[3], (formats::rgb{0xab, 0x57, 0x01}));
+  EXPECT_EQ(p.colour[4], (formats::rgb{0, 0, 0xaa}));
+  EXPECT_EQ(p.colour[15], (formats::rgb{0xff, 0xff, 0xff}));
+}
+
+}  // namespace
