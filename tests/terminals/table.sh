@@ -10,8 +10,8 @@ rows=$1 out=$2
 # HUEM in real terminal programs
 
 Each row is one terminal program as it comes, started under Xvfb with its
-own settings (only its window size raised where it opens smaller than the
-editor's 80×25): HUEM is started from a shell that printed the terminal's
+own settings and window size (kitty's, 71×20, is raised to 80×24, the least
+the editor runs in): HUEM is started from a shell that printed the terminal's
 sixteen colours first; the swatches must show the colours HUEM started
 from, sixteen clicks on a table button must change the colour shown, Alt-Q
 (or, where the terminal keeps Alt-Q, the Quit button) must end HUEM with

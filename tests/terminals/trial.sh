@@ -283,10 +283,23 @@ for k in 0 1 2; do
 done
 component_name=(red green blue)
 # shellcheck disable=SC2046  # a cell is two words
+# Where the terminal keeps its palette and has no 24-bit colour, huem draws
+# the nearest of the 256 colours instead, and says so.
+cube_level() {
+  local v=$((16#$1)) best=0 k
+  for k in 0 95 135 175 215 255; do
+    [ $(((v - k) * (v - k))) -lt $(((v - best) * (v - best))) ] && best=$k
+  done
+  hex "$best"
+}
+nearest_256=$(cube_level "${edited:0:2}")$(cube_level "${edited:2:2}")$(cube_level "${edited:4:2}")
 x_click $(at $((7 + 4 * component)) 8) "$button" 16
 if wait_for_cells 10 "$(swatch 6)=$edited" "$(swatch 3)=${start[6]}" 2>/dev/null; then
   clicked=1
   note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited"
+elif cells_are "$(swatch 6)=$nearest_256" 2>/dev/null; then
+  clicked=1
+  note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited, shown as $nearest_256, the nearest of the 256 colours"
 else
   clicked=''
   fail "a click does not change the colour shown (the swatch stays $(head -n 1 "$x_dir/seen"), wanted $edited)"
