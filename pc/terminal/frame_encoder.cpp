@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/console_sgr.h"
 
 namespace term {
 
@@ -95,6 +96,7 @@ std::string frame_encoder::colour_code(int colour, bool background,
     return std::string(background ? "48;2;" : "38;2;") + std::to_string(c.r) + ";" +
            std::to_string(c.g) + ";" + std::to_string(c.b);
   }
+  if (console_codes_) return console_colour_code(colour, background);
   // The bright half has codes of its own, so a bright background never
   // needs blink and a bright foreground never needs bold.
   int ansi = vga_to_ansi(colour);

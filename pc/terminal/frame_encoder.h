@@ -40,6 +40,9 @@ class frame_encoder {
   // program's output): the next frame clears it and draws every cell.
   void invalidate() { valid_ = false; }
 
+  // The Linux console's own codes for the sixteen colours.
+  void use_console_codes() { console_codes_ = true; }
+
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: in direct
   // colour their cells must be drawn again.
@@ -53,6 +56,7 @@ class frame_encoder {
   colour_mode mode_;
   const glyph_table &glyphs_;
   bool valid_ = false;
+  bool console_codes_ = false;
   uint8_t shown_[emu::page_bytes] = {};
   bool pen_known_ = false;
   std::string pen_fg_, pen_bg_;

@@ -3,27 +3,46 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"
 
 namespace term {
 
-std::string palette_output(const emu::machine &pc, bool linux_console) {
-  std::string out;
+namespace {
+
+// In ANSI order.
+std::array<rgb8, 16> loaded_colours(const emu::machine &pc) {
+  std::array<rgb8, 16> ansi;
   for (int attr = 0; attr < 16; ++attr) {
     // The command-line mode reads no palette registers; those of a VGA
     // just set to text mode pick the entries, as the machine holds them.
     const uint8_t *level = pc.dac() + 3 * pc.palette_registers()[attr];
-    rgb8 c = {level_6_to_8(level[0]), level_6_to_8(level[1]), level_6_to_8(level[2])};
-    int ansi = vga_to_ansi(attr);
-    out += linux_console ? linux_colour_set(ansi, c) : colour_set(ansi, c);
+    ansi[vga_to_ansi(attr)] = {level_6_to_8(level[0]), level_6_to_8(level[1]),
+                               level_6_to_8(level[2])};
   }
+  return ansi;
+}
+
+}  // namespace
+
+std::string palette_output(const emu::machine &pc, bool linux_console) {
+  std::array<rgb8, 16> colours = loaded_colours(pc);
+  std::string out;
+  for (int ansi = 0; ansi < 16; ++ansi)
+    out += linux_console ? linux_colour_set(ansi, colours[ansi]) : colour_set(ansi, colours[ansi]);
   return out;
 }
 
 bool write_loaded_palette() {
-  std::string out = palette_output(emu::the_pc(), detect_terminal(STDOUT_FILENO).linux_console);
+  bool console = detect_terminal(STDOUT_FILENO).linux_console;
+  // The sequences change what this console shows; the kernel's map is
+  // what the next huem reads, and every console of the machine takes it.
+  if (console) set_console_palette(STDOUT_FILENO, loaded_colours(emu::the_pc()).data());
+  std::string out = palette_output(emu::the_pc(), console);
   return fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
 }
 

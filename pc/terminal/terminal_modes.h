@@ -21,6 +21,11 @@ bool take_terminal(int in_fd, int out_fd);
 // before. Safe in a signal handler; does nothing the second time.
 void give_back_terminal();
 
+// Run by give_back_terminal() after the modes, for a terminal that needs
+// more to be given back (a screen without an alternate one). It must be
+// safe in a signal handler.
+void set_give_back_extra(void (*extra)());
+
 // Every byte or, when the terminal cannot take them, lose_terminal().
 void write_terminal(int fd, const std::string &bytes);
 

@@ -1,11 +1,14 @@
 #include "pc/terminal/terminal_pc.h"
 
+#include <errno.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
 #include <string>
 
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
@@ -29,6 +32,8 @@ const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
+const uint16_t f10_key = 0x4400;
+const char no_mouse_notice[] = "No mouse: gpm is not running";
 
 }  // namespace
 
@@ -43,15 +48,7 @@ void terminal_pc::start(emu::machine &pc) {
   bool none[16] = {};
   rgb8 colour[16] = {};
   if (profile_.linux_console) {
-    unsigned char levels[48] = {};
-    bool read = read_console_colours(out_fd_, levels);
-    bool known[16];
-    for (int n = 0; n < 16; ++n) {
-      known[n] = read;
-      colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
-    }
-    start_colours(pc, palette_route::linux_console, colour_mode::indexed, false,
-                  read ? known : none, colour);
+    start_console(pc);
     return;
   }
   if (profile_.in_tmux) {
@@ -68,6 +65,22 @@ void terminal_pc::start(emu::machine &pc) {
   start_colours(pc, settable ? palette_route::osc : palette_route::none,
                 settable ? colour_mode::indexed : colour_mode::direct, false, found.known,
                 found.colour);
+}
+
+void terminal_pc::start_console(emu::machine &pc) {
+  console_ = std::make_unique<linux_console>(out_fd_);
+  keep_console_screen(out_fd_);
+  rgb8 colour[16] = {};
+  bool none[16] = {};
+  bool all[16];
+  std::fill(all, all + 16, true);
+  // Where the kernel keeps the palette for us, that is where it goes;
+  // otherwise ESC ] P, whose colours nobody can read back.
+  bool kept = console_->take_palette(colour);
+  start_colours(pc, kept ? palette_route::none : palette_route::linux_console, colour_mode::indexed,
+                false, kept ? all : none, colour);
+  encoder_->use_console_codes();
+  if (!gpm_.open()) pc.post_notice(no_mouse_notice);
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
@@ -137,6 +150,7 @@ void terminal_pc::draw(const emu::machine &pc) {
   std::string out;
   sync_->colours_of(pc, image_.colours);
   uint16_t recoloured = sync_->update(image_.colours, out);
+  if (console_ && recoloured) console_->show_colours(image_.colours, out);
   if (!too_small_) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
@@ -146,9 +160,21 @@ void terminal_pc::draw(const emu::machine &pc) {
 
 bool terminal_pc::take_input(int timeout_ms) {
   std::vector<input_event> events;
-  bool got = read_terminal(in_fd_, decoder_, timeout_ms, events);
+  bool got = gpm_.fd() >= 0 ? take_mouse_or_input(timeout_ms, events)
+                            : read_terminal(in_fd_, decoder_, timeout_ms, events);
   for (const input_event &e : events) apply(e);
   return got || !events.empty();
+}
+
+bool terminal_pc::take_mouse_or_input(int timeout_ms, std::vector<input_event> &events) {
+  struct pollfd p[2] = {{in_fd_, POLLIN, 0}, {gpm_.fd(), POLLIN, 0}};
+  if (poll(p, 2, wait_limit(decoder_, timeout_ms)) < 0 && errno != EINTR) lose_terminal();
+  size_t before = events.size();
+  if (p[1].revents) gpm_.read(events);
+  bool mouse = events.size() > before;
+  // The terminal is read whatever came, so a hang-up or a settled
+  // sequence is not missed.
+  return read_terminal(in_fd_, decoder_, 0, events) || mouse;
 }
 
 void terminal_pc::apply(const input_event &e) {
@@ -163,6 +189,8 @@ void terminal_pc::apply(const input_event &e) {
 
 void terminal_pc::hand_over_keys(emu::machine &pc) {
   while (!keys_.empty() && pc.keys_waiting() < key_buffer_size) {
+    // Whatever the console holds now, the panic reset must reach it all.
+    if (console_ && keys_.front() == f10_key) sync_->start(image_.colours, false);
     pc.push_key(keys_.front());
     keys_.pop_front();
   }

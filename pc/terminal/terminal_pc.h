@@ -12,7 +12,9 @@
 #include "pc/emulated/emulated_pc.h"
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
+#include "pc/terminal/gpm_mouse.h"
 #include "pc/terminal/input_decoder.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/mouse_tracker.h"
 #include "pc/terminal/palette_sync.h"
 #include "pc/terminal/terminal_profile.h"
@@ -33,6 +35,8 @@ class terminal_pc : public emu::input_source {
  private:
   void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
                      const bool known[16], const rgb8 colour[16]);
+  void start_console(emu::machine &pc);
+  bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
   void check_size();
   void draw(const emu::machine &pc);
   bool take_input(int timeout_ms);
@@ -47,6 +51,8 @@ class terminal_pc : public emu::input_source {
   std::unique_ptr<palette_sync> sync_;
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
+  std::unique_ptr<linux_console> console_;  // on the Linux console only
+  gpm_mouse gpm_;
   // A real driver moves the mouse as the motion comes, but no program
   // sees a press and its release in one read. Here a whole click can come
   // in one read, so a button change waits until the program has polled

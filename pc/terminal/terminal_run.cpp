@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_profile.h"
@@ -25,6 +26,8 @@ bool begin_terminal_session() {
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
+  // The console decides what it decodes, whatever the locale says.
+  if (profile.linux_console) profile.utf8 = console_takes_utf8(STDOUT_FILENO, profile.utf8);
   if (!take_terminal(STDIN_FILENO, STDOUT_FILENO)) {
     fputs("huem: can't set up the terminal\n", stderr);
     return false;
