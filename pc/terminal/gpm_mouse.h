@@ -19,8 +19,9 @@ class gpm_mouse {
   gpm_mouse &operator=(const gpm_mouse &) = delete;
   ~gpm_mouse();
 
-  // False when gpm does not run, or does not take us.
-  bool open();
+  // For the virtual console `tty_fd` is on; false when it is none, or
+  // gpm does not run or does not take us.
+  bool open(int tty_fd);
   // Where its events come; -1 when not open.
   int fd() const { return fd_; }
   // Takes the events that have come, as the terminal's decoder gives

@@ -80,7 +80,7 @@ void terminal_pc::start_console(emu::machine &pc) {
   start_colours(pc, kept ? palette_route::none : palette_route::linux_console, colour_mode::indexed,
                 false, kept ? all : none, colour);
   encoder_->use_console_codes();
-  if (!gpm_.open()) pc.post_notice(no_mouse_notice);
+  if (!gpm_.open(in_fd_)) pc.post_notice(no_mouse_notice);
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
