@@ -28,6 +28,9 @@ TABLE_ROW0 = 2
 R_COL = 7
 SWATCH_COL = 33
 MESSAGE_ROW = 8
+# The hue wheel: its thumb and its figure.
+HUE_ROW = 21
+HUE_THUMB_COL = 24
 MODES = {
     "vga": "",
     # The kernel's VESA driver, in a mode with 8 bits a channel.
@@ -130,8 +133,8 @@ class ConsoleRun:
     def huem_ended(self):
         return self.vm.shell("pidof huem")[1] != 0
 
-    def click(self, col, row):
-        """Left click through gpm, once the editor's pointer is over the cell."""
+    def point_at(self, col, row):
+        """Moves gpm's pointer until the editor's is over the cell."""
         base = self.screen()
         # qemu keeps what a full mouse queue could not take until the next
         # motion: one packet at a time, with time for the guest to read it.
@@ -163,20 +166,27 @@ class ConsoleRun:
             at = wait_until("the pointer to move from %s" % (last,), 10,
                             lambda: (lambda p: p if p and p != last else None)(pointer()))
         check(at == (col, row), "the pointer is over %d,%d" % (col, row))
+
+    def click(self, col, row):
+        self.point_at(col, row)
         self.vm.monitor("mouse_button 1")
         time.sleep(0.3)
         self.vm.monitor("mouse_button 0")
 
+    def hue(self):
+        return int(self.screen().text(HUE_ROW, 74, 78))
+
     def run(self, source):
         m = self.vm
         m.shell("true")  # past the shell's banner
-        vtcons = m.shell("cat /sys/class/vtconsole/vtcon*/name")[0].replace("/ # ", "")
+        vtcons = [line.strip() for line in m.shell("cat /sys/class/vtconsole/vtcon*/name")[0]
+                  .replace("/ # ", "").splitlines() if line.strip()]
         framebuffer = "frame buffer" in m.shell(
             "for v in /sys/class/vtconsole/vtcon*; do [ $(cat $v/bind) = 1 ] && cat $v/name; done"
         )[0]
         check(framebuffer == (self.mode == "framebuffer"),
               "the console is drawn by %s (%s)" % (
-                  "a framebuffer" if framebuffer else "the VGA in text mode", vtcons.split("\n")))
+                  "a framebuffer" if framebuffer else "the VGA in text mode", ", ".join(vtcons)))
         m.shell("printf '\\033[2J\\033[Hthe screen before huem\\n' >/dev/tty1")
         before = self.screen()
 
@@ -191,6 +201,22 @@ class ConsoleRun:
         self.expect_swatches(defaults, "the swatches show the console's palette at start")
         check(s.text(MESSAGE_ROW, 45, 76).strip() == "",
               "no mouse notice with gpm running: %r" % s.text(MESSAGE_ROW))
+
+        # A drag on the hue wheel of the selected colour, button held all the way.
+        hue = self.hue()
+        self.point_at(HUE_THUMB_COL, HUE_ROW)
+        m.monitor("mouse_button 1")
+        time.sleep(0.3)
+        for _ in range(5):
+            m.monitor("mouse_move 10 0")
+            time.sleep(0.2)
+        wait_until("the drag to turn the hue wheel", 10, lambda: self.hue() > hue)
+        m.monitor("mouse_button 0")
+        check(self.hue() > hue, "a drag through gpm turns the hue wheel: %d -> %d" %
+              (hue, self.hue()))
+        m.key("f10")
+        wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
+
 
         # Attribute 3's R: 0 -> 1, seen on a swatch no cell of which is drawn again.
         self.click(R_COL, TABLE_ROW0 + 3)
