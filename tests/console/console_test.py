@@ -137,35 +137,44 @@ class ConsoleRun:
         """Moves gpm's pointer until the editor's is over the cell."""
         base = self.screen()
         # qemu keeps what a full mouse queue could not take until the next
-        # motion: one packet at a time, with time for the guest to read it.
+        # motion: one packet at a time, with time for the guest to read it,
+        # then empty motions until nothing is left over.
         for _ in range(8):
             self.vm.monitor("mouse_move -127 -127")
             time.sleep(0.1)
-        self.vm.monitor("mouse_move 0 0")
+        for _ in range(5):
+            self.vm.monitor("mouse_move 0 0")
+            time.sleep(0.1)
         wait_until("the pointer in the corner", 10,
                    lambda: self.screen().attr(0, 0) != base.attr(0, 0))
         corner = self.screen()
-        time.sleep(0.3)
 
         def pointer():
             now = self.screen()
             moved = [(c, r) for r in range(now.rows) for c in range(now.cols)
                      if (c, r) != (0, 0) and now.attr(c, r) != corner.attr(c, r)]
+            if not moved:
+                return (0, 0)
             return moved[0] if len(moved) == 1 else None
 
-        # gpm moves a cell for 10 steps across and 20 down; aim at the middle,
-        # and correct for what qemu still held of the way to the corner.
-        at, offset = (0, 0), (5, 10)
-        for _ in range(4):
-            if at == (col, row):
-                break
+        # gpm moves a cell for 10 steps across and 20 down; aim at the middle
+        # of the cell, and go on from wherever the pointer landed (a motion
+        # qemu still held on the way to the corner takes from the next).
+        at = (0, 0)
+        path = [at]
+        end = time.monotonic() + 60
+        while at != (col, row) and time.monotonic() < end:
+            offset = (5, 10) if at == (0, 0) else (0, 0)
             self.vm.monitor("mouse_move %d %d" % (10 * (col - at[0]) + offset[0],
                                                    20 * (row - at[1]) + offset[1]))
-            offset = (0, 0)
             last = at
-            at = wait_until("the pointer to move from %s" % (last,), 10,
-                            lambda: (lambda p: p if p and p != last else None)(pointer()))
-        check(at == (col, row), "the pointer is over %d,%d" % (col, row))
+            try:
+                at = wait_until("the pointer to move from %s" % (last,), 3,
+                                lambda: (lambda p: p if p and p != last else None)(pointer()))
+            except Failure:
+                at = pointer() or last
+            path.append(at)
+        check(at == (col, row), "the pointer is over %d,%d (by %s)" % (col, row, path))
 
     def click(self, col, row):
         self.point_at(col, row)
