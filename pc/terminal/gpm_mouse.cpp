@@ -2,16 +2,13 @@
 
 #include <gpm.h>
 #include <poll.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include "pc/terminal/linux_console.h"
 
 namespace term {
 
 namespace {
-
-const unsigned tty_major = 4;
-const unsigned last_console = 63;
 
 struct button_pair {
   int gpm;
@@ -52,10 +49,7 @@ gpm_mouse::~gpm_mouse() {
 bool gpm_mouse::open(int tty_fd) {
   // gpm serves the virtual consoles only (a login over the network may
   // say TERM=linux too).
-  struct stat st;
-  if (fstat(tty_fd, &st) != 0 || !S_ISCHR(st.st_mode) || major(st.st_rdev) != tty_major ||
-      minor(st.st_rdev) < 1 || minor(st.st_rdev) > last_console)
-    return false;
+  if (!on_virtual_console(tty_fd)) return false;
   // Asked first, since the library reports a daemon it cannot reach on
   // the screen we draw.
   if (access(GPM_NODE_CTL, F_OK) != 0) return false;

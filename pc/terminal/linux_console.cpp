@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <linux/kd.h>
@@ -18,6 +20,8 @@ namespace {
 // console draw every cell anew, in the colours it has now; the cells
 // themselves stay as they were.
 const char repaint_sequence[] = "\x1b[?5h\x1b[?5l";
+const unsigned tty_major = 4;
+const unsigned last_console = 63;
 
 bool read_text(const char *path, char *text, size_t size) {
   int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -47,6 +51,12 @@ bool drawn_by_framebuffer() {
 }
 
 }  // namespace
+
+bool on_virtual_console(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == tty_major &&
+         minor(st.st_rdev) >= 1 && minor(st.st_rdev) <= last_console;
+}
 
 bool console_takes_utf8(int fd, bool otherwise) {
   int mode = 0;

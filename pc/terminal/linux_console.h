@@ -10,6 +10,11 @@
 
 namespace term {
 
+// Whether `fd` is one of the virtual consoles (/dev/tty1 and on), not a
+// terminal that only calls itself linux (a login from a console over the
+// network, say).
+bool on_virtual_console(int fd);
+
 // Whether the console on `fd` takes UTF-8. The keyboard's mode tells, as
 // the console's own tools switch both together; `otherwise` where it
 // cannot tell.

@@ -80,7 +80,8 @@ void terminal_pc::start_console(emu::machine &pc) {
   start_colours(pc, kept ? palette_route::none : palette_route::linux_console, colour_mode::indexed,
                 false, kept ? all : none, colour);
   encoder_->use_console_codes();
-  if (!gpm_.open(in_fd_)) pc.post_notice(no_mouse_notice);
+  // A terminal that only calls itself linux may well report the mouse.
+  if (on_virtual_console(in_fd_) && !gpm_.open(in_fd_)) pc.post_notice(no_mouse_notice);
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,

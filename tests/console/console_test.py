@@ -125,7 +125,7 @@ class ConsoleRun:
         return rows
 
     def start_huem(self):
-        self.vm.shell("setsid sh -c 'exec huem </dev/tty1 >/dev/tty1 2>&1' &")
+        self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; echo huem ended $? >>/tmp/huem.log' &")
         return wait_until("the editor on tty1", 30,
                           lambda: (lambda s: s if "Attr  R   G   B" in s.text(1) else None)(
                               self.screen()))
@@ -150,9 +150,14 @@ class ConsoleRun:
         corner = self.screen()
 
         def pointer():
+            # The editor's pointer, and gpm's, which leads it and is drawn
+            # off the editor's page too: where the two part, gpm's is the
+            # one that is not where the editor's was.
             now = self.screen()
             moved = [(c, r) for r in range(now.rows) for c in range(now.cols)
                      if (c, r) != (0, 0) and now.attr(c, r) != corner.attr(c, r)]
+            if len(moved) == 2 and at in moved:
+                moved.remove(at)
             if not moved:
                 return (0, 0)
             return moved[0] if len(moved) == 1 else None
@@ -300,6 +305,11 @@ def main():
             ConsoleRun(machine, mode).run(source)
         except (Failure, vm.VmError) as e:
             print("FAIL (%s console): %s" % (mode, e))
+            try:
+                print("the kernel's last words:\n" + machine.shell(
+                    "dmesg | tail -n 5; grep -v selected /tmp/gpm.log | tail -n 60; cat /tmp/huem.log")[0])
+            except (vm.VmError, OSError):
+                pass
             print("the serial log and screendumps are in " + work)
             return 1
         finally:

@@ -24,7 +24,7 @@ mkdir -p /var/run /tmp /root
 insmod /lib/psmouse.ko
 n=0
 while [ ! -e /dev/input/mice ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done
-gpm -m /dev/input/mice -t imps2 -a 1
+(gpm -D -m /dev/input/mice -t imps2 -a 1 >/tmp/gpm.log 2>&1; echo "gpm ended $?" >>/tmp/gpm.log) &
 n=0
 while [ ! -e /dev/gpmctl ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done
 export TERM=linux HOME=/root PATH=/bin

@@ -320,9 +320,6 @@ TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
   click(red_col, attr3_row);
   ASSERT_TRUE(session->wait_until(
       [&] { return session->output().find("\x1b]P604aaaa") != std::string::npos; }));
-  // No console mouse without gpm: the user is told.
-  EXPECT_NE(session->screen().row_text(8).find("No mouse: gpm is not running"), std::string::npos)
-      << session->screen().row_text(8);
   // Nobody can tell what such a console shows, so the panic reset sends
   // every colour again, not only the one that changed.
   size_t before_f10 = session->output().size();
