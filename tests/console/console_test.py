@@ -162,16 +162,20 @@ class ConsoleRun:
                 return (0, 0)
             return moved[0] if len(moved) == 1 else None
 
-        # gpm moves a cell for 10 steps across and 20 down; aim at the middle
-        # of the cell, and go on from wherever the pointer landed (a motion
-        # qemu still held on the way to the corner takes from the next).
+        # gpm moves a cell for about 10 steps across and 16 to 20 down, more
+        # or less as it pleases: go part of the way at a time, so as never
+        # to overshoot off the editor's page, and go on from wherever the
+        # pointer landed.
+        def steps(cells, per_cell):
+            if cells == 0:
+                return 0
+            return int(cells * per_cell * 0.7) or (per_cell if cells > 0 else -per_cell)
+
         at = (0, 0)
         path = [at]
         end = time.monotonic() + 60
         while at != (col, row) and time.monotonic() < end:
-            offset = (5, 10) if at == (0, 0) else (0, 0)
-            self.vm.monitor("mouse_move %d %d" % (10 * (col - at[0]) + offset[0],
-                                                   20 * (row - at[1]) + offset[1]))
+            self.vm.monitor("mouse_move %d %d" % (steps(col - at[0], 10), steps(row - at[1], 16)))
             last = at
             try:
                 at = wait_until("the pointer to move from %s" % (last,), 3,
