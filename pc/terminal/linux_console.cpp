@@ -76,6 +76,18 @@ bool set_console_palette(int fd, const rgb8 colour[16]) {
   return ioctl(fd, PIO_CMAP, levels) == 0;
 }
 
+void repaint_console(int fd) {
+  if (!on_virtual_console(fd) || !drawn_by_framebuffer()) return;
+  const char *at = repaint_sequence;
+  size_t left = sizeof repaint_sequence - 1;
+  while (left > 0) {
+    ssize_t done = write(fd, at, left);
+    if (done <= 0) return;
+    at += done;
+    left -= (size_t)done;
+  }
+}
+
 linux_console::linux_console(int fd) : fd_(fd), framebuffer_(drawn_by_framebuffer()) {}
 
 bool linux_console::take_palette(rgb8 colour[16]) {

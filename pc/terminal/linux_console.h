@@ -25,6 +25,10 @@ bool console_takes_utf8(int fd, bool otherwise);
 // may not.
 bool set_console_palette(int fd, const rgb8 colour[16]);
 
+// After colours were set on the console `fd` by others' means: brings them
+// onto every cell where a framebuffer draws it.
+void repaint_console(int fd);
+
 class linux_console {
  public:
   explicit linux_console(int fd);

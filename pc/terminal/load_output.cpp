@@ -43,7 +43,10 @@ bool write_loaded_palette() {
   // what the next huem reads, and every console of the machine takes it.
   if (console) set_console_palette(STDOUT_FILENO, loaded_colours(emu::the_pc()).data());
   std::string out = palette_output(emu::the_pc(), console);
-  return fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
+  bool written = fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
+  // Only on the console itself: what is recorded holds the sequences alone.
+  if (written && console) repaint_console(STDOUT_FILENO);
+  return written;
 }
 
 }  // namespace term

@@ -259,6 +259,13 @@ class ConsoleRun:
         out, status = m.shell("huem LOAD /pal/dusk.pal >/dev/tty1")
         check(status == 0, "huem LOAD on the console succeeds")
         _, dusk = palette_file_colours(os.path.join(source, "palettes", "dusk.pal"))
+        # The screen given back is in attribute 07: its blank cells, drawn
+        # before the LOAD, take the new colour 0 at once.
+        blank = wait_until("LOAD's colour 0 on the screen", 10, lambda: (lambda s, p: (
+            lambda rgb: rgb if all(abs(g - level_8(w)) <= 3 for g, w in zip(rgb, dusk[0]))
+            else None)(self.cell_pixel(p, s, 60, 12)))(self.screen(),
+                                                       self.vm.screendump("load.ppm")))
+        check(blank, "huem LOAD recolours what is on the screen already: %s" % (blank,))
         s = self.start_huem()
         want = [tuple(v * 100 // 63 for v in rgb) for rgb in dusk]
         check(self.table_levels(s) == want, "the next huem reads the palette LOAD set")
