@@ -124,8 +124,13 @@ class ConsoleRun:
             rows.append(tuple(int(f) for f in fields))
         return rows
 
-    def start_huem(self):
-        self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; echo huem ended $? >>/tmp/huem.log' &")
+    def start_huem(self, command=None):
+        if command:
+            # Not a session leader: tty1 is opened for it, and not its own.
+            self.vm.shell("%s </dev/tty1 >/dev/tty1 2>&1 &" % command)
+        else:
+            self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; "
+                          "echo huem ended $? >>/tmp/huem.log' &")
         return wait_until("the editor on tty1", 30,
                           lambda: (lambda s: s if "Attr  R   G   B" in s.text(1) else None)(
                               self.screen()))
@@ -281,6 +286,19 @@ class ConsoleRun:
               "without gpm the Message line says there is no mouse: %r" % s.text(MESSAGE_ROW))
         m.key("alt-q")
         wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+
+        # A user on a console that is not theirs may neither set the
+        # kernel's map nor read the screen back. The map still holds
+        # dusk, which such a huem must not take for the screen's colours.
+        if self.mode == "vga":
+            self.start_huem("su -s /bin/sh user -c huem")
+            self.expect_swatches(defaults, "without the right to the kernel's map, huem starts "
+                                 "from the VGA colours and sets them all")
+            m.key("alt-q")
+            wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+            s = self.screen()
+            check(s.chars().strip(b" ") == b"" and (s.cursor_col, s.cursor_row) == (0, 0),
+                  "without /dev/vcsa the screen is cleared and the cursor is at the top")
 
 
 def main():

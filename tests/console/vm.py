@@ -103,6 +103,11 @@ def build_initramfs(path, huem, module, palettes):
         add(lib.lstrip("/"), os.path.realpath(lib))
     for name in palettes:
         add("pal/" + os.path.basename(name), name, 0o100644)
+    # A user who owns nothing of the console, for the unprivileged run.
+    entries.append(("etc", 0o40755, None))
+    entries.append(("etc/passwd", 0o100644, b"root:x:0:0::/root:/bin/sh\nuser:x:1000:1000::/tmp:/bin/sh\n"))
+    entries.append(("etc/group", 0o100644, b"root:x:0:\nuser:x:1000:\n"))
+    entries.append(("etc/shells", 0o100644, b"/bin/sh\n"))
     entries.append(("init", 0o100755, INIT.encode()))
     with open(path, "wb") as f:
         f.write(gzip.compress(cpio_newc(entries), 1))
