@@ -32,6 +32,7 @@ const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
+// F10 as the BIOS gives it: scan code 44h, no character.
 const uint16_t f10_key = 0x4400;
 const char no_mouse_notice[] = "No mouse: gpm is not running";
 
