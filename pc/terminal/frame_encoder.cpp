@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/console_sgr.h"
 
 namespace term {
 
@@ -98,6 +99,10 @@ void frame_encoder::set_mode(colour_mode mode) {
 
 std::string frame_encoder::colour_code(int colour, bool background,
                                        const screen_image &image) const {
+  // The console's own codes stand for its sixteen palette entries; what is
+  // computed from the DAC is spelt alike everywhere.
+  if (console_codes_ && mode_ == colour_mode::indexed)
+    return console_colour_code(colour, background);
   return colour_sgr(mode_, colour, image.colours[colour], background);
 }
 

@@ -64,6 +64,12 @@ class frame_encoder {
   // The colours are to be written another way from the next frame on.
   void set_mode(colour_mode mode);
 
+  // The Linux console's own codes for the sixteen colours.
+  void use_console_codes() {
+    console_codes_ = true;
+    set_mode(mode_);
+  }
+
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: unless drawn
   // with palette entries their cells must be drawn again.
@@ -112,6 +118,7 @@ class frame_encoder {
   drawing_caps caps_;
   viewport view_;
   int margin_bg_ = -1;  // the background the margins were filled with; -1 none
+  bool console_codes_ = false;
   shown_state state_;
   // The page as the last frame had it: a row equal to it, with the cursor
   // not come onto it, has nothing to send.

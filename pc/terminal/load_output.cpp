@@ -3,31 +3,49 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"
 #include "pc/terminal/tmux_pane.h"
 
 namespace term {
 
-std::string palette_output(const emu::machine &pc, bool linux_console) {
-  std::string out;
+namespace {
+
+// In ANSI order.
+std::array<rgb8, 16> loaded_colours(const emu::machine &pc) {
+  std::array<rgb8, 16> ansi;
   for (int attr = 0; attr < 16; ++attr) {
     // The command-line mode reads no palette registers; those of a VGA
     // just set to text mode pick the entries, as the machine holds them.
     // A file's colours that came at 8 bits go out as they came.
     uint8_t level[3];
     pc.colour_8bit(pc.palette_registers()[attr], level);
-    rgb8 c = {level[0], level[1], level[2]};
-    int ansi = vga_to_ansi(attr);
-    out += linux_console ? linux_colour_set(ansi, c) : colour_set(ansi, c);
+    ansi[vga_to_ansi(attr)] = {level[0], level[1], level[2]};
   }
+  return ansi;
+}
+
+}  // namespace
+
+std::string palette_output(const emu::machine &pc, bool linux_console) {
+  std::array<rgb8, 16> colours = loaded_colours(pc);
+  std::string out;
+  for (int ansi = 0; ansi < 16; ++ansi)
+    out += linux_console ? linux_colour_set(ansi, colours[ansi]) : colour_set(ansi, colours[ansi]);
   return out;
 }
 
 bool write_loaded_palette() {
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
-  std::string out = palette_output(emu::the_pc(), profile.linux_console);
+  bool console = profile.linux_console;
+  // The sequences change what this console shows; the kernel's map is
+  // what the next huem reads, and every console of the machine takes it.
+  if (console) set_console_palette(STDOUT_FILENO, loaded_colours(emu::the_pc()).data());
+  std::string out = palette_output(emu::the_pc(), console);
   // tmux keeps the plain sequences for the pane; the terminal outside gets
   // them only through tmux's passthrough, where that is on. Output that
   // goes to a file is left as it is.
@@ -37,6 +55,8 @@ bool write_loaded_palette() {
   if (pane && profile.tmux_passthrough) out = tmux_passthrough(out) + out;
   bool written = fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
   if (written && pane && !profile.tmux_passthrough) fputs(tmux_pane_only_message, stderr);
+  // Only on the console itself: what is recorded holds the sequences alone.
+  if (written && console) repaint_console(STDOUT_FILENO);
   return written;
 }
 

@@ -34,6 +34,7 @@ int saved_in_fd = -1;
 int saved_out_fd = -1;
 volatile sig_atomic_t taken = 0;
 struct sigaction previous_actions[signal_count];
+void (*give_back_extra)() = nullptr;
 
 void write_raw(int fd, const char *bytes, size_t n) {
   while (n > 0) {
@@ -122,9 +123,14 @@ void give_back_terminal() {
   taken = 0;
   int current = give_back_current;
   write_raw(saved_out_fd, give_back_buffers[current], give_back_lengths[current]);
+  if (give_back_extra) give_back_extra();
   tcsetattr(saved_in_fd, TCSANOW, &saved_settings);
   // A reply still on its way must not end up typed at the shell.
   tcflush(saved_in_fd, TCIFLUSH);
+}
+
+void set_give_back_extra(void (*extra)()) {
+  give_back_extra = extra;
 }
 
 void write_terminal(int fd, const std::string &bytes) {

@@ -26,6 +26,11 @@ void give_back_terminal();
 // terminal has told what they were.
 void set_give_back_sequence(const std::string &bytes);
 
+// Run by give_back_terminal() after the modes, for a terminal that needs
+// more to be given back (a screen without an alternate one). It must be
+// safe in a signal handler.
+void set_give_back_extra(void (*extra)());
+
 // Every byte or, when the terminal cannot take them, lose_terminal().
 void write_terminal(int fd, const std::string &bytes);
 

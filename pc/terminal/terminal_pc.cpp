@@ -1,5 +1,7 @@
 #include "pc/terminal/terminal_pc.h"
 
+#include <errno.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 
@@ -8,6 +10,7 @@
 
 #include "pc/emulated/bios_keys.h"
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
@@ -36,6 +39,9 @@ const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
+// F10 as the BIOS gives it: scan code 44h, no character.
+const uint16_t f10_key = 0x4400;
+const char no_mouse_notice[] = "No mouse: gpm is not running";
 
 bool is_notch(const input_event &e) {
   return e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;
@@ -62,18 +68,8 @@ terminal_pc::terminal_pc(int in_fd, int out_fd, const terminal_profile &profile)
       decoder_(profile.utf8) {}
 
 void terminal_pc::start(emu::machine &pc) {
-  bool none[16] = {};
-  rgb8 colour[16] = {};
   if (profile_.linux_console) {
-    unsigned char levels[48] = {};
-    bool read = read_console_colours(out_fd_, levels);
-    bool known[16];
-    for (int n = 0; n < 16; ++n) {
-      known[n] = read;
-      colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
-    }
-    start_colours(pc, palette_route::linux_console, colour_mode::indexed, false, true,
-                  read ? known : none, colour);
+    start_console(pc);
     return;
   }
   terminal_palette found = ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_);
@@ -99,6 +95,23 @@ void terminal_pc::start(emu::machine &pc) {
   readback_ = palette_readback(false);
   start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
   pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
+}
+
+void terminal_pc::start_console(emu::machine &pc) {
+  console_ = std::make_unique<linux_console>(out_fd_);
+  keep_console_screen(out_fd_);
+  rgb8 colour[16] = {};
+  bool none[16] = {};
+  bool all[16];
+  std::fill(all, all + 16, true);
+  // Where the kernel keeps the palette for us, that is where it goes;
+  // otherwise ESC ] P, whose colours nobody can read back.
+  bool kept = console_->take_palette(colour);
+  start_colours(pc, kept ? palette_route::none : palette_route::linux_console, colour_mode::indexed,
+                false, true, kept ? all : none, colour);
+  encoder_->use_console_codes();
+  // A terminal that only calls itself linux may well report the mouse.
+  if (on_virtual_console(in_fd_) && !gpm_.open(in_fd_)) pc.post_notice(no_mouse_notice);
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
@@ -219,6 +232,7 @@ bool terminal_pc::draw(emu::machine &pc) {
   sync_->colours_of(pc, image_.colours);
   uint16_t recoloured = sync_->update(image_.colours, out);
   if (recoloured) after_colour_change(pc, recoloured, had, before, out);
+  if (console_ && recoloured) console_->show_colours(image_.colours, out);
   if (!too_small_) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
@@ -230,9 +244,21 @@ bool terminal_pc::draw(emu::machine &pc) {
 
 bool terminal_pc::take_input(int timeout_ms) {
   std::vector<input_event> events;
-  bool got = read_terminal(in_fd_, decoder_, timeout_ms, events);
+  bool got = gpm_.fd() >= 0 ? take_mouse_or_input(timeout_ms, events)
+                            : read_terminal(in_fd_, decoder_, timeout_ms, events);
   for (const input_event &e : events) apply(e);
   return got || !events.empty();
+}
+
+bool terminal_pc::take_mouse_or_input(int timeout_ms, std::vector<input_event> &events) {
+  struct pollfd p[2] = {{in_fd_, POLLIN, 0}, {gpm_.fd(), POLLIN, 0}};
+  if (poll(p, 2, wait_limit(decoder_, timeout_ms)) < 0 && errno != EINTR) lose_terminal();
+  size_t before = events.size();
+  if (p[1].revents) gpm_.read(events);
+  bool mouse = events.size() > before;
+  // The terminal is read whatever came, so a hang-up or a settled
+  // sequence is not missed.
+  return read_terminal(in_fd_, decoder_, 0, events) || mouse;
 }
 
 void terminal_pc::apply(const input_event &e) {
@@ -266,6 +292,8 @@ void terminal_pc::end_from_too_small() {
 
 void terminal_pc::hand_over_keys(emu::machine &pc) {
   while (!keys_.empty() && pc.keys_waiting() < key_buffer_size) {
+    // Whatever the console holds now, the panic reset must reach it all.
+    if (console_ && keys_.front() == f10_key) sync_->start(image_.colours, false);
     pc.push_key(keys_.front());
     keys_.pop_front();
   }

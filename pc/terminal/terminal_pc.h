@@ -13,7 +13,9 @@
 #include "pc/terminal/drawing_caps.h"
 #include "pc/terminal/frame_encoder.h"
 #include "pc/terminal/glyphs.h"
+#include "pc/terminal/gpm_mouse.h"
 #include "pc/terminal/input_decoder.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/mode_report.h"
 #include "pc/terminal/mouse_tracker.h"
 #include "pc/terminal/palette_readback.h"
@@ -43,6 +45,8 @@ class terminal_pc : public emu::input_source {
   void after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
                            const rgb8 before[16], std::string &out);
   void stop_setting_colours(emu::machine &pc);
+  void start_console(emu::machine &pc);
+  bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
   void check_size();
   bool draw(emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);
@@ -68,6 +72,8 @@ class terminal_pc : public emu::input_source {
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
   mode_states modes_;
+  std::unique_ptr<linux_console> console_;  // on the Linux console only
+  gpm_mouse gpm_;
   // A real driver moves the mouse as the motion comes, but no program
   // sees a press and its release in one read. Here a whole click can come
   // in one read, so a button change waits until the program has polled

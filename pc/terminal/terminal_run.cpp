@@ -7,6 +7,7 @@
 
 #include "pc/emulated/emulated_pc.h"
 #include "pc/terminal/file_names.h"
+#include "pc/terminal/linux_console.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_profile.h"
@@ -26,6 +27,8 @@ bool begin_terminal_session() {
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
+  // The console decides what it decodes, whatever the locale says.
+  if (profile.linux_console) profile.utf8 = console_takes_utf8(STDOUT_FILENO, profile.utf8);
   // The Linux console knows no mode questions and would print the end of
   // each on the screen.
   if (!take_terminal(STDIN_FILENO, STDOUT_FILENO, !profile.linux_console)) {

@@ -425,8 +425,23 @@ TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
   click(red_col, attr3_row);
   ASSERT_TRUE(session->wait_until(
       [&] { return session->output().find("\x1b]P604aaaa") != std::string::npos; }));
+  // Nobody can tell what such a console shows, so the panic reset sends
+  // every colour again, not only the one that changed.
+  size_t before_f10 = session->output().size();
+  session->send("\x1b[21~");
+  ASSERT_TRUE(session->wait_until([&] {
+    std::string after = session->output().substr(before_f10);
+    return after.find("\x1b]P0000000") != std::string::npos &&
+           after.find("\x1b]PFffffff") != std::string::npos &&
+           after.find("\x1b]P600aaaa") != std::string::npos;
+  }));
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
+  // The console has no alternate screen, and here none to read back:
+  // the editor is cleared away and the prompt comes at the top.
+  const std::string clear = "\x1b[0m\x1b[H\x1b[2J";
+  const std::string &out = session->output();
+  EXPECT_EQ(out.compare(out.size() - clear.size(), clear.size(), clear), 0);
 }
 
 TEST_F(huem_on_a_terminal, without_utf8_the_frame_is_drawn_in_ascii) {

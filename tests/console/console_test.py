@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""huem on the Linux console, booted in qemu: the VGA text console or a
+framebuffer console.
+
+    console_test.py {vga|framebuffer} HUEM_STATIC SOURCE_DIR CACHE_DIR
+
+Exits 0 when every check holds, 1 on the first that does not, and 77 (with
+the reason) where the test cannot run here.
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vm  # noqa: E402
+
+SKIP = 77
+# Each attribute's DAC entry, as a VGA in text mode picks them.
+ENTRIES = [0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63]
+# The table: attribute n on row n + 2, its R field in columns 6-8, its
+# swatch in column 33; the Message field on row 8.
+TABLE_ROW0 = 2
+R_COL = 7
+SWATCH_COL = 33
+MESSAGE_ROW = 8
+# The hue wheel: its thumb and its figure.
+HUE_ROW = 21
+HUE_THUMB_COL = 24
+MODES = {
+    "vga": "",
+    # The kernel's VESA driver, in a mode with 8 bits a channel.
+    "framebuffer": "vga=0x315",
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok: " + what)
+
+
+def wait_until(what, timeout, probe):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.2)
+
+
+def level_8(six):
+    return (six << 2) | (six >> 4)
+
+
+def palette_file_colours(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    dac = data[9:9 + 768]
+    return [tuple(level_8(v) for v in dac[3 * e:3 * e + 3]) for e in ENTRIES], \
+        [tuple(dac[3 * e:3 * e + 3]) for e in ENTRIES]
+
+
+def vga_default_levels():
+    levels = []
+    for a in range(16):
+        if a == 6:
+            levels.append((42, 21, 0))
+        else:
+            base = 21 if a & 8 else 0
+            levels.append(tuple(base + (42 if a & bit else 0) for bit in (4, 2, 1)))
+    return levels
+
+
+class ConsoleRun:
+    def __init__(self, machine, mode):
+        self.vm = machine
+        self.mode = mode
+
+    def screen(self):
+        return self.vm.vcsa()
+
+    def cell_pixel(self, pic, screen, col, row):
+        cw, ch = pic.width // screen.cols, pic.height // screen.rows
+        return pic.rgb(col * cw + cw // 2, row * ch + ch // 2)
+
+    def swatches(self):
+        s = self.screen()
+        pic = self.vm.screendump("swatches.ppm")
+        return [self.cell_pixel(pic, s, SWATCH_COL, TABLE_ROW0 + a) for a in range(16)]
+
+    def expect_swatches(self, levels, what):
+        want = [tuple(level_8(v) for v in rgb) for rgb in levels]
+
+        def close():
+            got = self.swatches()
+            # The emulated VGA widens 6-bit levels its own way (by up to 3).
+            return all(abs(g - w) <= 3 for gs, ws in zip(got, want) for g, w in zip(gs, ws))
+        try:
+            wait_until(what, 10, close)
+        except Failure:
+            raise Failure("%s: swatches %s, want %s" % (what, self.swatches(), want))
+        print("ok: " + what)
+
+    def table_levels(self, s):
+        rows = []
+        for a in range(16):
+            fields = s.text(TABLE_ROW0 + a, 5, 17).split()
+            rows.append(tuple(int(f) for f in fields))
+        return rows
+
+    def start_huem(self, command=None):
+        if command:
+            # Not a session leader: tty1 is opened for it, and not its own.
+            self.vm.shell("%s </dev/tty1 >/dev/tty1 2>&1 &" % command)
+        else:
+            self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; "
+                          "echo huem ended $? >>/tmp/huem.log' &")
+        return wait_until("the editor on tty1", 30,
+                          lambda: (lambda s: s if "Attr  R   G   B" in s.text(1) else None)(
+                              self.screen()))
+
+    def huem_ended(self):
+        return self.vm.shell("pidof huem")[1] != 0
+
+    def point_at(self, col, row):
+        """Moves gpm's pointer until the editor's is over the cell."""
+        base = self.screen()
+        # qemu keeps what a full mouse queue could not take until the next
+        # motion: one packet at a time, with time for the guest to read it,
+        # then empty motions until nothing is left over.
+        for _ in range(8):
+            self.vm.monitor("mouse_move -127 -127")
+            time.sleep(0.1)
+        for _ in range(5):
+            self.vm.monitor("mouse_move 0 0")
+            time.sleep(0.1)
+        wait_until("the pointer in the corner", 10,
+                   lambda: self.screen().attr(0, 0) != base.attr(0, 0))
+        corner = self.screen()
+
+        def pointer():
+            # The editor's pointer, and gpm's, which leads it and is drawn
+            # off the editor's page too: where the two part, gpm's is the
+            # one that is not where the editor's was.
+            now = self.screen()
+            moved = [(c, r) for r in range(now.rows) for c in range(now.cols)
+                     if (c, r) != (0, 0) and now.attr(c, r) != corner.attr(c, r)]
+            if len(moved) == 2 and at in moved:
+                moved.remove(at)
+            if not moved:
+                return (0, 0)
+            return moved[0] if len(moved) == 1 else None
+
+        # gpm moves a cell for about 10 steps across and 16 to 20 down, more
+        # or less as it pleases: go part of the way at a time, so as never
+        # to overshoot off the editor's page, and go on from wherever the
+        # pointer landed.
+        def steps(cells, per_cell):
+            if cells == 0:
+                return 0
+            return int(cells * per_cell * 0.7) or (per_cell if cells > 0 else -per_cell)
+
+        at = (0, 0)
+        path = [at]
+        end = time.monotonic() + 60
+        while at != (col, row) and time.monotonic() < end:
+            self.vm.monitor("mouse_move %d %d" % (steps(col - at[0], 10), steps(row - at[1], 16)))
+            last = at
+            try:
+                at = wait_until("the pointer to move from %s" % (last,), 3,
+                                lambda: (lambda p: p if p and p != last else None)(pointer()))
+            except Failure:
+                at = pointer() or last
+            path.append(at)
+        check(at == (col, row), "the pointer is over %d,%d (by %s)" % (col, row, path))
+
+    def click(self, col, row):
+        self.point_at(col, row)
+        self.vm.monitor("mouse_button 1")
+        time.sleep(0.3)
+        self.vm.monitor("mouse_button 0")
+
+    def hue(self):
+        return int(self.screen().text(HUE_ROW, 74, 78))
+
+    def run(self, source):
+        m = self.vm
+        m.shell("true")  # past the shell's banner
+        vtcons = [line.strip() for line in m.shell("cat /sys/class/vtconsole/vtcon*/name")[0]
+                  .replace("/ # ", "").splitlines() if line.strip()]
+        framebuffer = "frame buffer" in m.shell(
+            "for v in /sys/class/vtconsole/vtcon*; do [ $(cat $v/bind) = 1 ] && cat $v/name; done"
+        )[0]
+        check(framebuffer == (self.mode == "framebuffer"),
+              "the console is drawn by %s (%s)" % (
+                  "a framebuffer" if framebuffer else "the VGA in text mode", ", ".join(vtcons)))
+        m.shell("printf '\\033[2J\\033[Hthe screen before huem\\n' >/dev/tty1")
+        before = self.screen()
+
+        s = self.start_huem()
+        check(s.cols >= 80 and s.rows >= 25, "huem draws on a %dx%d console" % (s.cols, s.rows))
+        check(s.char(0, 0) == 0xDA and s.char(1, 0) == 0xC4,
+              "the frame is drawn in box characters on a UTF-8 console without a locale")
+        check(all(s.attr(SWATCH_COL, TABLE_ROW0 + a) & 0x0F == a for a in range(16)),
+              "each swatch in its own attribute, dark ones without bold: %s" %
+              [hex(s.attr(SWATCH_COL, TABLE_ROW0 + a)) for a in range(16)])
+        defaults = vga_default_levels()
+        self.expect_swatches(defaults, "the swatches show the console's palette at start")
+        check(s.text(MESSAGE_ROW, 45, 76).strip() == "",
+              "no mouse notice with gpm running: %r" % s.text(MESSAGE_ROW))
+
+        # A drag on the hue wheel of the selected colour, button held all the way.
+        hue = self.hue()
+        self.point_at(HUE_THUMB_COL, HUE_ROW)
+        m.monitor("mouse_button 1")
+        time.sleep(0.3)
+        for _ in range(5):
+            m.monitor("mouse_move 10 0")
+            time.sleep(0.2)
+        wait_until("the drag to turn the hue wheel", 10, lambda: self.hue() > hue)
+        m.monitor("mouse_button 0")
+        check(self.hue() > hue, "a drag through gpm turns the hue wheel: %d -> %d" %
+              (hue, self.hue()))
+        m.key("f10")
+        wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
+
+
+        # Attribute 3's R: 0 -> 1, seen on a swatch no cell of which is drawn again.
+        self.click(R_COL, TABLE_ROW0 + 3)
+        wait_until("the click to raise attribute 3's red", 10,
+                   lambda: self.table_levels(self.screen())[3][0] != 0)
+        raised = list(defaults)
+        raised[3] = (1, 42, 42)
+        self.expect_swatches(raised, "a click through gpm changes the colour on the whole screen")
+
+        m.key("f10")
+        wait_until("F10 to reset the table", 10,
+                   lambda: self.table_levels(self.screen())[3][0] == 0)
+        self.expect_swatches(defaults, "F10 brings the default palette back")
+
+        m.key("alt-q")
+        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+        after = self.screen()
+        check(after.chars() == before.chars() and
+              (after.cursor_col, after.cursor_row) == (before.cursor_col, before.cursor_row),
+              "Alt-Q gives the screen of before back, cursor and all")
+
+        out, status = m.shell("huem LOAD /pal/dusk.pal >/dev/tty1")
+        check(status == 0, "huem LOAD on the console succeeds")
+        _, dusk = palette_file_colours(os.path.join(source, "palettes", "dusk.pal"))
+        # The screen given back is in attribute 07: its blank cells, drawn
+        # before the LOAD, take the new colour 0 at once.
+        blank = wait_until("LOAD's colour 0 on the screen", 10, lambda: (lambda s, p: (
+            lambda rgb: rgb if all(abs(g - level_8(w)) <= 3 for g, w in zip(rgb, dusk[0]))
+            else None)(self.cell_pixel(p, s, 60, 12)))(self.screen(),
+                                                       self.vm.screendump("load.ppm")))
+        check(blank, "huem LOAD recolours what is on the screen already: %s" % (blank,))
+        s = self.start_huem()
+        want = [tuple(v * 100 // 63 for v in rgb) for rgb in dusk]
+        check(self.table_levels(s) == want, "the next huem reads the palette LOAD set")
+        self.expect_swatches(dusk, "and shows it on the console")
+        m.key("f10")
+        self.expect_swatches(defaults, "F10 after a LOAD brings the default palette back")
+        m.key("alt-q")
+        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+
+        m.shell("killall gpm; sleep 0.5")
+        s = self.start_huem()
+        check(s.text(MESSAGE_ROW, 36).find("No mouse: gpm is not running") >= 0,
+              "without gpm the Message line says there is no mouse: %r" % s.text(MESSAGE_ROW))
+        m.key("alt-q")
+        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+
+        # A user on a console that is not theirs may neither set the
+        # kernel's map nor read the screen back. The map still holds
+        # dusk, which such a huem must not take for the screen's colours.
+        if self.mode == "vga":
+            self.start_huem("su -s /bin/sh user -c huem")
+            self.expect_swatches(defaults, "without the right to the kernel's map, huem starts "
+                                 "from the VGA colours and sets them all")
+            m.key("alt-q")
+            wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+            s = self.screen()
+            check(s.chars().strip(b" ") == b"" and (s.cursor_col, s.cursor_row) == (0, 0),
+                  "without /dev/vcsa the screen is cleared and the cursor is at the top")
+
+
+def main():
+    if len(sys.argv) != 5 or sys.argv[1] not in MODES:
+        print(__doc__)
+        return 2
+    mode, huem, source, cache = sys.argv[1:]
+    for tool in ("qemu-system-x86_64", "busybox", "gpm", "ldd", "apt-get", "dpkg-deb"):
+        if not shutil.which(tool) and not os.path.exists("/usr/sbin/" + tool):
+            skip("%s is not installed (scripts/setup installs it)" % tool)
+    if not os.path.exists(huem):
+        skip("no static huem at %s (it needs libgpm's static library)" % huem)
+    fetch = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                         "fetch-kernel"), cache],
+                           capture_output=True, text=True, timeout=900)
+    if fetch.returncode != 0:
+        skip("Debian's 6.1 kernel could not be fetched: " + fetch.stderr.strip()[-500:])
+    kernel = fetch.stdout.strip().splitlines()[-1]
+    modules = glob.glob(os.path.join(cache, "root", "modules", "psmouse.ko*"))
+    if not modules:
+        skip("the kernel package has no PS/2 mouse driver")
+    os.makedirs(os.path.join(cache, "runs"), exist_ok=True)
+    work = tempfile.mkdtemp(prefix=mode + "-", dir=os.path.join(cache, "runs"))
+    initrd = os.path.join(work, "initrd.gz")
+    vm.build_initramfs(initrd, huem, modules[0], glob.glob(os.path.join(source, "palettes", "*.pal")))
+    with open(os.path.join(work, "serial.log"), "wb") as log:
+        try:
+            machine = vm.Vm(work, kernel, initrd, MODES[mode], log=log)
+        except vm.VmError as e:
+            skip("qemu could not start: %s" % e)
+        try:
+            machine.wait_serial("HUEM-VM-READY", 120)
+            ConsoleRun(machine, mode).run(source)
+        except (Failure, vm.VmError) as e:
+            print("FAIL (%s console): %s" % (mode, e))
+            try:
+                print("the kernel's last words:\n" + machine.shell(
+                    "dmesg | tail -n 5; grep -v selected /tmp/gpm.log | tail -n 60; cat /tmp/huem.log")[0])
+            except (vm.VmError, OSError):
+                pass
+            print("the serial log and screendumps are in " + work)
+            return 1
+        finally:
+            machine.close()
+    shutil.rmtree(work, ignore_errors=True)
+    print("PASS: huem on the %s console" % mode)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
