@@ -24,11 +24,17 @@ const char usage_text[] =
     "  huem LOAD NAME    set the colours of a palette file and end; NAME is\n"
     "                    looked for as typed, then with .pal, then in\n"
     "                    $XDG_CONFIG_HOME/huem (~/.config/huem) and in the\n"
-    "                    installed palettes, <prefix>/share/huem/palettes\n"
+    "                    installed palettes, <prefix>/share/huem/palettes;\n"
+    "                    NAME may also be any scheme file huem import reads\n"
+    "  huem show [FILE]  the sixteen colours of FILE or of this terminal,\n"
+    "                    with their contrast on colours 0 and 7\n"
+    "  huem export FORMAT [FILE]   FILE's colours, or this terminal's, as FORMAT\n"
+    "  huem import FILE [-o OUT]   a scheme file as a HUEM palette file\n"
+    "  huem formats      the scheme formats export and import know\n"
     "  huem --help, -h   this text\n"
     "  huem --version    the version\n"
     "\n"
-    "In the editor: Alt-H help, Alt-L load, Alt-S save, Alt-Q quit,\n"
+    "In the editor: Alt-H help, Alt-C contrast, Alt-L load, Alt-S save, Alt-Q quit,\n"
     "F10 or Alt-P back to the built-in colours. See huem(1).\n";
 
 bool is_word(const char *arg, const char *word) {
