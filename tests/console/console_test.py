@@ -87,10 +87,20 @@ def vga_default_levels():
     return levels
 
 
+def page_origin(cols, rows):
+    """Where the 80x25 page sits on a console: centred on a larger one."""
+    return max(0, (cols - 80) // 2), (rows - 25) // 2 if rows >= 25 else rows - 24
+
+
 class ConsoleRun:
     def __init__(self, machine, mode):
         self.vm = machine
         self.mode = mode
+        # The page's top-left cell on the console, known once huem draws.
+        self.left, self.top = 0, 0
+
+    def page_text(self, s, row, start=0, end=80):
+        return s.text(self.top + row, self.left + start, self.left + end)
 
     def screen(self):
         return self.vm.vcsa()
@@ -102,7 +112,8 @@ class ConsoleRun:
     def swatches(self):
         s = self.screen()
         pic = self.vm.screendump("swatches.ppm")
-        return [self.cell_pixel(pic, s, SWATCH_COL, TABLE_ROW0 + a) for a in range(16)]
+        return [self.cell_pixel(pic, s, self.left + SWATCH_COL, self.top + TABLE_ROW0 + a)
+                for a in range(16)]
 
     def expect_swatches(self, levels, what):
         want = [tuple(level_8(v) for v in rgb) for rgb in levels]
@@ -120,7 +131,7 @@ class ConsoleRun:
     def table_levels(self, s):
         rows = []
         for a in range(16):
-            fields = s.text(TABLE_ROW0 + a, 5, 17).split()
+            fields = self.page_text(s, TABLE_ROW0 + a, 5, 17).split()
             rows.append(tuple(int(f) for f in fields))
         return rows
 
@@ -131,15 +142,18 @@ class ConsoleRun:
         else:
             self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; "
                           "echo huem ended $? >>/tmp/huem.log' &")
-        return wait_until("the editor on tty1", 30,
-                          lambda: (lambda s: s if "Attr  R   G   B" in s.text(1) else None)(
-                              self.screen()))
+
+        def drawn():
+            s = self.screen()
+            self.left, self.top = page_origin(s.cols, s.rows)
+            return s if "Attr  R   G   B" in self.page_text(s, 1) else None
+        return wait_until("the editor on tty1", 30, drawn)
 
     def huem_ended(self):
         return self.vm.shell("pidof huem")[1] != 0
 
     def point_at(self, col, row):
-        """Moves gpm's pointer until the editor's is over the cell."""
+        """Moves gpm's pointer until the editor's is over the page's cell."""
         base = self.screen()
         # qemu keeps what a full mouse queue could not take until the next
         # motion: one packet at a time, with time for the guest to read it,
@@ -152,15 +166,21 @@ class ConsoleRun:
             time.sleep(0.1)
         wait_until("the pointer in the corner", 10,
                    lambda: self.screen().attr(0, 0) != base.attr(0, 0))
+        # Off a centred page, the editor's pointer waits at the page's
+        # corner while gpm's crosses the margin: give it time to get there.
+        time.sleep(0.5)
         corner = self.screen()
 
         def pointer():
             # The editor's pointer, and gpm's, which leads it and is drawn
             # off the editor's page too: where the two part, gpm's is the
             # one that is not where the editor's was.
+            # Only the page is looked at: gpm's pointer in the margin
+            # counts as the editor's, held at the page's edge.
             now = self.screen()
-            moved = [(c, r) for r in range(now.rows) for c in range(now.cols)
-                     if (c, r) != (0, 0) and now.attr(c, r) != corner.attr(c, r)]
+            moved = [(c, r) for r in range(25) for c in range(80)
+                     if (c, r) != (0, 0) and now.attr(self.left + c, self.top + r) !=
+                     corner.attr(self.left + c, self.top + r)]
             if len(moved) == 2 and at in moved:
                 moved.remove(at)
             if not moved:
@@ -197,7 +217,7 @@ class ConsoleRun:
         self.vm.monitor("mouse_button 0")
 
     def hue(self):
-        return int(self.screen().text(HUE_ROW, 74, 78))
+        return int(self.page_text(self.screen(), HUE_ROW, 74, 78))
 
     def run(self, source):
         m = self.vm
@@ -215,15 +235,18 @@ class ConsoleRun:
 
         s = self.start_huem()
         check(s.cols >= 80 and s.rows >= 25, "huem draws on a %dx%d console" % (s.cols, s.rows))
-        check(s.char(0, 0) == 0xDA and s.char(1, 0) == 0xC4,
-              "the frame is drawn in box characters on a UTF-8 console without a locale")
-        check(all(s.attr(SWATCH_COL, TABLE_ROW0 + a) & 0x0F == a for a in range(16)),
+        check(self.page_text(s, 0, 0, 2) == "\u250c\u2500",
+              "the frame is drawn in box characters on a UTF-8 console without a locale, "
+              "its corner at %d,%d" % (self.left, self.top))
+        swatch_attrs = [s.attr(self.left + SWATCH_COL, self.top + TABLE_ROW0 + a)
+                        for a in range(16)]
+        check(all(attr & 0x0F == a for a, attr in enumerate(swatch_attrs)),
               "each swatch in its own attribute, dark ones without bold: %s" %
-              [hex(s.attr(SWATCH_COL, TABLE_ROW0 + a)) for a in range(16)])
+              [hex(attr) for attr in swatch_attrs])
         defaults = vga_default_levels()
         self.expect_swatches(defaults, "the swatches show the console's palette at start")
-        check(s.text(MESSAGE_ROW, 45, 76).strip() == "",
-              "no mouse notice with gpm running: %r" % s.text(MESSAGE_ROW))
+        check(self.page_text(s, MESSAGE_ROW, 45, 76).strip() == "",
+              "no mouse notice with gpm running: %r" % self.page_text(s, MESSAGE_ROW))
 
         # A drag on the hue wheel of the selected colour, button held all the way.
         hue = self.hue()
@@ -282,8 +305,9 @@ class ConsoleRun:
 
         m.shell("killall gpm; sleep 0.5")
         s = self.start_huem()
-        check(s.text(MESSAGE_ROW, 36).find("No mouse: gpm is not running") >= 0,
-              "without gpm the Message line says there is no mouse: %r" % s.text(MESSAGE_ROW))
+        check(self.page_text(s, MESSAGE_ROW, 36).find("No mouse: gpm is not running") >= 0,
+              "without gpm the Message line says there is no mouse: %r" %
+              self.page_text(s, MESSAGE_ROW))
         m.key("alt-q")
         wait_until("huem to end on Alt-Q", 10, self.huem_ended)
 

@@ -30,7 +30,11 @@ while [ ! -e /dev/gpmctl ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done
 export TERM=linux HOME=/root PATH=/bin
 stty -echo
 echo HUEM-VM-READY
-exec sh
+# Commands come through a pipe, so the shell is not interactive: busybox's
+# line editor takes the SIGCHLD of a job that ends while it waits at the
+# prompt for the end of its input, and init ending is a kernel panic. dd
+# hands each byte on as it comes, where cat held the lines back.
+dd bs=1 2>/dev/null | sh
 """
 
 
