@@ -51,7 +51,9 @@ x_start() {
   x_dir=$(mktemp -d)
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_pid=$!
-  if ! wait_until 20 grep -q . "$x_dir/display"; then
+  # The number is whole once its line has ended: read sooner, "12" could
+  # be taken for display 1, someone else's.
+  if ! wait_until 20 x_display_said; then
     echo "Xvfb did not start:" >&2
     cat "$x_dir/xvfb.log" >&2
     return 1
@@ -63,6 +65,10 @@ x_start() {
     cat "$x_dir/xvfb.log" >&2
     return 1
   fi
+}
+
+x_display_said() {
+  [ "$(wc -l <"$x_dir/display")" -ge 1 ]
 }
 
 x_answers() {
@@ -87,15 +93,28 @@ x_find_window() {
   [ -n "$x_win" ]
 }
 
+# The xterm's window is up, or the xterm has ended.
+xterm_up() {
+  x_find_window || ! kill -0 "$xterm_pid" 2>/dev/null
+}
+
 # xterm_start COMMAND [xterm options...]: an 80x25 xterm running COMMAND,
 # with no border inside or around the text, so its window is the grid.
 xterm_start() {
-  local command=$1
+  local command=$1 try
   shift
-  xterm -tn xterm-256color -geometry 80x25+0+0 -b 0 -bw 0 -fa 'DejaVu Sans Mono' \
-    -fs "$x_font_size" "$@" -e "$command" 2>"$x_dir/xterm.log" &
-  xterm_pid=$!
-  if ! wait_until 20 x_find_window; then
+  for try in 1 2; do
+    xterm -tn xterm-256color -geometry 80x25+0+0 -b 0 -bw 0 -fa 'DejaVu Sans Mono' \
+      -fs "$x_font_size" "$@" -e "$command" 2>"$x_dir/xterm.log" &
+    xterm_pid=$!
+    wait_until 20 xterm_up
+    x_find_window && break
+    # Seen on a loaded machine: an xterm that cannot open the display the
+    # server still answers on. Once more, and said.
+    grep -q "Can't open display" "$x_dir/xterm.log" && x_answers || break
+    echo "xterm could not open $DISPLAY; starting it again" >&2
+  done
+  if ! x_find_window; then
     echo "xterm did not map a window:" >&2
     cat "$x_dir/xterm.log" >&2
     return 1
