@@ -154,7 +154,10 @@ double relay_drag(const std::vector<std::string> &inputs, const std::string &dir
   session_options options;
   options.program = HUEM_PTY_RELAY;
   options.args = {dir + "/output", dir + "/steps"};
+  // The relay reads only the drag: the terminal answers none of the
+  // questions in the output it replays.
   options.answer_colours = options.answer_device_attributes = false;
+  options.answer_modes = options.answer_sgr_report = false;
   pty_session relay(options);
   relay.start();
   if (!relay.wait_until([&] { return relay.output().size() >= start; }, wait_ms)) return -1;
