@@ -109,10 +109,21 @@ start_in_session() {
     start_terminal "$1"
   fi
 }
-setsid bash -c "$(declare -f start_terminal start_in_session); $(declare -p geometry); start_in_session \"\$1\"" _ "$x_dir/shell" >"$x_dir/terminal.log" 2>&1 &
-term_pid=$!
+launch_terminal() {
+  setsid bash -c "$(declare -f start_terminal start_in_session); $(declare -p geometry); start_in_session \"\$1\"" _ "$x_dir/shell" >"$x_dir/terminal.log" 2>&1 &
+  term_pid=$!
+}
+terminal_up() { x_find_window || ! kill -0 "$term_pid" 2>/dev/null; }
+launch_terminal
 
 log_tail() { tail -n 5 "$x_dir/terminal.log" | tr '\n' ' ' | cut -c 1-300; }
+wait_until 30 terminal_up
+# Seen on a loaded 2-core machine: a terminal that cannot open the display
+# its server still answers on. Once more, and said in the row.
+if ! x_find_window && grep -qi "can't open display" "$x_dir/terminal.log" && x_answers; then
+  note "started a second time: the first could not open the display"
+  launch_terminal
+fi
 if ! wait_until 30 x_find_window; then
   kill -0 "$x_pid" 2>/dev/null || skip "Xvfb on $DISPLAY ended: $(tail -n 3 "$x_dir/xvfb.log" | tr '\n' ' ')"
   skip "$binary mapped no window in 30s: $(log_tail)"
