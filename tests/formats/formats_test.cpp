@@ -234,6 +234,18 @@ TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
   EXPECT_EQ(formats::import_text(crlf, "k.conf", {}).result.palette, odd_palette());
 }
 
+// Letters the TOML library cannot take where it looks for blanks (é, ω in
+// a comment, a stray one before a table) change no colour and crash
+// nothing.
+TEST(formats, toml_files_with_letters_read_safely) {
+  const formats::scheme_format *alacritty = formats::format_named("alacritty");
+  std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_palette());
+  EXPECT_EQ(formats::import_text(text, "a.toml", {}).result.palette, odd_palette());
+  for (std::string stray :
+       {std::string("\xcf\xbb\n[colors.bright]ea"), std::string("\xc3\xa9 = 1\n")})
+    EXPECT_ANY_THROW(formats::import_text(stray, "a.toml", {})) << stray;
+}
+
 TEST(formats, text_of_no_format_is_told_apart_from_a_broken_one) {
   for (const char *text : {"", "hello\n", "HUEMAP100", "[section]\nkey=value\n"})
     EXPECT_THROW(formats::import_text(text, "x.conf", {}), formats::not_a_scheme) << text;
