@@ -14,24 +14,21 @@ namespace formats {
 namespace {
 
 // The TOML library's test for non-ASCII blanks reaches code it marks as
-// unreachable for U+00A1-U+049A (é in a comment will do): undefined
-// behaviour on a file anyone may hand us. Colours are ASCII, so such a
-// character, wherever it stands, is read as two question marks: the same
-// bytes and lines, the same colours.
-std::string without_unsafe_letters(std::string_view text) {
+// unreachable for many letters (U+00A1-U+049A, U+2CDE-U+30D7 and
+// U+FBE6-U+FEFE but a few): undefined behaviour on a file anyone may hand
+// us. Colours are ASCII, so every byte beyond ASCII is read as a question
+// mark: the same lines and columns, the same colours, and what was no TOML
+// is none still.
+std::string ascii_only(std::string_view text) {
   std::string safe(text);
-  for (size_t k = 0; k + 1 < safe.size(); ++k) {
-    unsigned char lead = (unsigned char)safe[k], next = (unsigned char)safe[k + 1];
-    if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80) continue;
-    unsigned code = (lead & 0x1Fu) << 6 | (next & 0x3Fu);
-    if (code >= 0xA1 && code <= 0x49A) safe[k] = safe[k + 1] = '?';
-  }
+  for (char &c : safe)
+    if ((unsigned char)c >= 0x80) c = '?';
   return safe;
 }
 
 toml::table parse_toml(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::string safe = without_unsafe_letters(text);
+  std::string safe = ascii_only(text);
   try {
     return toml::parse(safe);
   } catch (const toml::parse_error &e) {

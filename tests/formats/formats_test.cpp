@@ -235,14 +235,14 @@ TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
 }
 
 // Letters the TOML library cannot take where it looks for blanks (é, ω in
-// a comment, a stray one before a table) change no colour and crash
-// nothing.
+// a comment; a stray ϻ, é or ﻷ where a key or table goes) change no
+// colour and crash nothing.
 TEST(formats, toml_files_with_letters_read_safely) {
   const formats::scheme_format *alacritty = formats::format_named("alacritty");
   std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_palette());
   EXPECT_EQ(formats::import_text(text, "a.toml", {}).result.palette, odd_palette());
-  for (std::string stray :
-       {std::string("\xcf\xbb\n[colors.bright]ea"), std::string("\xc3\xa9 = 1\n")})
+  for (std::string stray : {std::string("\xcf\xbb\n[colors.bright]ea"),
+                            std::string("\xc3\xa9 = 1\n"), std::string("\xef\xbb\xb7;\"bl\tk\"")})
     EXPECT_ANY_THROW(formats::import_text(stray, "a.toml", {})) << stray;
 }
 
