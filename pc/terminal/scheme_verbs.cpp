@@ -1,8 +1,6 @@
 // `huem export`, `huem import` and `huem formats`: palettes between HUEM
 // and the files terminals keep their colours in.
-#include <fcntl.h>
 #include <stdio.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <memory>
@@ -13,8 +11,7 @@
 #include "palette/palette_file.h"
 #include "palette/palette_store.h"
 #include "pc/emulated/scheme_seam.h"
-#include "pc/terminal/palette_probe.h"
-#include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/tty_palette.h"
 #include "pc/terminal/verbs.h"
 
 namespace term {
@@ -50,40 +47,20 @@ bool load_file(const std::string &file, const std::string &scheme) {
 
 // The terminal's sixteen colours as it gives them, at 8 bits.
 bool read_terminal_colours(formats::palette16 *out) {
-  int fd = open("/dev/tty", O_RDWR | O_NOCTTY);
-  if (fd < 0) {
+  rgb8 colour[16];
+  bool known[16];
+  if (!ask_tty_palette(colour, known)) {
     complain("no terminal to read the palette from; name a FILE to export");
     return false;
   }
-  terminal_profile profile = detect_terminal(fd);
-  bool got = false;
-  if (profile.linux_console) {
-    unsigned char levels[48];
-    got = read_console_colours(fd, levels);
-    for (int n = 0; got && n < 16; ++n)
-      out->colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
-  } else {
-    struct termios saved, raw;
-    if (tcgetattr(fd, &saved) == 0) {
-      raw = saved;
-      raw.c_lflag &= ~(tcflag_t)(ICANON | ECHO);
-      raw.c_cc[VMIN] = 0;
-      raw.c_cc[VTIME] = 0;
-      tcsetattr(fd, TCSANOW, &raw);
-      input_decoder decoder(profile.utf8);
-      std::vector<input_event> others;
-      terminal_palette found = ask_palette(fd, fd, decoder, palette_timing, others);
-      tcsetattr(fd, TCSANOW, &saved);
-      // A late reply must not end up typed at the shell.
-      tcflush(fd, TCIFLUSH);
-      got = found.complete();
-      for (int n = 0; got && n < 16; ++n)
-        out->colour[n] = {found.colour[n].r, found.colour[n].g, found.colour[n].b};
+  for (int n = 0; n < 16; ++n) {
+    if (!known[n]) {
+      complain("the terminal did not tell its sixteen colours; name a FILE to export");
+      return false;
     }
+    out->colour[n] = {colour[n].r, colour[n].g, colour[n].b};
   }
-  close(fd);
-  if (!got) complain("the terminal did not tell its sixteen colours; name a FILE to export");
-  return got;
+  return true;
 }
 
 bool write_out(const void *bytes, size_t size) {

@@ -1,10 +1,7 @@
 #include "pc/terminal/show_command.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <strings.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -13,8 +10,7 @@
 #include "palette/palette_file.h"
 #include "pc/emulated/emulated_pc.h"
 #include "pc/terminal/colour_conventions.h"
-#include "pc/terminal/palette_probe.h"
-#include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/tty_palette.h"
 
 namespace term {
 
@@ -66,51 +62,11 @@ bool file_colours(const std::string &name, rgb8 colour[16]) {
   return true;
 }
 
-int tty_fd = -1;
-struct termios tty_before;
-
-void restore_tty() {
-  if (tty_fd >= 0) tcsetattr(tty_fd, TCSAFLUSH, &tty_before);
-}
-
-// Killed while the answers are awaited, the terminal must get its echo back.
-void restore_and_die(int sig) {
-  restore_tty();
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-// The terminal's answers come on the controlling terminal, which may not
-// be standard output (`huem show | less`), so it is asked there.
 bool terminal_colours(rgb8 colour[16], bool known[16]) {
-  tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (tty_fd < 0 || tcgetattr(tty_fd, &tty_before) != 0) {
+  if (!ask_tty_palette(colour, known)) {
     fputs("huem show: no terminal to ask for its colours; name a palette file\n", stderr);
     return false;
   }
-  terminal_profile profile = detect_terminal(tty_fd);
-  if (profile.linux_console) {
-    unsigned char levels[48];
-    bool read = read_console_colours(tty_fd, levels);
-    for (int n = 0; n < 16; ++n) {
-      known[n] = read;
-      colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
-    }
-  } else {
-    struct termios raw = tty_before;
-    raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(sig, restore_and_die);
-    tcsetattr(tty_fd, TCSAFLUSH, &raw);
-    input_decoder decoder(profile.utf8);
-    std::vector<input_event> others;
-    terminal_palette found = ask_palette(tty_fd, tty_fd, decoder, palette_timing, others);
-    restore_tty();
-    for (int n = 0; n < 16; ++n) known[n] = found.known[n], colour[n] = found.colour[n];
-  }
-  close(tty_fd);
-  tty_fd = -1;
   int unknown = 0;
   for (int n = 0; n < 16; ++n) unknown += known[n] ? 0 : 1;
   if (unknown == 16) {
