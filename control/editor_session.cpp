@@ -47,7 +47,7 @@ uint16_t editor_startup() {
   get_cursor_pos(&saved_cursor_col, &saved_cursor_row);
   get_cursor_shape(&saved_cursor_start, &saved_cursor_end);
   hide_cursor();
-  saved_screen = draw_box(0, 0, 79, 24, (uint8_t)(screen_bg * 16 + screen_fg), 1);
+  saved_screen = draw_box(0, 0, 79, 24, (uint8_t)(screen_bg * 16 + screen_fg), box_saves_under);
   put_text(29, 12, "One moment please...", screen_fg, screen_bg);
   read_pal_regs();
   read_orig_dac();

@@ -3,22 +3,12 @@
 #include "editor/commands.h"
 #include "editor/editor_state.h"
 #include "editor/panic_reset.h"
+#include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "platform/machine_notice.h"
 #include "platform/mouse.h"
 
 namespace {
-
-void quit_command() {
-  quit_flag = 1;
-}
-
-// The Help button latches first, so the help screen waits for its release;
-// Alt-H opens it without touching the latch.
-void help_button() {
-  click_latch = 1;
-  help_command();
-}
 
 struct key_binding {
   key_code key;
@@ -36,48 +26,33 @@ const key_binding key_table[] = {
     {key_alt_p, panic_reset},
 };
 
-// The wheel area starts where the bars start, which depends on the mode.
-const uint16_t at_wheel_col = 0xFFFF;
-
 void mode_box_click(uint16_t, uint16_t) {
   switch_wheel_mode();
 }
 
+// The wheel area starts where the bars start, which depends on the mode.
+enum region_left : uint16_t { fixed_left, at_wheel_col };
+const screen_span wheel_area = {0, last_bar_col, first_wheel_row, last_wheel_row};
+
 struct screen_region {
-  uint16_t left, right, top, bottom;
-  uint16_t code;
+  screen_span span;
+  region_left left;
   void (*handler)(uint16_t col, uint16_t row);
 };
 
 // Tested in this order, first match wins.
 const screen_region screen_regions[] = {
-    {1, 3, 20, 20, region_mode_box, mode_box_click},
-    {1, 34, 1, 18, region_table, table_click},
-    {at_wheel_col, 73, 21, 23, region_wheels, wheel_click},
-    {36, 78, 5, 6, region_commands, command_click},
+    {mode_box, fixed_left, mode_box_click},
+    {table_area, fixed_left, table_click},
+    {wheel_area, at_wheel_col, wheel_click},
+    {command_area, fixed_left, command_click},
 };
-
-struct command_button {
-  uint16_t row, left, right;
-  void (*command)();
-};
-
-// Each spans the button's glyph, the blank after it and its four letters.
-const command_button command_buttons[] = {
-    {5, 55, 60, help_button},
-    {6, 43, 48, load_command},
-    {6, 55, 60, save_command},
-    {6, 67, 72, quit_command},
-};
-
-bool within(uint16_t value, uint16_t low, uint16_t high) {
-  return value >= low && value <= high;
-}
 
 const screen_region *find_region(uint16_t col, uint16_t row) {
   for (const screen_region &r : screen_regions) {
-    uint16_t left = r.left == at_wheel_col ? wheel_col : r.left;
-    if (within(col, left, r.right) && within(row, r.top, r.bottom)) return &r;
+    screen_span s = r.span;
+    if (r.left == at_wheel_col) s.left = wheel_col;
+    if (span_holds(s, col, row)) return &r;
   }
   return 0;
 }
@@ -115,27 +90,7 @@ void dispatch_key(key_code key) {
     }
 }
 
-uint16_t hit_region(uint16_t col, uint16_t row) {
-  const screen_region *r = find_region(col, row);
-  return r ? r->code : region_none;
-}
-
 void dispatch_click(uint16_t col, uint16_t row) {
   const screen_region *r = find_region(col, row);
   if (r) r->handler(col, row);
-}
-
-void command_click(uint16_t col, uint16_t row) {
-  for (const command_button &b : command_buttons)
-    if (b.row == row && within(col, b.left, b.right)) {
-      b.command();
-      return;
-    }
-}
-
-void switch_wheel_mode() {
-  click_latch = 1;
-  mouse_hide();
-  draw_mode_panel(wheel_mode == 0 ? 1 : 0);
-  mouse_show();
 }

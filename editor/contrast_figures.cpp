@@ -7,14 +7,12 @@
 #include <string.h>
 
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "palette/contrast.h"
 #include "platform/text_screen.h"
 
 namespace {
 
-const uint16_t figure_row = 4;
-const uint16_t panel_left = 36;
-const uint16_t panel_width = 43;
 const char glyph_rule = '\xC4';
 
 }  // namespace
@@ -35,13 +33,13 @@ void draw_contrast_figure() {
   uint16_t tenths = attr_contrast_tenths(sel_fg, sel_bg);
   char ratio[contrast_text_size];
   format_contrast(tenths, ratio);
-  char text[panel_width + 1];
+  char text[figure_width + 1];
   int length =
       snprintf(text, sizeof text, " Contrast %s:1%s ", ratio, notes[grade_contrast(tenths)]);
   // The whole rule is drawn each time, so a shorter text leaves nothing.
-  char line[panel_width + 1];
-  memset(line, glyph_rule, panel_width);
-  line[panel_width] = 0;
-  memcpy(line + (panel_width - length) / 2, text, (size_t)length);
-  put_text(panel_left, figure_row, line, screen_fg, screen_bg);
+  char line[figure_width + 1];
+  memset(line, glyph_rule, figure_width);
+  line[figure_width] = 0;
+  memcpy(line + (figure_width - length) / 2, text, (size_t)length);
+  put_text(figure_left, figure_row, line, screen_fg, screen_bg);
 }

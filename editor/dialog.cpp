@@ -32,7 +32,7 @@ uint16_t anchor_row(const dialog_layout &d, uint16_t dy) {
 
 void draw_button(const dialog_layout &d, uint16_t dx, uint16_t dy) {
   draw_box(anchor_col(d, dx), anchor_row(d, dy), (uint16_t)(anchor_col(d, dx) + button_width - 1),
-           (uint16_t)(anchor_row(d, dy) + 2), (uint8_t)d.attr, 0);
+           (uint16_t)(anchor_row(d, dy) + 2), (uint8_t)d.attr, box_drops_under);
 }
 
 // The inside of the button's middle row: a press on its frame misses.
@@ -149,7 +149,8 @@ void input_dialog(const dialog_layout &d, char *result) {
   // A press still held from the click that opened the box (on Load or
   // Save) must be released before the box listens to the mouse.
   click_latch = 1;
-  saved_region *region = draw_box(d.left, d.top, d.right, d.bottom, (uint8_t)d.attr, 1);
+  saved_region *region =
+      draw_box(d.left, d.top, d.right, d.bottom, (uint8_t)d.attr, box_saves_under);
   paint_dialog(d, result, in);
   // The editor keeps the text cursor hidden; the user's own shape shows
   // where typing goes.

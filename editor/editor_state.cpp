@@ -1,5 +1,7 @@
 #include "editor/editor_state.h"
 
+#include "editor/screen_layout.h"
+
 uint16_t screen_fg;
 uint16_t screen_bg;
 uint16_t sel_fg;
@@ -28,12 +30,12 @@ bool left_click() {
 }
 
 void editor_state_reset() {
-  screen_fg = 11;
-  screen_bg = 1;
+  screen_fg = readable_fg;
+  screen_bg = readable_bg;
   sel_fg = 14;
   sel_bg = 5;
-  wheel_mode = 0;
-  wheel_col = 14;
+  wheel_mode = wheel_mode_hsi;
+  wheel_col = wheel_col_of(wheel_mode_hsi);
   step = 1;
   quit_flag = 0;
   click_latch = 0;

@@ -11,8 +11,8 @@ extern uint16_t screen_fg;  // the editor's own frame and texts
 extern uint16_t screen_bg;
 extern uint16_t sel_fg;       // sample foreground; the attribute the wheels edit
 extern uint16_t sel_bg;       // sample background
-extern uint16_t wheel_mode;   // 0 HSI wheels, 1 RGB wheels
-extern uint16_t wheel_col;    // first column of the bars: 14 HSI, 10 RGB
+extern uint16_t wheel_mode;   // a wheel_mode_id
+extern uint16_t wheel_col;    // first column of the bars: wheel_col_of(wheel_mode)
 extern uint16_t step;         // increment of the table's buttons, 1-64
 extern uint16_t quit_flag;    // ends the event loop
 extern uint16_t click_latch;  // one action per mouse press

@@ -1,5 +1,6 @@
 #include "editor/commands.h"
 #include "editor/dialog.h"
+#include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_file.h"
@@ -49,7 +50,7 @@ void ask_file_name(const char *prompt, char *name) {
                                 .top = 8,
                                 .right = 73,
                                 .bottom = 16,
-                                .attr = 0x1B,
+                                .attr = readable_attr,
                                 .prompt = prompt,
                                 .prompt_dx = 20,
                                 .prompt_dy = 0,

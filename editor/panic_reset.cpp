@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
@@ -13,8 +14,8 @@ void panic_reset() {
   memset(work_dac, 0, dac_bytes);
   memcpy(work_dac, default_dac, sizeof default_dac);
   write_all_dac(work_dac);
-  screen_fg = 11;
-  screen_bg = 1;
+  screen_fg = readable_fg;
+  screen_bg = readable_bg;
   for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
   redraw_editor();
 }

@@ -47,15 +47,15 @@ void refresh_attr(uint16_t a) {
 
 }  // namespace
 
-void component_click(uint16_t r, uint16_t component, uint16_t may_select) {
+void component_click(uint16_t r, uint16_t component, row_selection selection) {
   uint16_t first, last;
   if (!row_attrs(r, &first, &last)) return;
-  if (may_select == 1) select_row(r);
+  if (selection == selects_row) select_row(r);
   adjust_component(component, left_click() ? 1 : -1, first, last);
 }
 
 void adjust_component(uint16_t component, int16_t direction, uint16_t first, uint16_t last) {
-  if (component > 2) return;
+  if (component >= component_count) return;
   if (last > last_attr) last = last_attr;
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
@@ -82,10 +82,10 @@ void intensity_click(uint16_t r) {
   // Zero components stay zero, so Int brightens or dims a colour without
   // mixing the missing primaries into it.
   for (uint16_t a = first; a <= last; ++a)
-    for (uint16_t c = 0; c < 3; ++c)
+    for (uint16_t c = 0; c < component_count; ++c)
       if (dac_entry(a, work_dac)[c] != 0) {
         black = false;
-        component_click(a, c, 0);
+        component_click(a, c, keeps_selection);
       }
   // A black attribute changed nothing, so nothing has shown the new FG
   // attribute on the wheels yet.

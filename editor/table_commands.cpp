@@ -3,35 +3,29 @@
 
 #include "editor/commands.h"
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "platform/mouse.h"
 
 namespace {
 
-const uint16_t first_attr_row = 2;
-const uint16_t step_row = 18;
-const uint16_t step_left = 27, step_right = 30;
 const uint16_t max_step = 64;
 
 void red_click(uint16_t r) {
-  component_click(r, 0, 1);
+  component_click(r, component_red, selects_row);
 }
 void green_click(uint16_t r) {
-  component_click(r, 1, 1);
+  component_click(r, component_green, selects_row);
 }
 void blue_click(uint16_t r) {
-  component_click(r, 2, 1);
+  component_click(r, component_blue, selects_row);
 }
 
-struct table_button {
-  uint16_t left, right;
-  void (*click)(uint16_t r);
-};
-
-// The All row reaches the Attr, FG and BG buttons too; they ignore it.
-const table_button table_buttons[] = {
-    {3, 4, attr_number_click}, {6, 8, red_click},     {10, 12, green_click}, {14, 16, blue_click},
-    {18, 20, intensity_click}, {22, 24, reset_click}, {26, 27, fg_click},    {30, 31, bg_click},
+// In the order of table_button_id. The All row reaches the Attr, FG and
+// BG buttons too; they ignore it.
+void (*const table_buttons[table_button_count])(uint16_t r) = {
+    attr_number_click, red_click,   green_click, blue_click,
+    intensity_click,   reset_click, fg_click,    bg_click,
 };
 
 }  // namespace
@@ -47,9 +41,9 @@ void table_click(uint16_t col, uint16_t row) {
   }
   int16_t r = (int16_t)(row - first_attr_row);
   if (r < 0 || r > (int16_t)all_row) return;
-  for (const table_button &b : table_buttons)
-    if (col >= b.left && col <= b.right) {
-      b.click((uint16_t)r);
+  for (uint16_t b = 0; b < table_button_count; ++b)
+    if (col >= table_button_cols[b].left && col <= table_button_cols[b].right) {
+      table_buttons[b]((uint16_t)r);
       return;
     }
 }

@@ -8,9 +8,14 @@
 
 const uint16_t all_row = 16;
 
+// The components of a DAC entry, in its order.
+enum component_id : uint16_t { component_red, component_green, component_blue, component_count };
+// Whether a click on a component selects its row: not when Int moves the
+// components one by one.
+enum row_selection : uint16_t { keeps_selection = 0, selects_row = 1 };
+
 void step_click();
-// may_select is 0 when Int moves the components one by one.
-void component_click(uint16_t r, uint16_t component, uint16_t may_select);
+void component_click(uint16_t r, uint16_t component, row_selection selection);
 // Only the sign of direction counts; first..last are attributes, walked upward.
 void adjust_component(uint16_t component, int16_t direction, uint16_t first, uint16_t last);
 void intensity_click(uint16_t r);

@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
@@ -10,22 +11,17 @@
 
 namespace {
 
-const uint16_t first_wheel_row = 21;
-const uint16_t last_bar_col = 73;
-const int16_t hsi_positions = 60;
-const int16_t rgb_positions = 64;
-
 struct hsi_wheel {
   wheel_scale to_position, to_value;
   uint16_t hsi_entry::*field;
-  uint16_t wraps;
+  bar_ends ends;
 };
 
 // In the order of the rows, which is not the order of the record's fields.
 const hsi_wheel hsi_wheels[] = {
-    {hue_to_pos, pos_to_hue, &hsi_entry::hue, 1},
-    {pct_to_pos, pos_to_pct, &hsi_entry::saturation, 0},
-    {pct_to_pos, pos_to_pct, &hsi_entry::intensity, 0},
+    {hue_to_pos, pos_to_hue, &hsi_entry::hue, bar_wraps},
+    {pct_to_pos, pos_to_pct, &hsi_entry::saturation, bar_stops},
+    {pct_to_pos, pos_to_pct, &hsi_entry::intensity, bar_stops},
 };
 
 // The bar's limits hold only as long as the driver keeps the mouse in
@@ -46,9 +42,9 @@ uint16_t step_toward(uint16_t thumb, uint16_t target) {
 
 // The hue bar lets the mouse stand one cell beyond either end; from there
 // it is put on the other end, so a drag goes on round the circle.
-int16_t drag_position(uint16_t row, int16_t positions, uint16_t wraps) {
+int16_t drag_position(uint16_t row, int16_t positions, bar_ends ends) {
   int16_t g = (int16_t)(mouse->col - wheel_col);
-  if (wraps == 0) return clamp_position(g, positions);
+  if (ends == bar_stops) return clamp_position(g, positions);
   if (g >= positions) {
     g = 0;
     mouse_set_pos(wheel_col, row);
@@ -89,20 +85,20 @@ void show_rgb_change() {
 
 void wheel_click(uint16_t col, uint16_t row) {
   uint16_t k = (uint16_t)(row - first_wheel_row);
-  if (k > 2) {
+  if (k >= wheel_count) {
     click_latch = 1;
     return;
   }
-  if (wheel_mode == 0) {
+  if (wheel_mode == wheel_mode_hsi) {
     const hsi_wheel &w = hsi_wheels[k];
-    hsi_wheel_click(col, row, w.to_position, w.to_value, &(hsi_table[sel_fg].*w.field), w.wraps);
+    hsi_wheel_click(col, row, w.to_position, w.to_value, &(hsi_table[sel_fg].*w.field), w.ends);
   } else {
     rgb_wheel_click(col, row, dac_entry(sel_fg, work_dac) + k);
   }
 }
 
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
-                     uint16_t *field, uint16_t wraps) {
+                     uint16_t *field, bar_ends ends) {
   int16_t p = column_position(col, hsi_positions);
   int16_t t = (int16_t)to_position(*field);
   if (p != t) {
@@ -112,11 +108,12 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
     return;
   }
   // No latch: the drag itself waits for the release.
+  bool wraps = ends == bar_wraps;
   uint16_t left = wraps ? (uint16_t)(wheel_col - 1) : wheel_col;
   uint16_t right = wraps ? (uint16_t)(last_bar_col + 1) : last_bar_col;
   mouse_confine(left, row, right, row);
   for (int16_t last = p; button_held();) {
-    int16_t g = drag_position(row, hsi_positions, wraps);
+    int16_t g = drag_position(row, hsi_positions, ends);
     if (g == last) continue;
     *field = to_value((uint16_t)g);
     show_hsi_change();
@@ -136,11 +133,18 @@ void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component) {
   }
   mouse_confine(wheel_col, row, last_bar_col, row);
   for (int16_t last = p; button_held();) {
-    int16_t g = drag_position(row, rgb_positions, 0);
+    int16_t g = drag_position(row, rgb_positions, bar_stops);
     if (g == last) continue;
     *component = (uint8_t)g;
     show_rgb_change();
     last = g;
   }
   mouse_release();
+}
+
+void switch_wheel_mode() {
+  click_latch = 1;
+  mouse_hide();
+  draw_mode_panel(wheel_mode == wheel_mode_hsi ? wheel_mode_rgb : wheel_mode_hsi);
+  mouse_show();
 }

@@ -10,10 +10,13 @@
 // A wheel scale: value to bar position, or bar position to value.
 typedef uint16_t (*wheel_scale)(uint16_t);
 
-// field is the word of hsi_table[sel_fg] the bar edits; only the hue bar
-// wraps (wraps 1).
+// Whether a drag past a bar's end goes on round from the other end: only
+// on the hue bar.
+enum bar_ends : uint16_t { bar_stops = 0, bar_wraps = 1 };
+
+// field is the word of hsi_table[sel_fg] the bar edits.
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
-                     uint16_t *field, uint16_t wraps);
+                     uint16_t *field, bar_ends ends);
 // component is red, green or blue of sel_fg's entry in work_dac.
 void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component);
 

@@ -65,11 +65,11 @@ void put_text(uint16_t col, uint16_t row, const char *text, uint16_t fg, uint16_
 }
 
 saved_region *draw_box(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom, uint8_t attr,
-                       int save) {
+                       box_under under) {
   mouse_hide();
   saved_region box = {0, left, top, right, bottom};
   saved_region *region = 0;
-  if (save) region = save_region(box);
+  if (under == box_saves_under) region = save_region(box);
   for (uint16_t row = top; row <= bottom; ++row)
     for (uint16_t col = left; col <= right; ++col)
       pc_write_cell(cell_offset(col, row), cell_word(frame_char(col, row, box), attr));

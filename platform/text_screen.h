@@ -21,10 +21,12 @@ struct saved_region {
 void put_cell(uint16_t col, uint16_t row, uint8_t ch, uint16_t fg, uint16_t bg);
 // No clipping: a text running past column 79 continues on the next row.
 void put_text(uint16_t col, uint16_t row, const char *text, uint16_t fg, uint16_t bg);
-// A framed, blank box in `attr`; with `save` the cells beneath are saved
-// first and returned as a region, else the result is null.
+// Whether draw_box keeps the cells it covers.
+enum box_under : uint16_t { box_drops_under = 0, box_saves_under = 1 };
+// A framed, blank box in `attr`; with box_saves_under the cells beneath
+// are saved first and returned as a region, else the result is null.
 saved_region *draw_box(uint16_t left, uint16_t top, uint16_t right, uint16_t bottom, uint8_t attr,
-                       int save);
+                       box_under under);
 // Puts the cells back and releases the region: the only way a region ends.
 void restore_region(saved_region *region);
 

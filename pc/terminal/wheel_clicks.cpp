@@ -2,25 +2,28 @@
 
 #include <string.h>
 
+#include "editor/screen_layout.h"
 #include "pc/emulated/emulated_pc.h"
 
 namespace term {
 
 namespace {
 
-// The editor's layout, as far as a wheel needs it: the buttons of the
-// attribute table that step a level (R, G, B and Int, in every row and
-// the All row), the step control in the All row, and the wheel bars,
-// whose first column depends on the mode (10 in RGB, 14 in HSI) and whose
-// thumb is the one cell drawn as 0xB2. Rst, the frame colours and the
-// FG and BG markers set rather than step: a scroll over them must not.
-const int levels_left = 6, levels_right = 20, levels_top = 2, levels_bottom = 18;
-const int step_left = 27, step_right = 30, step_row = 18;
-const int bars_left = 10, bars_right = 73, bars_top = 21, bars_bottom = 23;
+// The editor's layout, as far as a wheel needs it, is the editor's own
+// (a header of constants, so the machine links nothing of the editor):
+// the buttons of the attribute table that step a level (R, G, B and Int,
+// in every row and the All row), the step control in the All row, and
+// the wheel bars, whose thumb is the one cell drawn as 0xB2. The machine
+// cannot see the mode, so it takes the bars from the wider RGB start; the
+// thumb it looks for tells them apart. Rst, the frame colours and the FG
+// and BG markers set rather than step: a scroll over them must not.
+const int levels_top = first_attr_row, levels_bottom = step_row;
+const int bars_left = rgb_wheel_col, bars_right = last_bar_col;
+const int bars_top = first_wheel_row, bars_bottom = last_wheel_row;
 const uint8_t thumb_glyph = 0xB2;
 // The table's header tells the main screen from the help screen, which
 // a click would close.
-const int header_col = 2, header_row = 1;
+const int header_col = table_header_col, header_row = table_header_row;
 const char header[] = "Attr";
 
 uint8_t char_at(const uint8_t *page, int col, int row) {

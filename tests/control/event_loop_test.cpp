@@ -1,39 +1,80 @@
 #include "control/event_loop.h"
 
+#include <string.h>
+
 #include "editor/editor_state.h"
+#include "editor/views.h"
+#include "palette/colour_model.h"
+#include "palette/palette_store.h"
+#include "platform/mouse.h"
 #include "support/power_on.h"
 
 namespace {
 
-using event_loop = power_on_test;
+class event_loop : public power_on_test {
+ protected:
+  void SetUp() override {
+    power_on_test::SetUp();
+    read_start_up_palette();
+    mouse_reset();
+    mouse = &record;
+    record.buttons = 1;
+    // No thumb on a bar's end, where a press would start a drag instead.
+    const uint8_t levels[3] = {40, 20, 10};
+    memcpy(dac_entry(sel_fg, work_dac), levels, 3);
+    rgb_to_hsi(sel_fg);
+    redraw_editor();
+  }
+  mouse_state record = {};
+};
+
+// What a left click did, which tells the region it fell in: the mode box
+// switches the wheels, a wheel's bar moves its thumb under the mouse, the
+// table latches the press (here on cells without a button), and elsewhere
+// nothing happens.
+enum effect { none, mode, table, wheel };
+
+effect click_effect(uint16_t col, uint16_t row) {
+  uint16_t mode_before = wheel_mode;
+  hsi_entry hsi_before = hsi_table[sel_fg];
+  uint8_t levels_before[3];
+  memcpy(levels_before, dac_entry(sel_fg, work_dac), 3);
+  dispatch_click(col, row);
+  if (wheel_mode != mode_before) return mode;
+  if (memcmp(&hsi_before, &hsi_table[sel_fg], sizeof hsi_before) != 0 ||
+      memcmp(levels_before, dac_entry(sel_fg, work_dac), 3) != 0)
+    return wheel;
+  return click_latch != 0 ? table : none;
+}
 
 TEST_F(event_loop, regions_and_their_edges) {
   struct {
-    uint16_t col, row, hsi, rgb;  // the region with wheel_col 14 and with 10
+    uint16_t col, row;
+    effect hsi, rgb;  // in HSI mode (bars from column 14) and in RGB (from 10)
   } cases[] = {
-      {1, 20, region_mode_box, region_mode_box}, {3, 20, region_mode_box, region_mode_box},
-      {0, 20, region_none, region_none},         {4, 20, region_none, region_none},
-      {1, 1, region_table, region_table},        {34, 18, region_table, region_table},
-      {35, 5, region_none, region_none},         {0, 5, region_none, region_none},
-      {79, 5, region_none, region_none},         {10, 0, region_none, region_none},
-      {10, 19, region_none, region_none},        {10, 24, region_none, region_none},
-      {10, 21, region_none, region_wheels},      {13, 23, region_none, region_wheels},
-      {14, 21, region_wheels, region_wheels},    {73, 23, region_wheels, region_wheels},
-      {74, 22, region_none, region_none},        {36, 5, region_commands, region_commands},
-      {78, 6, region_commands, region_commands}, {79, 6, region_none, region_none},
-      {36, 4, region_none, region_none},         {36, 7, region_none, region_none},
-      {2, 19, region_none, region_none},         {2, 21, region_none, region_none},
+      {1, 20, mode, mode},   {3, 20, mode, mode},    {0, 20, none, none},    {4, 20, none, none},
+      {1, 1, table, table},  {34, 18, table, table}, {35, 5, none, none},    {0, 5, none, none},
+      {79, 5, none, none},   {10, 0, none, none},    {10, 19, none, none},   {10, 24, none, none},
+      {10, 21, none, wheel}, {13, 23, none, wheel},  {14, 21, wheel, wheel}, {73, 23, wheel, wheel},
+      {74, 22, none, none},  {36, 5, none, none},    {78, 6, none, none},    {79, 6, none, none},
+      {36, 4, none, none},   {36, 7, none, none},    {2, 19, none, none},    {2, 21, none, none},
   };
   for (auto &c : cases) {
-    wheel_col = 14;
-    EXPECT_EQ(hit_region(c.col, c.row), c.hsi) << c.col << "," << c.row << " HSI";
-    wheel_col = 10;
-    EXPECT_EQ(hit_region(c.col, c.row), c.rgb) << c.col << "," << c.row << " RGB";
+    for (uint16_t m = 0; m < 2; ++m) {
+      SetUp();
+      if (m == 1) {
+        draw_mode_panel(1);
+        click_latch = 0;
+      }
+      EXPECT_EQ(click_effect(c.col, c.row), m == 0 ? c.hsi : c.rgb)
+          << c.col << "," << c.row << (m == 0 ? " HSI" : " RGB");
+    }
   }
 }
 
 TEST_F(event_loop, keys_outside_the_key_table_do_nothing) {
   const key_code others[] = {'q', 'Q', 27, 13, 8, 256 + 0x48, 256 + 0x3B, 256 + 0x2D, 256 + 0x43};
+  pc.clear_calls();
   for (key_code k : others) {
     dispatch_key(k);
     EXPECT_EQ(quit_flag, 0) << k;

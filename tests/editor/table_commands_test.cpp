@@ -66,7 +66,7 @@ TEST_F(table_commands, a_clamped_click_still_writes_and_refreshes) {
     }
     for (int row = 21; row <= 23; ++row) scribble(14, row, 60);
     record.buttons = c.buttons;
-    component_click(c.r, c.component, 1);
+    component_click(c.r, c.component, selects_row);
     for (uint16_t a = first; a <= last; ++a) {
       const uint8_t *e = dac_entry(a, work_dac);
       EXPECT_EQ(e[c.component], c.level) << a;
@@ -111,8 +111,8 @@ TEST_F(table_commands, what_a_command_paints_survives_the_mouse_cursor) {
     uint8_t attr;
   } cases[] = {
       {"step", 29, 18, [] { step_click(); }, "2", 0x1B},
-      {"R", 8, 5, [] { component_click(3, 0, 1); }, "1", 0x1B},
-      {"All R", 8, 2, [] { component_click(all_row, 0, 1); }, "1", 0x1B},
+      {"R", 8, 5, [] { component_click(3, 0, selects_row); }, "1", 0x1B},
+      {"All R", 8, 2, [] { component_click(all_row, 0, selects_row); }, "1", 0x1B},
       {"Int", 16, 5, [] { intensity_click(3); }, "8", 0x1B},
       {"Rst", 16, 5,
        [] {
@@ -123,7 +123,7 @@ TEST_F(table_commands, what_a_command_paints_survives_the_mouse_cursor) {
       {"wheels", 77, 21,
        [] {
          mouse->buttons = right;
-         component_click(14, 0, 1);
+         component_click(14, 0, selects_row);
        },
        "2", 0x1B},
       {"frame", 5, 5, [] { attr_number_click(4); }, " ", 0x14},
@@ -146,7 +146,7 @@ TEST_F(table_commands, arguments_beyond_the_table_touch_nothing) {
   uint8_t page_before[emu::page_bytes];
   memcpy(page_before, pc.page(), sizeof page_before);
   for (uint16_t r : {17, 18, 255, 0xFFFF}) {
-    component_click(r, 0, 1);
+    component_click(r, 0, selects_row);
     intensity_click(r);
     reset_click(r);
     fg_click(r);

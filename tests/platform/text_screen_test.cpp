@@ -40,7 +40,7 @@ TEST_F(text_screen, boxes_of_every_shape) {
   };
   for (auto &c : cases) {
     power_on();
-    EXPECT_EQ(draw_box(c.left, c.top, c.right, c.bottom, 0x1B, 0), nullptr);
+    EXPECT_EQ(draw_box(c.left, c.top, c.right, c.bottom, 0x1B, box_drops_under), nullptr);
     for (size_t k = 0; k < c.rows.size(); ++k) {
       std::string row = emu::render_row(pc, (int)(c.top + k));
       // 3 bytes a box-drawing character, 1 a blank: compare the rendered prefix
@@ -57,7 +57,7 @@ TEST_F(text_screen, whole_screen_saved_and_restored_exactly) {
   for (uint16_t k = 0; k < 2000; ++k) pc.write_cell((uint16_t)(2 * k), (uint16_t)(k * 7919));
   uint8_t before[emu::page_bytes];
   memcpy(before, pc.page(), sizeof before);
-  saved_region *r = draw_box(0, 0, 79, 24, 0x1B, 1);
+  saved_region *r = draw_box(0, 0, 79, 24, 0x1B, box_saves_under);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->left, 0);
   EXPECT_EQ(r->bottom, 24);
@@ -72,7 +72,7 @@ TEST_F(text_screen, boxes_and_restores_hide_the_mouse_and_end_with_it_shown) {
   ASSERT_NE(mouse_reset(), 0);
   pc.move_mouse(3, 2);  // inside the box: a shown cursor there would be painted over
   mouse_show();
-  saved_region *r = draw_box(1, 1, 10, 5, 0x1B, 1);
+  saved_region *r = draw_box(1, 1, 10, 5, 0x1B, box_saves_under);
   EXPECT_TRUE(pc.mouse_cursor_shown());
   EXPECT_EQ(mouse_visible, 1);
   mouse_hide();
