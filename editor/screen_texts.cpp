@@ -2,10 +2,12 @@
 // cells. The comment above each row shows it with Unicode look-alikes.
 #include "editor/screen_texts.h"
 
+#include "editor/screen_layout.h"
+
 namespace {
 
 // clang-format off
-constexpr const char *main_rows[20] = {
+constexpr const char *main_rows[main_text_rows] = {
     // ┌──────────────────────────────────┬───────────────────────────────────────────┐
     "\332\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\277",
     // │ Attr  R   G   B Int Rst FG  BG   │         Sample: marked FG and BG          │
@@ -50,7 +52,7 @@ constexpr const char *main_rows[20] = {
 
 }  // namespace
 
-const char *const hsi_panel[5] = {
+const char *const hsi_panel[mode_panel_rows] = {
     // │HSI│         R                   G                   B                        │
     "\263HSI\263         R                   G                   B                        \263",
     // ├───┘     Hue ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ nnn │
@@ -63,7 +65,7 @@ const char *const hsi_panel[5] = {
     "\300\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\331",
 };
 
-const char *const rgb_panel[5] = {
+const char *const rgb_panel[mode_panel_rows] = {
     // │RGB│     0              25              50              75              100   │
     "\263RGB\263     0              25              50              75              100   \263",
     // ├───┘ Red ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ nnn │
@@ -134,7 +136,8 @@ constexpr const char *help_rows[25] = {
 
 constexpr int main_bytes = packing::packed_bytes(main_rows);
 constexpr int help_bytes = packing::packed_bytes(help_rows);
-constexpr packed_screen<20, main_bytes> main_packed = pack_screen<main_bytes>(main_rows);
+constexpr packed_screen<main_text_rows, main_bytes> main_packed =
+    pack_screen<main_bytes>(main_rows);
 constexpr packed_screen<25, help_bytes> help_packed = pack_screen<help_bytes>(help_rows);
 
 }  // namespace
@@ -144,7 +147,7 @@ constinit const packed_screen_view help_screen = help_packed.view();
 
 // clang-format off
 
-const char *const sample_lines[3] = {
+const char *const sample_lines[sample_rows] = {
     "         Sample: marked FG and BG          ",
     "     Now is the time for all good men      ",
     "     to come to the aid of their party     ",
