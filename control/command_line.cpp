@@ -4,7 +4,7 @@
 
 #include "control/banner.h"
 #include "palette/palette_file.h"
-#include "pc/pc.h"
+#include "platform/machine_files.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ uint16_t run_command_line(int argc, char **argv) {
   print_banner();
   fputs("error:", stderr);
   if (result == load_bad_scheme)
-    fprintf(stderr, "%s: %s\n", argv[2], pc_scheme_problem());
+    fprintf(stderr, "%s: %s\n", argv[2], scheme_problem());
   else
     fprintf(stderr, load_error_message(result), argv[2]);
   return 1;

@@ -3,6 +3,10 @@
 #include "editor/screen_texts.h"
 
 #include "editor/screen_layout.h"
+#include "huem_version.h"
+
+// The screens centre the version in their frame.
+static_assert(sizeof HUEM_VERSION_TEXT == 5, "a version of four characters, as 1.00");
 
 namespace {
 
@@ -31,7 +35,7 @@ constexpr const char *main_rows[main_text_rows] = {
     // │   8              ≡   ≡   ·   ·   │                                           │
     "\263   8              \360   \360   \372   \372   \263                                           \263",
     // │   9              ≡   ≡   ·   ·   │                 HUEM 1.00                 │
-    "\263   9              \360   \360   \372   \372   \263                 HUEM 1.00                 \263",
+    "\263   9              \360   \360   \372   \372   \263                 HUEM " HUEM_VERSION_TEXT "                 \263",
     // │  10              ≡   ≡   ·   ·   │  Palette editor for VGA colour text mode  │
     "\263  10              \360   \360   \372   \372   \263  Palette editor for VGA colour text mode  \263",
     // │  11              ≡   ≡   ·   ·   │ Edit all sixteen colours, live on screen  │
@@ -104,7 +108,7 @@ constexpr const char *help_rows[25] = {
     // │   On BG to select sample/HSI BG  │                                           │
     "\263   On BG to select sample/HSI BG  \263                                           \263",
     // │ ALL row acts on all 16 attribs.  │                 HUEM 1.00                 │
-    "\263 ALL row acts on all 16 attribs.  \263                 HUEM 1.00                 \263",
+    "\263 ALL row acts on all 16 attribs.  \263                 HUEM " HUEM_VERSION_TEXT "                 \263",
     // │ Values: % of the file's 0-63     │  Palette editor for VGA colour text mode  │
     "\263 Values: % of the file's 0-63     \263  Palette editor for VGA colour text mode  \263",
     // │ levels; a click moves step       │ Edit all sixteen colours, live on screen  │

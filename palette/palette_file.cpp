@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "palette/palette_store.h"
-#include "pc/pc.h"
+#include "platform/machine_files.h"
 
 const char pal_signature[9] = {'H', 'U', 'E', 'M', 'A', 'P', '1', '0', '0'};
 
@@ -17,9 +17,9 @@ const size_t signature_size = sizeof pal_signature;
 // never: the load takes one for a name that does not open. The file is
 // opened by the name the machine gives it, as a save would write it.
 FILE *open_for_load(const char *name) {
-  pc_file_kind kind = pc_file_none;
-  char *target = pc_file_target(name, &kind);
-  FILE *f = target && kind != pc_file_pipe ? fopen(target, "rb") : 0;
+  file_kind kind = file_none;
+  char *target = file_target(name, &kind);
+  FILE *f = target && kind != file_pipe ? fopen(target, "rb") : 0;
   free(target);
   return f;
 }
@@ -70,9 +70,9 @@ uint16_t read_palette(FILE *f, uint8_t *staging) {
 
 uint16_t import_scheme(const char *opened, uint8_t *staging) {
   memcpy(staging, work_dac, dac_bytes);
-  int result = pc_import_scheme(opened, staging);
-  if (result == pc_scheme_done && levels_in_range(staging)) return load_ok;
-  return result == pc_scheme_broken ? load_bad_scheme : load_not_palette;
+  int result = scheme_import(opened, staging);
+  if (result == scheme_done && levels_in_range(staging)) return load_ok;
+  return result == scheme_broken ? load_bad_scheme : load_not_palette;
 }
 
 }  // namespace
@@ -156,9 +156,9 @@ FILE *create_temp_beside(const char *target, char **temp_name) {
   return 0;
 }
 
-uint16_t replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
+uint16_t replace_file(const char *target, file_kind kind, const file_bytes &b) {
   if (*file_part(target) == 0) return save_cannot_open;
-  if (kind == pc_file_regular && !file_writable(target)) return save_cannot_open;
+  if (kind == file_regular && !file_writable(target)) return save_cannot_open;
   char *temp = 0;
   FILE *f = create_temp_beside(target, &temp);
   if (!f) return save_cannot_open;
@@ -171,12 +171,12 @@ uint16_t replace_file(const char *target, pc_file_kind kind, const file_bytes &b
 }
 
 uint16_t save_bytes(const char *name, const file_bytes &b) {
-  pc_file_kind kind = pc_file_none;
-  char *target = pc_file_target(name, &kind);
+  file_kind kind = file_none;
+  char *target = file_target(name, &kind);
   if (!target) return save_cannot_open;
-  uint16_t result = kind == pc_file_pipe    ? save_cannot_open
-                    : kind == pc_file_other ? save_in_place(target, b)
-                                            : replace_file(target, kind, b);
+  uint16_t result = kind == file_pipe    ? save_cannot_open
+                    : kind == file_other ? save_in_place(target, b)
+                                         : replace_file(target, kind, b);
   free(target);
   return result;
 }
@@ -190,9 +190,9 @@ uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size) {
 uint16_t save_palette_file(const char *name) {
   char *scheme = 0;
   uint32_t size = 0;
-  int made = pc_export_scheme(name, work_dac, &scheme, &size);
-  if (made == pc_scheme_broken) return save_cannot_open;
-  if (made == pc_scheme_none)
+  int made = scheme_export(name, work_dac, &scheme, &size);
+  if (made == scheme_broken) return save_cannot_open;
+  if (made == scheme_none)
     return save_bytes(name,
                       {pal_signature, (uint32_t)signature_size, work_dac, (uint32_t)dac_bytes});
   uint16_t result = save_file_bytes(name, scheme, size);

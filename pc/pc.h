@@ -1,10 +1,16 @@
 // The seam between HUEM's portable core and the machine it runs on.
 //
-// Everything above this header is the same code on every machine. It is as
-// thin as the PC itself: a software-interrupt call with a register set, one
-// cell of the colour text page at B800h, a word of low memory, the file
-// questions the C library cannot answer, and the notices a machine has for
-// its user. Each machine (pc/emulated, pc/terminal, pc/dos) answers these
+// Everything above this header is the same code on every machine, and only
+// platform/ includes it. It holds what the core cannot do in portable C:
+// - the PC itself, as thin as it is: a software-interrupt call with a
+//   register set, one cell of the colour text page at B800h, a word of low
+//   memory;
+// - the file questions the C library cannot answer: where a name leads, and
+//   what lies there (platform/machine_files.h);
+// - palettes in other programs' formats, which only a host machine knows
+//   (platform/machine_files.h);
+// - the notices a machine has for its user (platform/machine_notice.h).
+// Each machine (pc/emulated, pc/terminal through it, pc/dos) answers these
 // calls.
 #ifndef HUEM_PC_PC_H
 #define HUEM_PC_PC_H

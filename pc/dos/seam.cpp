@@ -117,13 +117,6 @@ namespace {
 const uint16_t attr_directory = 0x10;
 const uint16_t device_bit = 0x80;
 
-bool get_attributes(const char *name, uint16_t *attr) {
-  dos_regs r = {0x4300, 0, 0, near_offset(name), 0};
-  if (dos_call(&r)) return false;
-  *attr = r.cx;
-  return true;
-}
-
 // 1 a device (CON, NUL, PRN...), 0 a file, -1 nothing that opens.
 int opens_as_device(const char *name) {
   dos_regs open = {0x3D00, 0, 0, near_offset(name), 0};
@@ -138,7 +131,7 @@ int opens_as_device(const char *name) {
 
 pc_file_kind kind_of(const char *name) {
   uint16_t attr = 0;
-  bool found = get_attributes(name, &attr);
+  bool found = dos_attributes(name, &attr);
   if (found && (attr & attr_directory)) return pc_file_other;
   // A device name is taken in every folder and need not show in the
   // directory, so it is asked for by opening it.

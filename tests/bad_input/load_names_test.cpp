@@ -49,7 +49,6 @@ class load_names : public power_on_test {
           if (chdir(root.c_str()) != 0 || !freopen(err_file.c_str(), "w", stderr)) return 99;
           alarm(10);
           power_on();
-          emu::machine &pc = emu::the_pc();
           std::vector<uint8_t> dac(pc.dac(), pc.dac() + dac_bytes);
           std::vector<uint8_t> page(pc.page(), pc.page() + emu::page_bytes);
           pc.set_call_log(true);

@@ -7,8 +7,8 @@
 
 #include "dos/dos_machine.h"
 #include "palette/palette_store.h"
-#include "pc/dos/testbed/colour_sweep.h"
 #include "support/power_on.h"
+#include "tests/dos/testbed/colour_sweep.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/dos/testbed/run_control.h"
 #include "support/temp_dir.h"
+#include "tests/dos/testbed/run_control.h"
 
 // Why the DOS build's programs are not there, or "".
 std::string dos_build_missing();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dos/dos_machine.h"
-#include "pc/dos/testbed/machine_check_cases.h"
+#include "tests/dos/testbed/machine_check_cases.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dos/dos_machine.h"
-#include "pc/dos/testbed/seam_contract.h"
+#include "tests/dos/testbed/seam_contract.h"
 
 namespace {
 

@@ -24,8 +24,8 @@ TEST_P(scripted_session, plays_as_written) {
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, scripted_session, testing::ValuesIn(case_names()),
-                         [](const testing::TestParamInfo<std::string> &info) {
-                           std::string name = info.param;
+                         [](const testing::TestParamInfo<std::string> &each) {
+                           std::string name = each.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

@@ -88,6 +88,6 @@ TEST_P(fault_trials_resize, drag_survives_too_small_a_terminal) {
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_resize,
                          ::testing::Values(resize_case{"released_after", false},
                                            resize_case{"released_while_small", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 }  // namespace

@@ -179,6 +179,6 @@ TEST_P(fault_trials_save, fails_with_its_message_and_leaves_the_folder_as_it_was
 }
 
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_save, ::testing::ValuesIn(save_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 }  // namespace

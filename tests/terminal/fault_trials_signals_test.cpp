@@ -50,9 +50,9 @@ TEST_P(fault_trials_signal, gives_the_terminal_back_and_ends_by_the_signal) {
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_signal,
                          ::testing::Combine(::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                                             ::testing::ValuesIn(busy)),
-                         [](const auto &info) {
-                           return std::string(sigabbrev_np(std::get<0>(info.param))) + "_in_" +
-                                  situation_name(std::get<1>(info.param));
+                         [](const auto &each) {
+                           return std::string(sigabbrev_np(std::get<0>(each.param))) + "_in_" +
+                                  situation_name(std::get<1>(each.param));
                          });
 
 using hang_up_case = std::tuple<bool, situation>;
@@ -92,10 +92,10 @@ const situation anywhere[] = {situation::editor, situation::drag, situation::dia
 
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_hang_up,
                          ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(anywhere)),
-                         [](const auto &info) {
-                           return std::string(std::get<0>(info.param) ? "hup_ignored"
+                         [](const auto &each) {
+                           return std::string(std::get<0>(each.param) ? "hup_ignored"
                                                                       : "hup_default") +
-                                  "_in_" + situation_name(std::get<1>(info.param));
+                                  "_in_" + situation_name(std::get<1>(each.param));
                          });
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_P(decoder_case, yields_the_same_events_split_at_any_byte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(sequences, decoder_case, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 TEST(decoder, lone_escape_is_the_esc_key_only_after_the_delay) {
   input_decoder d;

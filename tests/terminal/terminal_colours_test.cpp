@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(readback_case{"keeps_its_palette", true, session_options::later::answered},
                       readback_case{"stops_answering", false, session_options::later::unanswered},
                       readback_case{"answers_noise", false, session_options::later::garbage}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &each) { return std::string(each.param.name); });
 
 // A terminal that takes the change is asked once, and once one check has
 // held no other colour is asked about.
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         fallback_case{"colorterm", {"COLORTERM=truecolor"}, false, true, "Direct colour"},
         fallback_case{"terminfo_rgb", {"TERM=xterm-direct"}, false, true, "Direct colour"},
         fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &each) { return std::string(each.param.name); });
 
 // At 9600 baud the sixteen answers take about half a second to come; the
 // probe waits for them, so the palette is read, and set on a change.

@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(signals, ending,
                                            ending_case{"sigint", SIGINT, nullptr},
                                            ending_case{"ctrl_c", SIGINT, "\x03"},
                                            ending_case{"crash", SIGSEGV, nullptr}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 struct modes_case {
   const char *name;
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A reply that is garbage, or cut off, tells nothing.
         modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, 0, 0},
         modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, 0, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &each) { return std::string(each.param.name); });
 
 // A terminal that goes away is no reason to spin: with the hang-up
 // signal ignored the editor sees the end of its input and ends.
@@ -503,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(keys, ways_out,
                          ::testing::Values(ending_case{"alt_q", 0, "\x1bq"},
                                            ending_case{"esc", 0, "\x1b"}, ending_case{"q", 0, "q"},
                                            ending_case{"ctrl_c", SIGINT, "\x03"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 struct size_case {
   const char *name;
@@ -561,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(sizes, terminal_size,
                                            size_case{"with_a_status_line_80x23", 80, 23, 0, -1},
                                            size_case{"large_120x40", 120, 40, 20, 7},
                                            size_case{"wide_and_short_101x24", 101, 24, 10, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &each) { return std::string(each.param.name); });
 
 struct idle_case {
   const char *name;
@@ -589,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(idle_case{"event_loop", ""},
                       // Held on the table's header: the loop waits for the release.
                       idle_case{"button_held", "\x1b[<0;3;2M"}, idle_case{"help_screen", "\x1bh"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &each) { return std::string(each.param.name); });
 
 TEST_F(huem_on_a_terminal, idle_editor_answers_a_click_at_once) {
   start();

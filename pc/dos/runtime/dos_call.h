@@ -20,4 +20,13 @@ inline uint16_t near_offset(const void *p) {
 // AH=40h to one handle, no translation; the number of bytes DOS took.
 uint16_t dos_write(uint16_t handle, const void *from, uint16_t n);
 
+// AX=4300h: a name's attributes (10h a folder); false when nothing is there.
+// Inline: a call costs more bytes than the two callers' own copies.
+inline bool dos_attributes(const char *name, uint16_t *attr) {
+  dos_regs r = {0x4300, 0, 0, near_offset(name), 0};
+  if (dos_call(&r)) return false;
+  *attr = r.cx;
+  return true;
+}
+
 #endif

@@ -52,16 +52,9 @@ void close_handle(uint16_t handle) {
   dos_call(&r);
 }
 
-bool attributes(const char *name, uint16_t *attr) {
-  dos_regs r = {0x4300, 0, 0, near_offset(name), 0};
-  if (dos_call(&r)) return false;
-  *attr = r.cx;
-  return true;
-}
-
 bool is_plain_file(const char *name) {
   uint16_t attr;
-  return attributes(name, &attr) && (attr & 0x10) == 0;
+  return dos_attributes(name, &attr) && (attr & 0x10) == 0;
 }
 
 bool dos_rename(const char *from, const char *to, uint16_t *error) {

@@ -1,6 +1,6 @@
 // The whole text page, character and attribute of each cell, as bytes.
-#ifndef HUEM_PC_DOS_TESTBED_TEXT_PAGE_H
-#define HUEM_PC_DOS_TESTBED_TEXT_PAGE_H
+#ifndef HUEM_TESTS_DOS_TESTBED_TEXT_PAGE_H
+#define HUEM_TESTS_DOS_TESTBED_TEXT_PAGE_H
 
 #include <stdint.h>
 

@@ -1,8 +1,8 @@
 // The machines CHECKS.COM makes the start-up machine check meet, and what
 // it writes down for each: a file of fixed layout that the host's test
 // reads through this same structure.
-#ifndef HUEM_PC_DOS_TESTBED_MACHINE_CHECK_CASES_H
-#define HUEM_PC_DOS_TESTBED_MACHINE_CHECK_CASES_H
+#ifndef HUEM_TESTS_DOS_TESTBED_MACHINE_CHECK_CASES_H
+#define HUEM_TESTS_DOS_TESTBED_MACHINE_CHECK_CASES_H
 
 #include <stdint.h>
 

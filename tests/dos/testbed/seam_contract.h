@@ -1,6 +1,6 @@
 // What SEAM.COM finds of pc_int's promises, for the host's test.
-#ifndef HUEM_PC_DOS_TESTBED_SEAM_CONTRACT_H
-#define HUEM_PC_DOS_TESTBED_SEAM_CONTRACT_H
+#ifndef HUEM_TESTS_DOS_TESTBED_SEAM_CONTRACT_H
+#define HUEM_TESTS_DOS_TESTBED_SEAM_CONTRACT_H
 
 #include <stdint.h>
 

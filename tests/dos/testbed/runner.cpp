@@ -8,11 +8,11 @@
 #include <string.h>
 
 #include "pc/dos/runtime/dos_call.h"
-#include "pc/dos/testbed/run_control.h"
-#include "pc/dos/testbed/scripted_mouse.h"
-#include "pc/dos/testbed/text_page.h"
 #include "pc/pc.h"
 #include "platform/video_bios.h"
+#include "tests/dos/testbed/run_control.h"
+#include "tests/dos/testbed/scripted_mouse.h"
+#include "tests/dos/testbed/text_page.h"
 
 uint16_t exec_program(const char *path, void *block);
 extern "C" void dos_entry();

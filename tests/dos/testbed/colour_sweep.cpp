@@ -3,7 +3,7 @@
 // COLOURS.OUT for the host to compare with its own.
 #include <stdio.h>
 
-#include "pc/dos/testbed/colour_sweep.h"
+#include "tests/dos/testbed/colour_sweep.h"
 
 int main(int, char **) {
   FILE *f = fopen(COLOUR_SWEEP_FILE, "wb");

@@ -3,8 +3,8 @@
 // one word a check into SEAM.OUT.
 #include <stdio.h>
 
-#include "pc/dos/testbed/seam_contract.h"
 #include "pc/pc.h"
+#include "tests/dos/testbed/seam_contract.h"
 
 extern "C" void careless_service();
 uint32_t upper_halves_after_call();

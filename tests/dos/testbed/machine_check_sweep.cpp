@@ -6,7 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "pc/dos/testbed/machine_check_cases.h"
+#include "tests/dos/testbed/machine_check_cases.h"
 
 uint32_t run_machine_check(bool traced);
 

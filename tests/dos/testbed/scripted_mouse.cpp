@@ -1,7 +1,7 @@
-#include "pc/dos/testbed/scripted_mouse.h"
+#include "tests/dos/testbed/scripted_mouse.h"
 
-#include "pc/dos/testbed/text_page.h"
 #include "pc/pc.h"
+#include "tests/dos/testbed/text_page.h"
 
 namespace {
 

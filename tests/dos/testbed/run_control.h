@@ -2,8 +2,8 @@
 // two files of fixed layout that both sides read through these structures
 // (little-endian, 16-bit fields and byte arrays only, so the layout is the
 // same for gcc -m16 and for the host).
-#ifndef HUEM_PC_DOS_TESTBED_RUN_CONTROL_H
-#define HUEM_PC_DOS_TESTBED_RUN_CONTROL_H
+#ifndef HUEM_TESTS_DOS_TESTBED_RUN_CONTROL_H
+#define HUEM_TESTS_DOS_TESTBED_RUN_CONTROL_H
 
 #include <stdint.h>
 

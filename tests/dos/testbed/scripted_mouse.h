@@ -1,9 +1,9 @@
 // A mouse driver that the test runner puts behind INT 33h: it answers the
 // calls HUEM makes and plays the control file's steps, one per poll.
-#ifndef HUEM_PC_DOS_TESTBED_SCRIPTED_MOUSE_H
-#define HUEM_PC_DOS_TESTBED_SCRIPTED_MOUSE_H
+#ifndef HUEM_TESTS_DOS_TESTBED_SCRIPTED_MOUSE_H
+#define HUEM_TESTS_DOS_TESTBED_SCRIPTED_MOUSE_H
 
-#include "pc/dos/testbed/run_control.h"
+#include "tests/dos/testbed/run_control.h"
 
 // The INT 33h vector, both words.
 struct far_vector {

@@ -1,8 +1,8 @@
 // One colour through the model as the editor uses it: the levels to hue,
 // intensity and saturation, and those back to levels. The DOS build and the
 // host run this same code over every triple of levels and compare.
-#ifndef HUEM_PC_DOS_TESTBED_COLOUR_SWEEP_H
-#define HUEM_PC_DOS_TESTBED_COLOUR_SWEEP_H
+#ifndef HUEM_TESTS_DOS_TESTBED_COLOUR_SWEEP_H
+#define HUEM_TESTS_DOS_TESTBED_COLOUR_SWEEP_H
 
 #include <stdint.h>
 
