@@ -7,14 +7,16 @@
 
 #include <stdint.h>
 
+#include "palette/colour_model.h"
+
 // A wheel scale: value to bar position, or bar position to value.
 typedef uint16_t (*wheel_scale)(uint16_t);
 
-// field is the word of hsi_table[sel_fg] the bar edits; only the hue bar
+// field is the word of sel_fg's HSI record the bar edits; only the hue bar
 // wraps (wraps 1).
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
-                     uint16_t *field, uint16_t wraps);
-// component is red, green or blue of sel_fg's entry in work_dac.
-void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component);
+                     uint16_t hsi_entry::*field, uint16_t wraps);
+// component is red (0), green or blue of sel_fg's levels.
+void rgb_wheel_click(uint16_t col, uint16_t row, uint16_t component);
 
 #endif
