@@ -26,11 +26,11 @@ bool select_row(uint16_t r) {
   return true;
 }
 
-// Also when the clamp left the entry as it was, whose levels are set and
+// Also when the clamp left the entry as it was: its levels are set and
 // written all the same. Only attribute a itself is refreshed: another
-// attribute whose palette register names the same entry
-// shows the new colour at once, but keeps its row and HSI record until it
-// is acted on itself.
+// attribute whose palette register names the same entry shows the new
+// colour at once, but keeps its row and HSI record until it is acted on
+// itself.
 void show_attr(uint16_t a) {
   draw_percentages(a);
   if (a == sel_fg) draw_wheels(a);

@@ -49,9 +49,10 @@ void levels_to_hsi(const uint8_t *levels, hsi_entry *hsi) {
     // Where the middle component lies between the smallest and the largest,
     // in percent.
     int mid_between = trunc_to_int(((((extended)mid_of_max / 100) + s) - 1) / s * 100);
-    // Sextant 2 * max runs from max's primary toward the one after it (red,
-    // green, blue, red); the sextant before it comes back from the one
-    // before, so there the middle component's share counts down.
+    // The hue lies in sextant 2 * max, from max's primary toward the next
+    // (red, green, blue, red), when the middle component is that next one;
+    // else in the sextant before, where the middle component fades as the
+    // hue rises.
     int sextant = 2 * max;
     int into_sextant = mid_between;
     if (mid_between != 0 && mid != (max + 1) % 3) {
@@ -66,17 +67,17 @@ void levels_to_hsi(const uint8_t *levels, hsi_entry *hsi) {
 }
 
 void hsi_to_levels(const hsi_entry &hsi, uint8_t *levels) {
-  // Sextant k runs from 60k (exclusive, but for the first) to 60(k + 1)
-  // degrees: one component full, one rising (even k) or falling (odd k)
+  // Sextant k runs from 60k degrees (exclusive, but for the first) to
+  // 60(k + 1): one component full, one rising (even k) or falling (odd k)
   // across it, the third zero.
   static const uint8_t full[6] = {red, green, green, blue, blue, red};
   static const uint8_t moving[6] = {green, red, blue, green, red, blue};
   uint16_t h = hsi.hue;
-  uint16_t k = h == 0 ? 0 : (uint16_t)((h - 1) / 60);
-  extended into = (extended)(h - 60 * k) / 60;
+  uint16_t sextant = h == 0 ? 0 : (uint16_t)((h - 1) / 60);
+  extended into = (extended)(h - 60 * sextant) / 60;
   float c[3] = {0, 0, 0};
-  c[full[k]] = 1;
-  c[moving[k]] = k % 2 == 0 ? (float)into : (float)(1 - into);
+  c[full[sextant]] = 1;
+  c[moving[sextant]] = sextant % 2 == 0 ? (float)into : (float)(1 - into);
   float s = (float)((extended)hsi.saturation / 100);
   for (int k = red; k <= blue; ++k) {
     c[k] = (float)(1 - (1 - (extended)c[k]) * s);
