@@ -52,7 +52,7 @@ uint16_t editor_startup() {
   read_pal_regs();
   read_orig_dac();
   copy_orig_to_work();
-  for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
+  refresh_all_hsi();
   mouse = (mouse_state *)malloc(sizeof *mouse);
   if (!mouse) return fail("Sorry, HUEM is out of memory\n");
   if (mouse_reset() == 0) return fail("Sorry, HUEM requires a mouse\n");

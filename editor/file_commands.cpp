@@ -74,10 +74,7 @@ void load_command() {
     return;
   }
   uint16_t code = load_palette_file(name);
-  if (code == load_ok) {
-    for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
-    redraw_editor();
-  }
+  if (code == load_ok) redraw_editor();
   report(message_for(load_outcomes, code));
 }
 

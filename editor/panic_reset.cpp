@@ -11,11 +11,8 @@
 #include "palette/palette_store.h"
 
 void panic_reset() {
-  memset(work_dac, 0, dac_bytes);
-  memcpy(work_dac, default_dac, sizeof default_dac);
-  write_all_dac(work_dac);
+  set_all_levels(default_dac, sizeof default_dac);
   screen_fg = readable_fg;
   screen_bg = readable_bg;
-  for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
   redraw_editor();
 }

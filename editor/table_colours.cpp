@@ -1,11 +1,8 @@
 // The buttons that change colours: R, G, B, Int and Rst.
-#include <string.h>
-
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
 #include "editor/table_commands.h"
 #include "editor/views.h"
-#include "palette/colour_model.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 
@@ -29,20 +26,15 @@ bool select_row(uint16_t r) {
   return true;
 }
 
+// Also when the clamp left the entry as it was: its levels are set and
+// written all the same. Only attribute a itself is refreshed: another
+// attribute whose palette register names the same entry shows the new
+// colour at once, but keeps its row and HSI record until it is acted on
+// itself.
 void show_attr(uint16_t a) {
   draw_percentages(a);
-  rgb_to_hsi(a);
   if (a == sel_fg) draw_wheels(a);
   draw_contrast_figure();
-}
-
-// Also when the clamp left the entry as it was. Only attribute a itself is
-// refreshed: another attribute whose palette register names the same entry
-// shows the new colour at once, but keeps its row and HSI record until it
-// is acted on itself.
-void refresh_attr(uint16_t a) {
-  write_attr_dac(a);
-  show_attr(a);
 }
 
 }  // namespace
@@ -59,8 +51,7 @@ void adjust_component(uint16_t component, int16_t direction, uint16_t first, uin
   if (last > last_attr) last = last_attr;
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
-    uint8_t *levels = dac_entry(a, work_dac);
-    int16_t v = levels[component];
+    int16_t v = dac_entry(a, work_dac)[component];
     if (direction >= 0) {
       v = (int16_t)(v + step);
       if (v > max_level) v = max_level;
@@ -68,8 +59,8 @@ void adjust_component(uint16_t component, int16_t direction, uint16_t first, uin
       v = (int16_t)(v - step);
       if (v < 0) v = 0;
     }
-    levels[component] = (uint8_t)v;
-    refresh_attr(a);
+    set_attr_level(a, component, (uint8_t)v);
+    show_attr(a);
   }
   mouse_show();
 }
@@ -97,8 +88,8 @@ void reset_click(uint16_t r) {
   if (!row_attrs(r, &first, &last)) return;
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
-    memcpy(dac_entry(a, work_dac), dac_entry(a, orig_dac), 3);
-    refresh_attr(a);
+    set_attr_colour(a, dac_entry(a, orig_dac), 0);
+    show_attr(a);
   }
   mouse_show();
 }

@@ -5,7 +5,6 @@
 #include "editor/editor_state.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
-#include "palette/colour_model.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 
@@ -62,23 +61,24 @@ bool button_held() {
 
 // Only the bars are drawn with the cursor hidden: the mouse is on the
 // bar's row, and the percentages lie far from it.
-void show_hsi_change() {
+void show_change() {
   mouse_hide();
   draw_wheels(sel_fg);
   mouse_show();
-  hsi_to_rgb(sel_fg);
   draw_percentages(sel_fg);
   draw_contrast_figure();
 }
 
-void show_rgb_change() {
-  mouse_hide();
-  draw_wheels(sel_fg);
-  mouse_show();
-  write_attr_dac(sel_fg);
-  rgb_to_hsi(sel_fg);
-  draw_percentages(sel_fg);
-  draw_contrast_figure();
+void set_hsi(uint16_t hsi_entry::*field, uint16_t value) {
+  hsi_entry hsi = hsi_table[sel_fg];
+  hsi.*field = value;
+  set_attr_colour(sel_fg, 0, &hsi);
+  show_change();
+}
+
+void set_level(uint16_t component, uint8_t level) {
+  set_attr_level(sel_fg, component, level);
+  show_change();
 }
 
 }  // namespace
@@ -91,20 +91,19 @@ void wheel_click(uint16_t col, uint16_t row) {
   }
   if (wheel_mode == wheel_mode_hsi) {
     const hsi_wheel &w = hsi_wheels[k];
-    hsi_wheel_click(col, row, w.to_position, w.to_value, &(hsi_table[sel_fg].*w.field), w.ends);
+    hsi_wheel_click(col, row, w.to_position, w.to_value, w.field, w.ends);
   } else {
-    rgb_wheel_click(col, row, dac_entry(sel_fg, work_dac) + k);
+    rgb_wheel_click(col, row, k);
   }
 }
 
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
-                     uint16_t *field, bar_ends ends) {
+                     uint16_t hsi_entry::*field, bar_ends ends) {
   int16_t p = column_position(col, hsi_positions);
-  int16_t t = (int16_t)to_position(*field);
+  int16_t t = (int16_t)to_position(hsi_table[sel_fg].*field);
   if (p != t) {
     click_latch = 1;
-    *field = to_value((uint16_t)(left_click() ? p : step_toward(t, p)));
-    show_hsi_change();
+    set_hsi(field, to_value((uint16_t)(left_click() ? p : step_toward(t, p))));
     return;
   }
   // No latch: the drag itself waits for the release.
@@ -115,28 +114,25 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
   for (int16_t last = p; button_held();) {
     int16_t g = drag_position(row, hsi_positions, ends);
     if (g == last) continue;
-    *field = to_value((uint16_t)g);
-    show_hsi_change();
+    set_hsi(field, to_value((uint16_t)g));
     last = g;
   }
   mouse_release();
 }
 
-void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component) {
+void rgb_wheel_click(uint16_t col, uint16_t row, uint16_t component) {
   int16_t p = column_position(col, rgb_positions);
-  uint8_t v = *component;
+  uint8_t v = dac_entry(sel_fg, work_dac)[component];
   if (v != p) {
     click_latch = 1;
-    *component = (uint8_t)(left_click() ? p : step_toward(v, p));
-    show_rgb_change();
+    set_level(component, (uint8_t)(left_click() ? p : step_toward(v, p)));
     return;
   }
   mouse_confine(wheel_col, row, last_bar_col, row);
   for (int16_t last = p; button_held();) {
     int16_t g = drag_position(row, rgb_positions, bar_stops);
     if (g == last) continue;
-    *component = (uint8_t)g;
-    show_rgb_change();
+    set_level(component, (uint8_t)g);
     last = g;
   }
   mouse_release();

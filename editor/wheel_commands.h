@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "palette/colour_model.h"
+
 // A wheel scale: value to bar position, or bar position to value.
 typedef uint16_t (*wheel_scale)(uint16_t);
 
@@ -14,10 +16,10 @@ typedef uint16_t (*wheel_scale)(uint16_t);
 // on the hue bar.
 enum bar_ends : uint16_t { bar_stops = 0, bar_wraps = 1 };
 
-// field is the word of hsi_table[sel_fg] the bar edits.
+// field is the word of sel_fg's HSI record the bar edits.
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,
-                     uint16_t *field, bar_ends ends);
-// component is red, green or blue of sel_fg's entry in work_dac.
-void rgb_wheel_click(uint16_t col, uint16_t row, uint8_t *component);
+                     uint16_t hsi_entry::*field, bar_ends ends);
+// component is red (0), green or blue of sel_fg's levels.
+void rgb_wheel_click(uint16_t col, uint16_t row, uint16_t component);
 
 #endif

@@ -5,13 +5,7 @@
 // double intermediates the levels (0, 1, 11) would show hue 236, not 237.
 #include "palette/colour_model.h"
 
-#include <string.h>
-
-#include "palette/palette_store.h"
-
 typedef long double extended;
-
-hsi_entry hsi_table[16];
 
 namespace {
 
@@ -25,82 +19,70 @@ uint16_t round_to_int(extended x) {
   return trunc_to_int(x + (extended)0.5);
 }
 
-// Which sextant a colour lies in when neither max nor mid alone decides.
-int sextant_of(int max, int mid) {
-  static const int8_t by_max_mid[3][3] = {
-      {-1, 0, 5},  // red max: green mid 0, blue mid 5
-      {1, -1, 2},  // green max: red mid 1, blue mid 2
-      {4, 3, -1},  // blue max: red mid 4, green mid 3
-  };
-  return by_max_mid[max][mid];
-}
-
 }  // namespace
 
 uint16_t level_percent(uint8_t level) {
   return (uint16_t)(level * 100 / 63);
 }
 
-void rgb_to_hsi(uint16_t attr) {
-  const uint8_t *levels = dac_entry(attr, work_dac);
-  uint16_t p[3] = {level_percent(levels[0]), level_percent(levels[1]), level_percent(levels[2])};
-  float h, s, i;
-  if (p[red] == p[green] && p[green] == p[blue]) {
-    h = 0;
-    s = 0;
-    i = (float)((extended)p[red] / 100);
-  } else {
-    int max = red;
-    if (p[green] > p[max]) max = green;
-    if (p[blue] > p[max]) max = blue;
-    int first = max == red ? green : red;
-    int second = max == blue ? green : blue;
-    int mid = p[second] > p[first] ? second : first;
-    int min = 3 - max - mid;
-
-    i = (float)((extended)p[max] / 100);
-    uint16_t m = round_to_int((extended)p[mid] / i);
-    uint16_t n = round_to_int((extended)p[min] / i);
-    s = (float)((extended)(100 - n) / 100);
-    int f = m;
-    if (100 - n != 0) f = trunc_to_int(((((extended)m / 100) + s) - 1) / s * 100);
-
-    int sextant = f == 0 ? 2 * max : sextant_of(max, mid);
-    int g = sextant % 2 == 0 ? f : 100 - f;
-    extended sum = (extended)sextant + (extended)g / 100;
-    h = sum == 6 ? 0 : (float)sum;
+void levels_to_hsi(const uint8_t *levels, hsi_entry *hsi) {
+  uint16_t p[3];
+  int max = red;
+  for (int k = red; k <= blue; ++k) {
+    p[k] = level_percent(levels[k]);
+    if (p[k] > p[max]) max = k;
   }
-  hsi_entry *e = &hsi_table[attr];
-  e->hue = round_to_int((extended)h * 60);
-  e->intensity = round_to_int((extended)i * 100);
-  e->saturation = round_to_int((extended)s * 100);
-  e->valid = 1;
+  // Which of the other two is called the middle one matters only when they
+  // differ: equal ones put the hue at the start of max's own sextant.
+  int mid = (max + 1) % 3, min = (max + 2) % 3;
+  if (p[min] > p[mid]) mid = min, min = (max + 1) % 3;
+
+  float h = 0, s = 0;
+  float i = (float)((extended)p[max] / 100);
+  if (p[max] != p[min]) {
+    // The middle and smallest components as percentages of the largest:
+    // the colour brought to full intensity. The smallest is at most 99% of
+    // the largest, so s is never 0.
+    uint16_t mid_of_max = round_to_int((extended)p[mid] / i);
+    uint16_t min_of_max = round_to_int((extended)p[min] / i);
+    s = (float)((extended)(100 - min_of_max) / 100);
+    // Where the middle component lies between the smallest and the largest,
+    // in percent.
+    int mid_between = trunc_to_int(((((extended)mid_of_max / 100) + s) - 1) / s * 100);
+    // The hue lies in sextant 2 * max, from max's primary toward the next
+    // (red, green, blue, red), when the middle component is that next one;
+    // else in the sextant before, where the middle component fades as the
+    // hue rises.
+    int sextant = 2 * max;
+    int into_sextant = mid_between;
+    if (mid_between != 0 && mid != (max + 1) % 3) {
+      sextant = (sextant + 5) % 6;
+      into_sextant = 100 - mid_between;
+    }
+    h = (float)((extended)sextant + (extended)into_sextant / 100);
+  }
+  hsi->hue = round_to_int((extended)h * 60);
+  hsi->intensity = round_to_int((extended)i * 100);
+  hsi->saturation = round_to_int((extended)s * 100);
 }
 
-void hsi_to_rgb(uint16_t attr) {
-  const hsi_entry *e = &hsi_table[attr];
-  uint16_t h = e->hue;
-  float c[3];
-  if (h <= 60) {
-    c[red] = 1, c[green] = (float)((extended)h / 60), c[blue] = 0;
-  } else if (h <= 120) {
-    c[red] = (float)(1 - (extended)(h - 60) / 60), c[green] = 1, c[blue] = 0;
-  } else if (h <= 180) {
-    c[red] = 0, c[green] = 1, c[blue] = (float)((extended)(h - 120) / 60);
-  } else if (h <= 240) {
-    c[red] = 0, c[green] = (float)(1 - (extended)(h - 180) / 60), c[blue] = 1;
-  } else if (h <= 300) {
-    c[red] = (float)((extended)(h - 240) / 60), c[green] = 0, c[blue] = 1;
-  } else {
-    c[red] = 1, c[green] = 0, c[blue] = (float)(1 - (extended)(h - 300) / 60);
-  }
-  float s = (float)((extended)e->saturation / 100);
-  uint8_t *levels = dac_entry(attr, work_dac);
+void hsi_to_levels(const hsi_entry &hsi, uint8_t *levels) {
+  // Sextant k runs from 60k degrees (exclusive, but for the first) to
+  // 60(k + 1): one component full, one rising (even k) or falling (odd k)
+  // across it, the third zero.
+  static const uint8_t full[6] = {red, green, green, blue, blue, red};
+  static const uint8_t moving[6] = {green, red, blue, green, red, blue};
+  uint16_t h = hsi.hue;
+  uint16_t sextant = h == 0 ? 0 : (uint16_t)((h - 1) / 60);
+  extended into = (extended)(h - 60 * sextant) / 60;
+  float c[3] = {0, 0, 0};
+  c[full[sextant]] = 1;
+  c[moving[sextant]] = sextant % 2 == 0 ? (float)into : (float)(1 - into);
+  float s = (float)((extended)hsi.saturation / 100);
   for (int k = red; k <= blue; ++k) {
     c[k] = (float)(1 - (1 - (extended)c[k]) * s);
-    levels[k] = (uint8_t)round_to_int((extended)e->intensity * c[k] / 100 * 63);
+    levels[k] = (uint8_t)round_to_int((extended)hsi.intensity * c[k] / 100 * 63);
   }
-  write_attr_dac(attr);
 }
 
 uint16_t hue_to_pos(uint16_t hue) {
@@ -118,8 +100,4 @@ uint16_t pct_to_pos(uint16_t pct) {
 
 uint16_t pos_to_pct(uint16_t pos) {
   return pos == 59 ? 100 : (uint16_t)(pos * 100 / 60);
-}
-
-void colour_model_reset() {
-  memset(hsi_table, 0, sizeof hsi_table);
 }

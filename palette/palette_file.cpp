@@ -86,10 +86,7 @@ uint16_t load_palette_file(const char *name) {
   fclose(f);
   if (result == load_no_signature) result = import_scheme(opened, staging);
   free(opened);
-  if (result == load_ok) {
-    memcpy(work_dac, staging, dac_bytes);
-    write_all_dac(work_dac);
-  }
+  if (result == load_ok) set_all_levels(staging, dac_bytes);
   return result;
 }
 

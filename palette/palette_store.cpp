@@ -7,6 +7,7 @@
 dac_table work_dac;
 dac_table orig_dac;
 uint8_t pal_regs[17];
+hsi_entry hsi_table[16];
 
 // The EGA arrangement: bits 2, 1, 0 of the entry number are the strong
 // (42) red, green and blue, bits 5, 4, 3 the weak (21) ones.
@@ -60,8 +61,42 @@ void write_all_dac(const uint8_t *table) {
   bios_write_dac_block(0, dac_entries, table);
 }
 
+void set_attr_colour(uint16_t attr, const uint8_t *levels, const hsi_entry *hsi) {
+  uint8_t *e = dac_entry(attr, work_dac);
+  hsi_entry *record = &hsi_table[attr];
+  // Element by element: levels may be this very entry.
+  if (levels)
+    for (int k = 0; k < 3; ++k) e[k] = levels[k];
+  else
+    hsi_to_levels(*hsi, e);
+  if (hsi)
+    *record = *hsi;
+  else
+    levels_to_hsi(e, record);
+  write_attr_dac(attr);
+}
+
+void set_attr_level(uint16_t attr, uint16_t component, uint8_t level) {
+  uint8_t levels[3];
+  memcpy(levels, dac_entry(attr, work_dac), 3);
+  levels[component] = level;
+  set_attr_colour(attr, levels, 0);
+}
+
+void set_all_levels(const uint8_t *table, uint16_t size) {
+  memcpy(work_dac, table, size);
+  memset(work_dac + size, 0, dac_bytes - size);
+  write_all_dac(work_dac);
+  refresh_all_hsi();
+}
+
+void refresh_all_hsi() {
+  for (uint16_t a = 0; a < 16; ++a) levels_to_hsi(dac_entry(a, work_dac), &hsi_table[a]);
+}
+
 void palette_store_reset() {
   memset(work_dac, 0, dac_bytes);
   memset(orig_dac, 0, dac_bytes);
   memset(pal_regs, 0, sizeof pal_regs);
+  memset(hsi_table, 0, sizeof hsi_table);
 }

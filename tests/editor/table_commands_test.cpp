@@ -58,9 +58,8 @@ TEST_F(table_commands, a_clamped_click_still_writes_and_refreshes) {
     hsi_entry want[16];
     for (uint16_t a = first; a <= last; ++a) {
       dac_entry(a, work_dac)[c.component] = (uint8_t)c.level;
-      rgb_to_hsi(a);
-      want[a] = hsi_table[a];
-      hsi_table[a] = hsi_entry{};
+      levels_to_hsi(dac_entry(a, work_dac), &want[a]);
+      hsi_table[a] = hsi_entry{999, 999, 999};
       pc.set_dac(dac_index(a), 9, 9, 9);
       scribble(6 + 4 * c.component, a + 2, 3);
     }
@@ -72,7 +71,6 @@ TEST_F(table_commands, a_clamped_click_still_writes_and_refreshes) {
       EXPECT_EQ(e[c.component], c.level) << a;
       EXPECT_EQ(memcmp(pc.dac() + 3 * dac_index(a), e, 3), 0) << a;
       EXPECT_EQ(text(6 + 4 * c.component, a + 2, 3), c.level ? "100" : "  0") << a;
-      EXPECT_EQ(hsi_table[a].valid, 1) << a;
       EXPECT_EQ(hsi_table[a].hue, want[a].hue) << a;
       EXPECT_EQ(hsi_table[a].saturation, want[a].saturation) << a;
       EXPECT_EQ(hsi_table[a].intensity, want[a].intensity) << a;

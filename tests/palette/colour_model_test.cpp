@@ -1,9 +1,6 @@
 #include "palette/colour_model.h"
 
-#include <string.h>
-
-#include "palette/palette_store.h"
-#include "support/power_on.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,22 +11,32 @@ struct hsi {
   uint16_t hue, intensity, saturation;
 };
 
-class colour_model : public power_on_test {
- protected:
-  // Attribute 3 shows DAC entry 3 after the identity palette registers.
-  void SetUp() override {
-    power_on_test::SetUp();
-    for (int a = 0; a < 16; ++a) pal_regs[a] = (uint8_t)a;
-  }
-  hsi to_hsi(levels l) {
-    uint8_t *e = dac_entry(3, work_dac);
-    e[0] = l.r, e[1] = l.g, e[2] = l.b;
-    rgb_to_hsi(3);
-    return {hsi_table[3].hue, hsi_table[3].intensity, hsi_table[3].saturation};
-  }
-};
+hsi to_hsi(levels l) {
+  const uint8_t in[3] = {l.r, l.g, l.b};
+  hsi_entry e = {999, 999, 999};
+  levels_to_hsi(in, &e);
+  return {e.hue, e.intensity, e.saturation};
+}
 
-TEST_F(colour_model, rgb_to_hsi_gives_the_documented_values) {
+levels to_levels(hsi h) {
+  uint8_t out[3] = {99, 99, 99};
+  hsi_to_levels(hsi_entry{h.hue, h.intensity, h.saturation}, out);
+  return {out[0], out[1], out[2]};
+}
+
+::testing::AssertionResult same(hsi got, hsi want) {
+  if (got.hue == want.hue && got.intensity == want.intensity && got.saturation == want.saturation)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "hue " << got.hue << " intensity " << got.intensity << " saturation " << got.saturation;
+}
+
+::testing::AssertionResult same(levels got, levels want) {
+  if (got.r == want.r && got.g == want.g && got.b == want.b) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "levels " << +got.r << ", " << +got.g << ", " << +got.b;
+}
+
+TEST(colour_model, levels_to_hsi_gives_the_documented_values) {
   struct {
     levels in;
     hsi out;
@@ -41,42 +48,72 @@ TEST_F(colour_model, rgb_to_hsi_gives_the_documented_values) {
       {{10, 20, 30}, {210, 47, 68}}, {{63, 63, 62}, {60, 100, 2}},   {{0, 0, 0}, {0, 0, 0}},
       {{63, 63, 63}, {0, 100, 0}},
   };
+  for (auto &c : cases)
+    EXPECT_TRUE(same(to_hsi(c.in), c.out))
+        << "levels " << +c.in.r << ", " << +c.in.g << ", " << +c.in.b;
+}
+
+// From the cyan edge to the magenta edge, where blue is the largest
+// component: the hexcone's own numbers, worked out by hand from the
+// truncated percentages (hue 60 * (4 + (red - green) / (max - min)),
+// saturation (max - min) / max, intensity max), and the levels those give
+// back. Pale, dim and full colours in both sextants and on their edges.
+TEST(colour_model, hues_from_cyan_to_magenta_convert_both_ways) {
+  struct {
+    levels rgb;
+    hsi value;
+  } cases[] = {
+      {{16, 63, 63}, {180, 100, 75}},  // green as large as blue
+      {{19, 38, 38}, {180, 60, 50}},
+      {{0, 42, 63}, {200, 100, 100}},  // blue largest, green in between
+      {{23, 33, 38}, {200, 60, 40}},
+      {{0, 16, 32}, {210, 50, 100}},
+      {{19, 26, 38}, {218, 60, 50}},
+      {{16, 28, 63}, {225, 100, 75}},
+      {{8, 9, 13}, {225, 20, 40}},
+      {{57, 60, 63}, {210, 100, 10}},
+      {{2, 3, 63}, {239, 100, 97}},    // just either side of blue
+      {{32, 32, 63}, {240, 100, 50}},  // red and green alike
+      {{3, 2, 63}, {241, 100, 97}},
+      {{8, 8, 13}, {240, 20, 40}},
+      {{16, 0, 63}, {255, 100, 100}},  // blue largest, red in between
+      {{28, 16, 63}, {255, 100, 75}},
+      {{9, 8, 13}, {255, 20, 40}},
+      {{26, 19, 38}, {262, 60, 50}},
+      {{16, 0, 32}, {270, 50, 100}},
+      {{60, 57, 63}, {270, 100, 10}},
+      {{57, 38, 63}, {285, 100, 40}},
+      {{35, 23, 38}, {288, 60, 40}},
+      {{63, 16, 63}, {300, 100, 75}},  // red as large as blue
+      {{32, 19, 32}, {300, 50, 40}},
+  };
   for (auto &c : cases) {
-    hsi got = to_hsi(c.in);
-    EXPECT_EQ(got.hue, c.out.hue) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
-    EXPECT_EQ(got.intensity, c.out.intensity)
-        << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
-    EXPECT_EQ(got.saturation, c.out.saturation)
-        << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
-    EXPECT_EQ(hsi_table[3].valid, 1);
+    SCOPED_TRACE(testing::Message() << "levels " << +c.rgb.r << ", " << +c.rgb.g << ", " << +c.rgb.b
+                                    << " and hue " << c.value.hue);
+    EXPECT_TRUE(same(to_hsi(c.rgb), c.value));
+    EXPECT_TRUE(same(to_levels(c.value), c.rgb));
   }
 }
 
 // With double intermediates the quotient for (0, 1, 11) rounds up to a whole
 // number and the hue comes out 236: this fails on a build that lost the
 // extended precision.
-TEST_F(colour_model, keeps_extended_precision_for_0_1_11) {
-  hsi got = to_hsi({0, 1, 11});
-  EXPECT_EQ(got.hue, 237);
-  EXPECT_EQ(got.intensity, 17);
-  EXPECT_EQ(got.saturation, 100);
+TEST(colour_model, keeps_extended_precision_for_0_1_11) {
+  EXPECT_TRUE(same(to_hsi({0, 1, 11}), {237, 17, 100}));
 }
 
-TEST_F(colour_model, every_level_triple_stays_in_range) {
-  uint8_t *e = dac_entry(3, work_dac);
+TEST(colour_model, every_level_triple_stays_in_range) {
   int out_of_range = 0;
   for (int r = 0; r < 64; ++r)
     for (int g = 0; g < 64; ++g)
       for (int b = 0; b < 64; ++b) {
-        e[0] = (uint8_t)r, e[1] = (uint8_t)g, e[2] = (uint8_t)b;
-        rgb_to_hsi(3);
-        const hsi_entry &h = hsi_table[3];
+        hsi h = to_hsi({(uint8_t)r, (uint8_t)g, (uint8_t)b});
         if (h.hue > 359 || h.intensity > 100 || h.saturation > 100) ++out_of_range;
       }
   EXPECT_EQ(out_of_range, 0);
 }
 
-TEST_F(colour_model, hsi_to_rgb_gives_the_documented_levels_and_writes_the_dac) {
+TEST(colour_model, hsi_to_levels_gives_the_documented_levels) {
   struct {
     hsi in;
     levels out;
@@ -86,26 +123,13 @@ TEST_F(colour_model, hsi_to_rgb_gives_the_documented_levels_and_writes_the_dac) 
       {{0, 50, 0}, {32, 32, 32}},    {{200, 50, 0}, {32, 32, 32}},   {{359, 50, 0}, {32, 32, 32}},
       {{0, 0, 100}, {0, 0, 0}},      {{180, 0, 37}, {0, 0, 0}},
   };
-  pal_regs[3] = 40;  // the DAC register written is the one attribute 3 names
-  for (auto &c : cases) {
-    hsi_table[3] = {c.in.hue, c.in.intensity, c.in.saturation, 0};
-    hsi_to_rgb(3);
-    const uint8_t *e = dac_entry(3, work_dac);
-    levels got = {e[0], e[1], e[2]};
-    EXPECT_EQ(got.r, c.out.r) << c.in.hue << "/" << c.in.intensity << "/" << c.in.saturation;
-    EXPECT_EQ(got.g, c.out.g) << c.in.hue << "/" << c.in.intensity << "/" << c.in.saturation;
-    EXPECT_EQ(got.b, c.out.b) << c.in.hue << "/" << c.in.intensity << "/" << c.in.saturation;
-    EXPECT_EQ(0, memcmp(pc.dac() + 3 * 40, e, 3));
-    EXPECT_EQ(hsi_table[3].hue, c.in.hue);  // the record is left as set
-  }
+  for (auto &c : cases)
+    EXPECT_TRUE(same(to_levels(c.in), c.out))
+        << c.in.hue << "/" << c.in.intensity << "/" << c.in.saturation;
 }
 
-TEST_F(colour_model, round_trip_is_not_an_inverse) {
-  hsi got = to_hsi({21, 63, 42});
-  hsi_table[3] = {got.hue, got.intensity, got.saturation, 1};
-  hsi_to_rgb(3);
-  const uint8_t *e = dac_entry(3, work_dac);
-  EXPECT_EQ((levels{e[0], e[1], e[2]}).b, 41);
+TEST(colour_model, round_trip_is_not_an_inverse) {
+  EXPECT_EQ(to_levels(to_hsi({21, 63, 42})).b, 41);
 }
 
 TEST(wheel_scales, map_values_and_positions) {

@@ -50,6 +50,15 @@ TEST_F(palette_file, load_results_by_content) {
   lower[0] = 'h';
   auto level_64 = file();
   level_64[9 + 500] = 64;
+  auto last_signature_byte = file();
+  last_signature_byte[8] = '1';
+  // One after the other, so a last level left over from the file before
+  // shows.
+  auto last_level = [&](uint8_t level) {
+    auto bytes = file();
+    bytes.back() = level;
+    return bytes;
+  };
   struct {
     const char *what;
     std::vector<uint8_t> bytes;
@@ -63,6 +72,10 @@ TEST_F(palette_file, load_results_by_content) {
       {"empty", {}, load_not_palette},
       {"signature in another case", lower, load_not_palette},
       {"a level above 63", level_64, load_not_palette},
+      {"last signature byte wrong", last_signature_byte, load_not_palette},
+      {"last level 63", last_level(63), load_ok},
+      {"last level 0", last_level(0), load_ok},
+      {"last level 64", last_level(64), load_not_palette},
   };
   for (auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,10 +84,12 @@ TEST_F(palette_file, load_results_by_content) {
     memcpy(work_dac, before, dac_bytes);
     dir.write("p", c.bytes);
     EXPECT_EQ(load("p"), c.result);
-    if (c.result == load_ok)
-      expect_loaded();
-    else
+    if (c.result == load_ok) {
+      EXPECT_EQ(0, memcmp(work_dac, c.bytes.data() + 9, dac_bytes));
+      EXPECT_EQ(0, memcmp(pc.dac(), c.bytes.data() + 9, dac_bytes));
+    } else {
       expect_unchanged();
+    }
   }
 }
 

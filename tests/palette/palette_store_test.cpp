@@ -76,4 +76,96 @@ TEST_F(palette_store, write_all_dac_sends_all_256_entries_in_one_call) {
   EXPECT_EQ(0, memcmp(pc.dac(), work_dac, dac_bytes));
 }
 
+// Attribute 3 and attribute 9 both show entry 40; only attribute 3 is set.
+TEST_F(palette_store, a_colour_change_sets_the_entry_the_register_and_the_record) {
+  struct {
+    const char *what;
+    uint8_t before[3];
+    void (*change)();
+    uint8_t after[3];
+    hsi_entry record;
+  } cases[] = {
+      {"levels",
+       {1, 2, 3},
+       [] {
+         const uint8_t l[3] = {10, 20, 30};
+         set_attr_colour(3, l, 0);
+       },
+       {10, 20, 30},
+       {210, 47, 68}},
+      {"one level", {10, 20, 0}, [] { set_attr_level(3, 2, 30); }, {10, 20, 30}, {210, 47, 68}},
+      {"one level as it was",
+       {10, 20, 30},
+       [] { set_attr_level(3, 0, 10); },
+       {10, 20, 30},
+       {210, 47, 68}},
+      // The record keeps what was set, though (21, 63, 41) reads back as hue 148.
+      {"HSI",
+       {1, 2, 3},
+       [] {
+         const hsi_entry h = {149, 100, 67};
+         set_attr_colour(3, 0, &h);
+       },
+       {21, 63, 41},
+       {149, 100, 67}},
+      {"levels and record",
+       {1, 2, 3},
+       [] {
+         const uint8_t l[3] = {5, 6, 7};
+         const hsi_entry h = {300, 1, 2};
+         set_attr_colour(3, l, &h);
+       },
+       {5, 6, 7},
+       {300, 1, 2}},
+      {"levels from the entry itself",
+       {10, 20, 30},
+       [] { set_attr_colour(3, dac_entry(3, work_dac), 0); },
+       {10, 20, 30},
+       {210, 47, 68}},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    power_on();
+    pc.set_palette_register(3, 40);
+    pc.set_palette_register(9, 40);
+    read_pal_regs();
+    memcpy(work_dac + 3 * 40, c.before, 3);
+    hsi_table[9] = {1, 2, 3};
+    pc.set_call_log(true);
+    c.change();
+    EXPECT_EQ(0, memcmp(work_dac + 3 * 40, c.after, 3));
+    EXPECT_EQ(0, memcmp(pc.dac() + 3 * 40, c.after, 3));
+    ASSERT_EQ(pc.calls().size(), 1u);
+    EXPECT_EQ(pc.calls()[0].in.ax, 0x1010);
+    EXPECT_EQ(pc.calls()[0].in.bx, 40);
+    EXPECT_EQ(hsi_table[3].hue, c.record.hue);
+    EXPECT_EQ(hsi_table[3].intensity, c.record.intensity);
+    EXPECT_EQ(hsi_table[3].saturation, c.record.saturation);
+    EXPECT_EQ(hsi_table[9].hue, 1);  // the attribute sharing the entry keeps its record
+  }
+}
+
+TEST_F(palette_store, a_whole_table_change_writes_one_block_and_every_record) {
+  read_pal_regs();
+  memset(work_dac, 7, dac_bytes);
+  pc.set_call_log(true);
+  set_all_levels(default_dac, sizeof default_dac);
+  EXPECT_EQ(0, memcmp(work_dac, default_dac, sizeof default_dac));
+  for (int k = (int)sizeof default_dac; k < dac_bytes; ++k) ASSERT_EQ(work_dac[k], 0) << k;
+  EXPECT_EQ(0, memcmp(pc.dac(), work_dac, dac_bytes));
+  ASSERT_EQ(pc.calls().size(), 1u);
+  EXPECT_EQ(pc.calls()[0].in.ax, 0x1012);
+  // Through the registers: attribute 6 is entry 20 (42, 21, 0), 15 is 63.
+  EXPECT_EQ(hsi_table[6].hue, 30);
+  EXPECT_EQ(hsi_table[6].intensity, 66);
+  EXPECT_EQ(hsi_table[15].intensity, 100);
+  EXPECT_EQ(hsi_table[15].saturation, 0);
+
+  // Start-up's records, from the table as it stands.
+  dac_entry(6, work_dac)[0] = 0;
+  refresh_all_hsi();
+  EXPECT_EQ(hsi_table[6].hue, 120);
+  EXPECT_EQ(hsi_table[6].intensity, 33);
+}
+
 }  // namespace

@@ -21,9 +21,9 @@ void check_palette(const emu::machine &pc) {
   if (memcmp(pc.dac(), work_dac, dac_bytes) != 0) soak_fail("the DAC and work_dac differ");
   for (int a = 0; a < 16; ++a) {
     const hsi_entry &h = hsi_table[a];
-    if (h.hue > 359 || h.saturation > 100 || h.intensity > 100 || h.valid != 1)
-      soak_fail("hsi_table[%d] is hue %u, saturation %u, intensity %u, valid %u", a, h.hue,
-                h.saturation, h.intensity, h.valid);
+    if (h.hue > 359 || h.saturation > 100 || h.intensity > 100)
+      soak_fail("hsi_table[%d] is hue %u, saturation %u, intensity %u", a, h.hue, h.saturation,
+                h.intensity);
   }
 }
 

@@ -19,7 +19,6 @@
 #include "control/editor_session.h"
 #include "control/entry.h"
 #include "editor/editor_state.h"
-#include "palette/colour_model.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 #include "soak/invariants.h"
@@ -64,7 +63,6 @@ options parse(int argc, char **argv) {
 void restart_program() {
   mouse_services_reset();
   palette_store_reset();
-  colour_model_reset();
   editor_state_reset();
   editor_session_reset();
 }

@@ -2,7 +2,6 @@
 
 #include "control/editor_session.h"
 #include "editor/editor_state.h"
-#include "palette/colour_model.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 
@@ -10,14 +9,13 @@ void read_start_up_palette() {
   read_pal_regs();
   read_orig_dac();
   copy_orig_to_work();
-  for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
+  refresh_all_hsi();
 }
 
 void power_on() {
   emu::the_pc().reset();
   mouse_services_reset();
   palette_store_reset();
-  colour_model_reset();
   editor_state_reset();
   editor_session_reset();
 }

@@ -7,30 +7,22 @@
 #include <stdint.h>
 
 #include "palette/colour_model.h"
-#include "palette/palette_store.h"
 
 #define COLOUR_SWEEP_FILE "COLOURS.OUT"
 
 const int colour_sweep_record = 8;
 
-// Runs through attribute 0, so pal_regs[0] must name the entry it edits.
 // The record: hue (low byte first), intensity, saturation, and the levels
 // that the HSI value gives back.
 inline void sweep_colour(uint8_t red, uint8_t green, uint8_t blue, uint8_t *record) {
-  uint8_t *levels = dac_entry(0, work_dac);
-  levels[0] = red;
-  levels[1] = green;
-  levels[2] = blue;
-  rgb_to_hsi(0);
-  const hsi_entry &e = hsi_table[0];
+  const uint8_t levels[3] = {red, green, blue};
+  hsi_entry e;
+  levels_to_hsi(levels, &e);
   record[0] = (uint8_t)(e.hue & 0xFF);
   record[1] = (uint8_t)(e.hue >> 8);
   record[2] = (uint8_t)e.intensity;
   record[3] = (uint8_t)e.saturation;
-  hsi_to_rgb(0);
-  record[4] = levels[0];
-  record[5] = levels[1];
-  record[6] = levels[2];
+  hsi_to_levels(e, record + 4);
   record[7] = 0;
 }
 
