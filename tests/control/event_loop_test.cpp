@@ -21,8 +21,7 @@ class event_loop : public power_on_test {
     record.buttons = 1;
     // No thumb on a bar's end, where a press would start a drag instead.
     const uint8_t levels[3] = {40, 20, 10};
-    memcpy(dac_entry(sel_fg, work_dac), levels, 3);
-    rgb_to_hsi(sel_fg);
+    set_attr_colour(sel_fg, levels, 0);
     redraw_editor();
   }
   mouse_state record = {};
