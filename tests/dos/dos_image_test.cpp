@@ -73,9 +73,9 @@ size_t touched_from_end(const std::vector<uint8_t> &m, uint32_t start, uint32_t 
 
 // With 36 KiB free, the editor through its heaviest paths: the Help
 // screen, a Load of a long name that is retried with .pal, a Save, a Load
-// of what was saved (its colours are staged on the heap), the wheels. The heap must keep 1 KiB, the stack 2 KiB for the interrupt
-// handlers of the BIOS, the mouse driver and resident programs, which run
-// on it.
+// of what was saved (its colours are staged on the heap), the wheels. The
+// heap must keep 1 KiB, the stack 2 KiB for the interrupt handlers of the
+// BIOS, the mouse driver and resident programs, which run on it.
 TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   SKIP_WITHOUT_DOS();
 #ifndef HUEM_DOS_ELF_DIR
