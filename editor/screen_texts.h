@@ -5,8 +5,8 @@
 #include "editor/packed_screen.h"
 
 extern const packed_screen_view main_screen;  // screen rows 0-19
-extern const char *const hsi_panel[5];        // rows 20-24 in HSI mode
-extern const char *const rgb_panel[5];        // rows 20-24 in RGB mode
+extern const packed_screen_view hsi_panel;    // rows 20-24 in HSI mode
+extern const packed_screen_view rgb_panel;    // rows 20-24 in RGB mode
 extern const packed_screen_view help_screen;  // rows 0-24
 extern const char *const sample_lines[3];     // rows 1-3 from column 36, 43 cells
 

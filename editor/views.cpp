@@ -69,9 +69,13 @@ void set_selection(uint16_t new_fg, uint16_t new_bg) {
 }
 
 void draw_mode_panel(uint16_t mode) {
-  const char *const *panel = mode == 0 ? hsi_panel : rgb_panel;
+  const packed_screen_view &panel = mode == 0 ? hsi_panel : rgb_panel;
   wheel_col = mode == 0 ? 14 : 10;
-  for (uint16_t k = 0; k < 5; ++k) put_frame_text(0, (uint16_t)(20 + k), panel[k]);
+  char text[packed_row_cells + 1];
+  for (uint16_t k = 0; k < 5; ++k) {
+    unpack_row(panel, k, text);
+    put_frame_text(0, (uint16_t)(20 + k), text);
+  }
   wheel_mode = mode;
   draw_wheels(sel_fg);
 }
