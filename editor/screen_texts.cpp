@@ -54,9 +54,7 @@ constexpr const char *main_rows[main_text_rows] = {
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
 };
 
-}  // namespace
-
-const char *const hsi_panel[mode_panel_rows] = {
+constexpr const char *hsi_rows[mode_panel_rows] = {
     // │HSI│         R                   G                   B                        │
     "\263HSI\263         R                   G                   B                        \263",
     // ├───┘     Hue ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ nnn │
@@ -69,7 +67,7 @@ const char *const hsi_panel[mode_panel_rows] = {
     "\300\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\331",
 };
 
-const char *const rgb_panel[mode_panel_rows] = {
+constexpr const char *rgb_rows[mode_panel_rows] = {
     // │RGB│     0              25              50              75              100   │
     "\263RGB\263     0              25              50              75              100   \263",
     // ├───┘ Red ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ nnn │
@@ -81,8 +79,6 @@ const char *const rgb_panel[mode_panel_rows] = {
     // └──────────────────────────────────────────────────────────────────────────────┘
     "\300\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\331",
 };
-
-namespace {
 
 constexpr const char *help_rows[25] = {
     // ┌──────────────────────────────────┬───────────────────────────────────────────┐
@@ -139,14 +135,20 @@ constexpr const char *help_rows[25] = {
 // clang-format on
 
 constexpr int main_bytes = packing::packed_bytes(main_rows);
+constexpr int hsi_bytes = packing::packed_bytes(hsi_rows);
+constexpr int rgb_bytes = packing::packed_bytes(rgb_rows);
 constexpr int help_bytes = packing::packed_bytes(help_rows);
 constexpr packed_screen<main_text_rows, main_bytes> main_packed =
     pack_screen<main_bytes>(main_rows);
+constexpr packed_screen<mode_panel_rows, hsi_bytes> hsi_packed = pack_screen<hsi_bytes>(hsi_rows);
+constexpr packed_screen<mode_panel_rows, rgb_bytes> rgb_packed = pack_screen<rgb_bytes>(rgb_rows);
 constexpr packed_screen<25, help_bytes> help_packed = pack_screen<help_bytes>(help_rows);
 
 }  // namespace
 
 constinit const packed_screen_view main_screen = main_packed.view();
+constinit const packed_screen_view hsi_panel = hsi_packed.view();
+constinit const packed_screen_view rgb_panel = rgb_packed.view();
 constinit const packed_screen_view help_screen = help_packed.view();
 
 // clang-format off

@@ -66,10 +66,13 @@ void set_selection(uint16_t new_fg, uint16_t new_bg) {
 }
 
 void draw_mode_panel(uint16_t mode) {
-  const char *const *panel = mode == wheel_mode_hsi ? hsi_panel : rgb_panel;
+  const packed_screen_view &panel = mode == wheel_mode_hsi ? hsi_panel : rgb_panel;
   wheel_col = wheel_col_of(mode);
-  for (uint16_t k = 0; k < mode_panel_rows; ++k)
-    put_frame_text(0, (uint16_t)(mode_panel_top + k), panel[k]);
+  char text[packed_row_cells + 1];
+  for (uint16_t k = 0; k < mode_panel_rows; ++k) {
+    unpack_row(panel, k, text);
+    put_frame_text(0, (uint16_t)(mode_panel_top + k), text);
+  }
   wheel_mode = mode;
   draw_wheels(sel_fg);
 }

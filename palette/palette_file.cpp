@@ -81,12 +81,15 @@ uint16_t load_palette_file(const char *name) {
   char *opened = 0;
   FILE *f = open_with_retry(name, &opened);
   if (!f) return load_cannot_open;
-  uint8_t staging[dac_bytes];
-  uint16_t result = read_palette(f, staging);
+  // On the heap, not the stack: the DOS program's stack is sized for its
+  // deepest call, and the dialog's box is gone by the time a load runs.
+  uint8_t *staging = (uint8_t *)malloc(dac_bytes);
+  uint16_t result = staging ? read_palette(f, staging) : load_read_error;
   fclose(f);
   if (result == load_no_signature) result = import_scheme(opened, staging);
   free(opened);
   if (result == load_ok) set_all_levels(staging, dac_bytes);
+  free(staging);
   return result;
 }
 

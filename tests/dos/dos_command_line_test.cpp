@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(names, dos_loads,
                                                         "\tLOAD  DUSK "}));
 
 TEST_F(dos_command_line, other_arguments_give_the_usage) {
-  for (const char *tail : {" LOAD", " ?", " LOAD A.PAL B.PAL", " SAVE A.PAL"}) {
+  for (const char *tail :
+       {" LOAD", " ?", " LOAD A.PAL B.PAL", " SAVE A.PAL", " LOAD A.PAL B C D E F G H I J K"}) {
     dos_run run = load(tail);
     ASSERT_TRUE(ran(run)) << tail;
     EXPECT_EQ(run.report.exit_status, 1) << tail;

@@ -72,10 +72,10 @@ size_t touched_from_end(const std::vector<uint8_t> &m, uint32_t start, uint32_t 
 }
 
 // With 36 KiB free, the editor through its heaviest paths: the Help
-// screen, a Load of a long name that is retried with .pal, a Save, the
-// wheels. The heap must keep 1 KiB, the stack 2 KiB for the interrupt
-// handlers of the BIOS, the mouse driver and resident programs, which run
-// on it.
+// screen, a Load of a long name that is retried with .pal, a Save, a Load
+// of what was saved (its colours are staged on the heap), the wheels. The
+// heap must keep 1 KiB, the stack 2 KiB for the interrupt handlers of the
+// BIOS, the mouse driver and resident programs, which run on it.
 TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   SKIP_WITHOUT_DOS();
 #ifndef HUEM_DOS_ELF_DIR
@@ -96,6 +96,10 @@ TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   t += 22;
   script.key_at(t, dos_key_alt_s).type_at(t + 1, "OUT.PAL");
   t += 8;
+  script.key_at(t, dos_key_enter);
+  t += 20;
+  script.key_at(t, dos_key_alt_l).type_at(t + 1, "OUT");
+  t += 4;
   script.key_at(t, dos_key_enter);
   t += 20;
   script.mouse_at(t, 30, 22, 1).mouse_at(t + 4, 30, 22, 0);

@@ -7,12 +7,13 @@ ENTRY(_start)
 
 /* Measured in the editor's heaviest paths: about 5.2 KiB of heap at most
    (the saved screen, a dialog's box, the mouse record, file names) and
-   about 1 KiB of stack. The stack keeps over 2 KiB more for the BIOS, the
-   mouse driver and resident programs' interrupt handlers, which run on it;
-   tests/dos checks both margins after such a run, and that the whole
-   program still runs with 36 KiB free: every byte here counts there. */
+   about 600 bytes of stack (a load, the contrast screen). The stack keeps
+   over 2 KiB more for the BIOS, the mouse driver and resident programs'
+   interrupt handlers, which run on it; tests/dos checks both margins after
+   such a run, and that the whole program still runs with 36 KiB free:
+   every byte here counts there. */
 HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6400;
-STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 3328;
+STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 2816;
 
 SECTIONS
 {

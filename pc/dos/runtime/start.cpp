@@ -11,8 +11,10 @@ extern "C" void (*__init_array_end[])();
 
 namespace {
 
-// The tail is at most 127 characters; a separate word needs two of them.
-const int max_args = 64;
+// HUEM takes at most two words and gives its usage for more: words past
+// the eighth are dropped, which leaves that answer as it was and keeps 224
+// bytes of pointers out of the program's memory.
+const int max_args = 8;
 char tail[128];
 char *args[max_args + 2];
 // DOS keeps no program name that every version gives; the C standard lets
