@@ -26,6 +26,7 @@ cost() {
 load=$(cost "$huem" LOAD "$palette")
 echo "load_us_per_run: $load"
 worst=0
+worst_us=0
 mapfile -t formats < <("$huem" formats | awk 'NR > 1 && $2 == "read/write" { print $1 }')
 for f in "${formats[@]}"; do
   "$huem" export "$f" "$palette" >"$work/palette.$f"
@@ -35,6 +36,8 @@ for f in "${formats[@]}"; do
     ratio=$(awk -v a="${pair#*:}" -v b="$load" 'BEGIN { printf "%.2f", a / b }')
     echo "scheme_${pair%%:*}_vs_load: $ratio"
     worst=$(awk -v a="$ratio" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
+    if [ "${pair#*:}" -gt "$worst_us" ]; then worst_us=${pair#*:}; fi
   done
 done
 echo "scheme_worst_vs_load: $worst"
+echo "scheme_worst_us_per_run: $worst_us"

@@ -30,25 +30,31 @@ imported import_text(std::string_view text, std::string_view file_name,
   return i;
 }
 
-imported import_file(const std::string &path, const import_options &options) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) fail(std::string("cannot open: ") + strerror(errno));
+imported import_stream(FILE *f, std::string_view file_name, const import_options &options) {
   std::string text;
   char buf[65536];
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
     text.append(buf, n);
-    if (text.size() > max_scheme_bytes) {
-      fclose(f);
+    if (text.size() > max_scheme_bytes)
       fail("larger than " + std::to_string(max_scheme_bytes >> 10) +
            " KiB: no palette file is that large");
-    }
   }
-  bool failed = ferror(f);
-  int err = errno;
-  fclose(f);
-  if (failed) fail(std::string("cannot read: ") + strerror(err));
-  return import_text(text, path, options);
+  if (ferror(f)) fail(std::string("cannot read: ") + strerror(errno));
+  return import_text(text, file_name, options);
+}
+
+imported import_file(const std::string &path, const import_options &options) {
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f) fail(std::string("cannot open: ") + strerror(errno));
+  try {
+    imported i = import_stream(f, path, options);
+    fclose(f);
+    return i;
+  } catch (...) {
+    fclose(f);
+    throw;
+  }
 }
 
 std::string describe_import(const imported &i) {

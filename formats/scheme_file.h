@@ -3,6 +3,8 @@
 #ifndef HUEM_FORMATS_SCHEME_FILE_H
 #define HUEM_FORMATS_SCHEME_FILE_H
 
+#include <stdio.h>
+
 #include <string>
 
 #include "formats/format_table.h"
@@ -24,6 +26,10 @@ struct imported {
 // begins "read as NAME: ").
 imported import_text(std::string_view text, std::string_view file_name,
                      const import_options &options);
+
+// Reads the open file to its end, then as import_text; throws
+// format_error for one that cannot be read or is too large too.
+imported import_stream(FILE *f, std::string_view file_name, const import_options &options);
 
 // Reads the file whole, then as import_text. Throws format_error for a
 // file that cannot be read or is too large too; no message names the

@@ -5,14 +5,9 @@
 
 #include <string>
 
-#include "formats/palette16.h"
-#include "pc/emulated/emulated_pc.h"
+#include "pc/emulated/scheme_colours.h"
 
 namespace emu {
-
-// The sixteen colours the attributes show with the levels of `dac`, in
-// ANSI order at 8 bits: exact where the machine kept them so.
-formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac);
 
 // Which scheme of a file with several the next imports take ("" none).
 void choose_scheme(const std::string &name);

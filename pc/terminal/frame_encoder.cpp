@@ -82,7 +82,12 @@ void capture_screen(const emu::machine &pc, screen_image *image) {
 
 frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
     : glyphs_(glyphs), caps_(caps) {
-  for (int ch = 0; ch < 256; ++ch) space_[ch] = glyphs_[(uint8_t)ch] == " ";
+  for (int ch = 0; ch < 256; ++ch) {
+    const std::string &glyph = glyphs_[(uint8_t)ch];
+    space_[ch] = glyph == " ";
+    glyph_bytes_[ch] = (uint8_t)glyph.size();
+    repeatable_[ch] = caps_.repeat && (caps_.repeat_multibyte || glyph.size() == 1);
+  }
   set_mode(mode);
 }
 
@@ -290,27 +295,27 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
         memcmp(now, last_ + row * row_bytes, row_bytes) == 0)
       continue;
     bool any = false;
+    // The cursor shows the foreground of the cell it stands on.
+    int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;
     for (int col = 0; col < cols; ++col) {
       uint8_t ch = now[2 * col], attr = now[2 * col + 1];
-      const std::string &glyph = glyphs_[ch];
       bool space = space_[ch];
-      // The cursor shows the foreground of the cell it stands on.
-      bool free = space && row * cols + col != cursor_now;
+      bool free = space && col != cursor_col;
       cells.ch[col] = space ? ' ' : ch;
       cells.fg[col] = attr & 15;
       cells.bg[col] = attr >> 4;
-      cells.bytes[col] = (uint8_t)glyph.size();
+      cells.bytes[col] = glyph_bytes_[ch];
       cells.space[col] = space;
       cells.free[col] = free;
-      cells.repeatable[col] = caps_.repeat && (caps_.repeat_multibyte || glyph.size() == 1);
+      cells.repeatable[col] = repeatable_[ch];
       uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
-      bool same = was_ch == ch && was_attr == attr;
-      if (!same && free) same = space_[was_ch] && (was_attr >> 4) == (attr >> 4);
-      bool dirty = !state.valid || !same;
+      bool dirty = was_ch != ch || was_attr != attr;
+      if (dirty && free) dirty = !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
+      dirty = dirty || !state.valid;
       if (direct && !dirty)
         dirty = free ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
       cells.dirty[col] = dirty;
-      any = any || dirty;
+      any |= dirty;
     }
     if (!any) continue;
     cells.next_dirty[cols] = cols;

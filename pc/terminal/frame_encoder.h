@@ -126,6 +126,8 @@ class frame_encoder {
   uint8_t last_[emu::page_bytes] = {};
   int last_cursor_ = -1;  // the cell of a shown cursor, or -1
   bool space_[256];       // which characters show as a space
+  uint8_t glyph_bytes_[256];
+  bool repeatable_[256];  // which characters REP may repeat here
   // This frame's colour codes, from colour_code().
   std::string fg_code_[16], bg_code_[16];
 };

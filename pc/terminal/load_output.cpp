@@ -1,6 +1,7 @@
 #include "pc/terminal/load_output.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
@@ -40,8 +41,10 @@ std::string palette_output(const emu::machine &pc, bool linux_console) {
 }
 
 bool write_loaded_palette() {
-  terminal_profile profile = detect_terminal(STDOUT_FILENO);
-  bool console = profile.linux_console;
+  // Only what the sequences depend on: the locale and terminfo, which the
+  // editor asks for too, would double what a LOAD costs.
+  bool console = on_linux_console(STDOUT_FILENO);
+  const char *tmux = getenv("TMUX");
   // The sequences change what this console shows; the kernel's map is
   // what the next huem reads, and every console of the machine takes it.
   if (console) set_console_palette(STDOUT_FILENO, loaded_colours(emu::the_pc()).data());
@@ -49,12 +52,13 @@ bool write_loaded_palette() {
   // tmux keeps the plain sequences for the pane; the terminal outside gets
   // them only through tmux's passthrough, where that is on. Output that
   // goes to a file is left as it is.
-  bool pane = profile.in_tmux && isatty(STDOUT_FILENO);
+  bool pane = tmux && *tmux && isatty(STDOUT_FILENO);
+  bool passthrough = pane && tmux_passes_through();
   // The wrapped copy goes first: what tmux is to pass on while it redraws
   // the pane for a palette change is lost.
-  if (pane && profile.tmux_passthrough) out = tmux_passthrough(out) + out;
+  if (passthrough) out = tmux_passthrough(out) + out;
   bool written = fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
-  if (written && pane && !profile.tmux_passthrough) fputs(tmux_pane_only_message, stderr);
+  if (written && pane && !passthrough) fputs(tmux_pane_only_message, stderr);
   // Only on the console itself: what is recorded holds the sequences alone.
   if (written && console) repaint_console(STDOUT_FILENO);
   return written;

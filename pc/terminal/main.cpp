@@ -6,15 +6,16 @@
 #include "control/banner.h"
 #include "control/entry.h"
 #include "pc/terminal/load_output.h"
+#include "pc/terminal/scheme_program.h"
 #include "pc/terminal/shell_conventions.h"
 #include "pc/terminal/show_command.h"
 #include "pc/terminal/terminal_run.h"
-#include "pc/terminal/verbs.h"
 
 int main(int argc, char **argv) {
   if (int status = term::run_help_option(argc, argv); status >= 0) exit(status);
   if (term::is_show_verb(argc, argv)) exit(term::show_main(argc, argv));
-  if (argc >= 2 && term::is_verb(argv[1])) exit(term::run_verb(argc, argv));
+  if (argc >= 2 && term::is_scheme_verb(argv[1]))
+    exit(term::hand_verb_to_scheme_program(argc, argv));
   if (argc >= 2) {
     int status = term::run_shell_command_line(argc, argv);
     // A palette that never reached the terminal is not set.

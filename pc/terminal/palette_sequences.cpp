@@ -50,10 +50,34 @@ std::string colour_query(int ansi) {
   return "\x1b]4;" + std::to_string(ansi) + ";?" + st;
 }
 
+namespace {
+
+// By hand: the editor sends these at every change, and printf's format
+// reading cost more than the rest of a palette pass.
+char *put_hex(char *at, uint8_t level) {
+  const char digits[] = "0123456789abcdef";
+  at[0] = digits[level >> 4];
+  at[1] = digits[level & 15];
+  return at + 2;
+}
+
+}  // namespace
+
 std::string colour_set(int ansi, rgb8 c) {
   char text[40];
-  snprintf(text, sizeof text, "\x1b]4;%d;rgb:%02x/%02x/%02x%s", ansi, c.r, c.g, c.b, st);
-  return text;
+  char *at = text;
+  for (const char *p = "\x1b]4;"; *p; ++p) *at++ = *p;
+  if (ansi >= 100) *at++ = (char)('0' + ansi / 100);
+  if (ansi >= 10) *at++ = (char)('0' + ansi / 10 % 10);
+  *at++ = (char)('0' + ansi % 10);
+  for (const char *p = ";rgb:"; *p; ++p) *at++ = *p;
+  at = put_hex(at, c.r);
+  *at++ = '/';
+  at = put_hex(at, c.g);
+  *at++ = '/';
+  at = put_hex(at, c.b);
+  for (const char *p = st; *p; ++p) *at++ = *p;
+  return std::string(text, (size_t)(at - text));
 }
 
 std::string colour_reset(int ansi) {

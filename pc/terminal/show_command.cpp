@@ -4,8 +4,6 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
-
 #include "palette/contrast.h"
 #include "palette/palette_file.h"
 #include "pc/emulated/emulated_pc.h"
@@ -106,19 +104,51 @@ std::string palette_listing(const rgb8 colour[16], const bool known[16], bool sw
   return out;
 }
 
-int show_main(int argc, char **argv) {
-  CLI::App app(
-      "Lists the sixteen colours of a palette file, or of this terminal: terminal "
-      "colour number and name, attribute number, level in hex and contrast ratio "
-      "against colours 0 and 7.",
-      "huem show");
-  std::string file;
-  app.add_option("FILE", file, "a palette file; without one, the terminal's own colours");
-  try {
-    app.parse(argc - 1, argv + 1);
-  } catch (const CLI::ParseError &e) {
-    return app.exit(e) == 0 ? 0 : 1;
+namespace {
+
+const char show_usage[] =
+    "Lists the sixteen colours of a palette file, or of this terminal: terminal\n"
+    "colour number and name, attribute number, level in hex and contrast ratio\n"
+    "against colours 0 and 7.\n"
+    "usage: huem show [FILE]\n"
+    "  FILE   a palette file; without one, the terminal's own colours\n";
+
+// `show [--help|-h] [--] [FILE]`; *status set when the command ends here.
+// By hand rather than with the verbs' parser library: that one's header
+// sets up its validators and the C++ streams in every program that holds
+// it, at every start, and huem starts for each palette a shell loads.
+bool read_show_line(int argc, char **argv, std::string *file, int *status) {
+  bool options = true;
+  int files = 0;
+  for (int k = 2; k < argc; ++k) {
+    std::string arg = argv[k];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      fputs(show_usage, stdout);
+      *status = fflush(stdout) == 0 ? 0 : 1;
+      return false;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      fprintf(stderr, "huem show: no option %s; huem show --help tells the usage\n", argv[k]);
+      *status = 1;
+      return false;
+    } else if (++files > 1) {
+      fprintf(stderr, "huem show: one FILE at most, not also %s\n", argv[k]);
+      *status = 1;
+      return false;
+    } else {
+      *file = arg;
+    }
   }
+  return true;
+}
+
+}  // namespace
+
+int show_main(int argc, char **argv) {
+  std::string file;
+  int status = 0;
+  if (!read_show_line(argc, argv, &file, &status)) return status;
   rgb8 colour[16] = {};
   bool known[16];
   for (bool &k : known) k = true;

@@ -32,22 +32,22 @@ const char *locale_name() {
   return "";
 }
 
-// Asked without setlocale(), which would change how the whole program
-// formats numbers and compares text.
+// A locale name that says its character set ("C.UTF-8", "de_DE.utf8")
+// is taken at its word: the statically linked C library cannot load most
+// locales and would call every one of them ASCII. Only a name without one
+// is asked of the C library, without setlocale(), which would change how
+// the whole program formats numbers and compares text.
 bool locale_is_utf8() {
-  locale_t loc = newlocale(LC_CTYPE_MASK, "", (locale_t)0);
-  if (loc != (locale_t)0) {
-    bool utf8 = names_utf8(nl_langinfo_l(CODESET, loc));
-    freelocale(loc);
-    return utf8;
-  }
-  // A locale that is named but not installed still says what the
-  // terminal was set up for.
   const char *name = locale_name();
-  const char *dot = strchr(name, '.');
-  if (!dot) return false;
-  std::string codeset(dot + 1, strcspn(dot + 1, "@"));
-  return names_utf8(codeset.c_str());
+  if (const char *dot = strchr(name, '.')) {
+    std::string codeset(dot + 1, strcspn(dot + 1, "@"));
+    return names_utf8(codeset.c_str());
+  }
+  locale_t loc = newlocale(LC_CTYPE_MASK, "", (locale_t)0);
+  if (loc == (locale_t)0) return false;
+  bool utf8 = names_utf8(nl_langinfo_l(CODESET, loc));
+  freelocale(loc);
+  return utf8;
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ void build_app(CLI::App &app, int &status) {
 
 }  // namespace
 
-bool is_verb(const char *word) {
-  CLI::App app;
-  int status = 0;
-  build_app(app, status);
-  for (const CLI::App *sub : app.get_subcommands({}))
-    if (sub->get_name() == word) return true;
-  return false;
-}
-
 int run_verb(int argc, char **argv) {
   CLI::App app{"HUEM: the palette editor for colour text screens"};
   app.name("huem");

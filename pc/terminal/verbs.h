@@ -1,5 +1,6 @@
 // The verbs of the huem command beside LOAD (`huem export ...`), parsed
-// with CLI11. LOAD keeps its own rules in the core's command-line mode.
+// with CLI11 in huem-schemes, which huem hands them to. LOAD keeps its own
+// rules in the core's command-line mode.
 #ifndef HUEM_PC_TERMINAL_VERBS_H
 #define HUEM_PC_TERMINAL_VERBS_H
 
@@ -13,9 +14,6 @@ using verb_adder = void (*)(CLI::App &app, int &status);
 
 // The scheme verbs: export, import, formats.
 void add_scheme_verbs(CLI::App &app, int &status);
-
-// True when `word` (argv[1]) names a verb.
-bool is_verb(const char *word);
 
 // Parses and runs a verb; returns the exit status (0, or 1 for any error,
 // usage errors included; `--help` is 0).

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +32,8 @@ std::string read_all(int fd) {
 
 // Runs huem in `dir` with no terminal at all: input from /dev/null, both
 // outputs into pipes.
-run_result run_huem(const std::string &dir, const std::vector<std::string> &args) {
+run_result run_huem(const std::string &dir, const std::vector<std::string> &args,
+                    const char *huem = HUEM_BINARY) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) abort();
   pid_t pid = fork();
@@ -46,7 +48,7 @@ run_result run_huem(const std::string &dir, const std::vector<std::string> &args
     close(err[0]);
     unsetenv("TMUX");
     setenv("TERM", "xterm-256color", 1);
-    std::vector<char *> argv = {(char *)HUEM_BINARY};
+    std::vector<char *> argv = {(char *)huem};
     for (const std::string &a : args) argv.push_back((char *)a.c_str());
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
@@ -187,6 +189,43 @@ TEST(scheme_verbs, import_to_standard_output_is_the_huem_file) {
   EXPECT_EQ(r.out.substr(0, 9), "HUEMAP100");
   // ANSI 1 is attribute 4, whose entry is 4: 0x11 0xf1 0x09 in 6 bits.
   EXPECT_EQ(r.out.substr(9 + 12, 3), std::string("\x04\x3c\x02", 3));
+}
+
+// huem copied where no huem-schemes lies beside it, then beside one that
+// answers nonsense: scheme files fail plainly, HUEM files still load.
+TEST(scheme_verbs, without_a_working_scheme_program_huem_says_so) {
+  temp_dir dir;
+  std::ifstream in(HUEM_BINARY, std::ios::binary);
+  std::vector<uint8_t> program((std::istreambuf_iterator<char>(in)), {});
+  dir.write("huem", program);
+  std::string huem = dir.path("huem");
+  ASSERT_EQ(chmod(huem.c_str(), 0755), 0);
+  write_text(dir, "odd.conf", odd_kitty());
+  if (run_huem(dir.root(), {"formats"}, huem.c_str()).status == 0)
+    GTEST_SKIP() << "a huem-schemes is installed on this machine, which the copy finds";
+  const failing_run missing[] = {
+      {{"LOAD", "odd.conf"}, "odd.conf: scheme files need the program huem-schemes, not found in "},
+      {{"formats"}, "huem: formats needs the program huem-schemes"},
+      {{"export", "kitty", "odd.conf"}, "huem: export needs the program huem-schemes"},
+  };
+  for (const failing_run &r : missing) {
+    run_result got = run_huem(dir.root(), r.args, huem.c_str());
+    EXPECT_EQ(got.status, 1) << r.args[0];
+    EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
+    EXPECT_NE(got.err.find(dir.root() + "/"), std::string::npos) << got.err;
+  }
+  run_result pal = run_huem(dir.root(), {"LOAD", shipped("dusk.pal")}, huem.c_str());
+  EXPECT_EQ(pal.status, 0) << pal.err;
+  EXPECT_NE(pal.out.find("\x1b]4;15;"), std::string::npos);
+
+  write_text(dir, "huem-schemes", "#!/bin/sh\necho hello\n");
+  ASSERT_EQ(chmod(dir.path("huem-schemes").c_str(), 0755), 0);
+  run_result bad = run_huem(dir.root(), {"LOAD", "odd.conf"}, huem.c_str());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find("odd.conf: huem-schemes failed or gave no answer huem knows"),
+            std::string::npos)
+      << bad.err;
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "pc/emulated/scheme_colours.h"
+
+#include "pc/emulated/host_colours.h"
+
+namespace emu {
+
+formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
+  formats::palette16 p{};
+  for (int a = 0; a < 16; ++a) {
+    int entry = pc.palette_registers()[a];
+    uint8_t level[3];
+    // The machine's own DAC knows which levels are exact; a table that
+    // differs from it is taken as it stands.
+    pc.colour_8bit(entry, level);
+    for (int k = 0; k < 3; ++k)
+      if (dac[3 * entry + k] != pc.dac()[3 * entry + k])
+        level[k] = dac_level_to_8(dac[3 * entry + k]);
+    p.colour[vga_to_ansi_colour(a)] = {level[0], level[1], level[2]};
+  }
+  return p;
+}
+
+void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac) {
+  for (int a = 0; a < 16; ++a) {
+    int entry = pc.palette_registers()[a];
+    const formats::rgb &c = colours.colour[vga_to_ansi_colour(a)];
+    const uint8_t exact[3] = {c.r, c.g, c.b};
+    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level_8_to_dac(exact[k]);
+    pc.keep_exact(entry, exact);
+  }
+}
+
+std::string problem_notice(const std::string &message) {
+  std::string format, line;
+  const std::string read_as = "read as ";
+  if (message.compare(0, read_as.size(), read_as) == 0) {
+    size_t end = message.find(':', read_as.size());
+    format = message.substr(read_as.size(), end - read_as.size()) + " ";
+    size_t at = message.find(": line ", end);
+    if (at == end && at != std::string::npos) {
+      size_t stop = message.find(':', at + 2);
+      line = ", " + message.substr(at + 2, stop - at - 2);
+    }
+  }
+  std::string text = "Bad " + format + "file" + line;
+  if (text.size() > (size_t)pc_notice_length) text = "Bad palette file" + line;
+  return text;
+}
+
+std::string import_notice(const char *format_name, size_t left_out) {
+  std::string notice = std::string("Read as ") + format_name;
+  if (left_out) notice += ", " + std::to_string(left_out) + " left out";
+  return notice;
+}
+
+// The Message line has room for pc_notice_length characters.
+void post_scheme_notice(std::string text) {
+  if (text.size() > (size_t)pc_notice_length) text.resize(pc_notice_length);
+  the_pc().post_notice(text.c_str());
+}
+
+}  // namespace emu
