@@ -7,13 +7,13 @@ using keyboard = emu_test;
 
 TEST_F(keyboard, keys_come_out_in_order_and_status_follows_the_queue) {
   EXPECT_EQ(call(0x21, 0x0B00).ax, 0x0B00);
-  pc.push_key(emu::keys::alt_q);
+  pc.push_key(keys::alt_q);
   pc.push_key(emu::ascii_key('a'));
   EXPECT_EQ(call(0x21, 0x0B00).ax, 0x0BFF);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::alt_q);
-  pc.push_key(emu::keys::esc);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::alt_q);
+  pc.push_key(keys::esc);
   EXPECT_EQ(call(0x16, 0x0000).ax, 0x1E61);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::esc);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::esc);
   EXPECT_EQ(pc.keys_waiting(), 0u);
   EXPECT_EQ(reg_lo(call(0x21, 0x0B00).ax), 0);
   EXPECT_EQ(pc.faults(), 0u);
@@ -26,10 +26,10 @@ TEST_F(keyboard, reading_an_empty_queue_is_a_fault_not_a_hang) {
 
 TEST_F(keyboard, the_source_is_asked_before_each_answer) {
   probe_source source;
-  source.key_on_read = emu::keys::enter;
+  source.key_on_read = keys::enter;
   pc.set_input(&source);
   EXPECT_EQ(reg_lo(call(0x21, 0x0B00).ax), 0);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::enter);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::enter);
   EXPECT_EQ(pc.faults(), 0u);
   const std::vector<emu::input_check> want = {emu::input_check::key_status,
                                               emu::input_check::key_read};
