@@ -1,4 +1,5 @@
 #include "pc/emulated/bios_keys.h"
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -42,6 +43,11 @@ struct ascii_case {
   uint16_t key;
 };
 
+void PrintTo(const ascii_case &k, std::ostream *os) {
+  bool alnum = case_name(std::string(1, k.c)) != "_";
+  *os << (alnum ? std::string("char_") + k.c : hex_name("code", (uint8_t)k.c));
+}
+
 class ascii_key : public ::testing::TestWithParam<ascii_case> {};
 
 TEST_P(ascii_key, gives_the_us_scan_code_with_the_character) {
@@ -57,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ascii_case{'.', 0x342E}, ascii_case{'?', 0x353F}, ascii_case{'"', 0x2822},
                       ascii_case{'\\', 0x2B5C}, ascii_case{' ', 0x3920}, ascii_case{'\r', 0x1C0D},
                       ascii_case{'\t', 0x0F09}, ascii_case{'\b', 0x0E08},
-                      ascii_case{'\x1b', 0x011B}));
+                      ascii_case{'\x1b', 0x011B}),
+    printed_name());
 
 }  // namespace
