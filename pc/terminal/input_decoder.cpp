@@ -2,10 +2,10 @@
 
 #include <string.h>
 
-#include "pc/emulated/bios_keys.h"
 #include "pc/emulated/cp437.h"
 #include "pc/terminal/direct_colour.h"
 #include "pc/terminal/key_words.h"
+#include "platform/keyboard.h"
 
 namespace term {
 

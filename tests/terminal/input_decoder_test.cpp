@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "pc/emulated/bios_keys.h"
+#include "platform/keyboard.h"
 #include "tests/terminal/decoder_events.h"
 
 namespace term {
