@@ -45,9 +45,9 @@ void full_redraws(const session_marks &marks, emu::script &s) {
   s.call(marks.begin);
   s.click(attr_number_col, 14 + 2, left).wait(settle_polls);
   s.click(attr_number_col, 0 + 2, right).wait(settle_polls);
-  s.key(emu::keys::alt_h).wait(settle_polls);
+  s.key(keys::alt_h).wait(settle_polls);
   s.key(emu::ascii_key(' ')).wait(settle_polls);
-  s.key(emu::keys::f10).wait(settle_polls);
+  s.key(keys::f10).wait(settle_polls);
   s.call(marks.end);
 }
 
@@ -86,7 +86,7 @@ bool build_session(const std::string &name, const session_marks &marks, emu::scr
   } else {
     return false;
   }
-  s.wait(settle_polls).key(emu::keys::alt_q);
+  s.wait(settle_polls).key(keys::alt_q);
   return true;
 }
 

@@ -11,6 +11,5 @@ key_code read_key() {
   pc_regs key = {};
   key.ax = 0x0000;
   pc_int(0x16, &key);
-  if (reg_lo(key.ax) != 0) return reg_lo(key.ax);
-  return (key_code)(256 + reg_hi(key.ax));
+  return key_code_of(key.ax);
 }

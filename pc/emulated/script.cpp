@@ -86,8 +86,8 @@ void script::ask_to_quit(machine &pc) {
   overran_ = true;
   pc.set_buttons(0);
   if (pc.keys_waiting() != 0) return;
-  pc.push_key(emu::keys::esc);
-  pc.push_key(emu::keys::alt_q);
+  pc.push_key(keys::esc);
+  pc.push_key(keys::alt_q);
 }
 
 }  // namespace emu

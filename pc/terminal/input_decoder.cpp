@@ -2,10 +2,10 @@
 
 #include <string.h>
 
-#include "pc/emulated/bios_keys.h"
 #include "pc/emulated/cp437.h"
 #include "pc/terminal/direct_colour.h"
 #include "pc/terminal/key_words.h"
+#include "platform/keyboard.h"
 
 namespace term {
 
@@ -75,14 +75,14 @@ uint16_t tilde_key(int code) {
   switch (code) {
     case 1:
     case 7:
-      return emu::keys::home;
+      return keys::home;
     case 2:
       return keys::insert;
     case 3:
-      return emu::keys::del;
+      return keys::del;
     case 4:
     case 8:
-      return emu::keys::end;
+      return keys::end;
     case 5:
       return keys::page_up;
     case 6:
@@ -103,17 +103,17 @@ uint16_t tilde_key(int code) {
 uint16_t letter_key(char f) {
   switch (f) {
     case 'A':
-      return emu::keys::up;
+      return keys::up;
     case 'B':
-      return emu::keys::down;
+      return keys::down;
     case 'C':
-      return emu::keys::right;
+      return keys::right;
     case 'D':
-      return emu::keys::left;
+      return keys::left;
     case 'H':
-      return emu::keys::home;
+      return keys::home;
     case 'F':
-      return emu::keys::end;
+      return keys::end;
     case 'P':
     case 'Q':
     case 'R':
@@ -185,7 +185,7 @@ size_t input_decoder::parse(size_t at, bool timed_out, std::vector<input_event> 
 size_t input_decoder::parse_escape(size_t at, bool timed_out, std::vector<input_event> &out) {
   if (at + 1 >= buf_.size()) {
     if (!timed_out) return 0;
-    add_key(out, emu::keys::esc);
+    add_key(out, keys::esc);
     return 1;
   }
   char second = buf_[at + 1];
@@ -210,7 +210,7 @@ size_t input_decoder::parse_escape(size_t at, bool timed_out, std::vector<input_
         return 2;
       }
       // ESC before another control or ESC is the Esc key on its own.
-      add_key(out, emu::keys::esc);
+      add_key(out, keys::esc);
       return 1;
   }
   if (used != 0 || !timed_out) return used;
@@ -284,7 +284,7 @@ size_t input_decoder::parse_ss3(size_t at, std::vector<input_event> &out) {
   if (i >= n) return 0;
   char f = buf_[i];
   if (f < 0x40 || f > 0x7E) return i - at;
-  add_key(out, f == 'M' ? emu::keys::enter : letter_key(f));
+  add_key(out, f == 'M' ? keys::enter : letter_key(f));
   return i - at + 1;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 const uint8_t digit_row_first = 0x02;  // the 1 key
 const uint8_t digit_row_last = 0x0D;   // the = key
-const uint8_t space_scan = 0x39;
 
 uint8_t scan_of(char c) {
   return (uint8_t)(emu::ascii_key(c) >> 8);
@@ -17,9 +16,9 @@ uint8_t scan_of(char c) {
 }  // namespace
 
 uint16_t function_key(int n) {
-  if (n >= 1 && n <= 10) return (uint16_t)((0x3A + n) << 8);
-  if (n == 11 || n == 12) return (uint16_t)((0x85 + n - 11) << 8);
-  return 0;
+  static const bios_key f[12] = {keys::f1, keys::f2, keys::f3, keys::f4,  keys::f5,  keys::f6,
+                                 keys::f7, keys::f8, keys::f9, keys::f10, keys::f11, keys::f12};
+  return n >= 1 && n <= 12 ? f[n - 1] : 0;
 }
 
 uint16_t alt_key(char c) {
@@ -27,16 +26,16 @@ uint16_t alt_key(char c) {
   if (scan == 0) return 0;
   // With Alt the digit row has codes of its own, well above the others.
   if (scan >= digit_row_first && scan <= digit_row_last) return (uint16_t)((scan + 0x76) << 8);
-  if (scan == space_scan) return (uint16_t)((space_scan << 8) | ' ');
+  if (c == ' ') return keys::space;
   return (uint16_t)(scan << 8);
 }
 
 uint16_t control_key(uint8_t c) {
   switch (c) {
     case 0x00:
-      return 0x0300;  // Ctrl-2, the key with @ on it
+      return keys::ctrl_2;
     case 0x7F:
-      return emu::keys::backspace;
+      return keys::backspace;
     case '\b':
     case '\t':
     case '\r':

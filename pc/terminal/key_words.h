@@ -5,14 +5,9 @@
 
 #include <stdint.h>
 
-namespace term {
+#include "platform/keyboard.h"
 
-namespace keys {
-constexpr uint16_t page_up = 0x4900;
-constexpr uint16_t page_down = 0x5100;
-constexpr uint16_t insert = 0x5200;
-constexpr uint16_t shift_tab = 0x0F00;
-}  // namespace keys
+namespace term {
 
 uint16_t function_key(int n);  // F1-F12; 0 for any other n
 // Alt with the key that types `c`; 0 where a PC keyboard has no such key.

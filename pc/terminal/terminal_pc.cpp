@@ -53,8 +53,8 @@ const int least_rows = emu::rows - 2;
 // Alt-Q, Esc, q and Ctrl-C (should it come as a key) end the program
 // from the size message.
 bool is_way_out(uint16_t key) {
-  return key == emu::keys::alt_q || key == emu::keys::esc || key == 0x1071 || key == 0x1051 ||
-         key == 0x2E03;
+  return key == keys::alt_q || key == keys::esc || key == emu::ascii_key('q') ||
+         key == emu::ascii_key('Q') || key == keys::ctrl_c;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class editor_startup : public power_on_test {
  protected:
   startup_run run_with_alt_q() {
     emu::script s;
-    s.key(emu::keys::alt_q);
+    s.key(keys::alt_q);
     pc.set_input(&s);
     std::vector<char *> argv = {const_cast<char *>("huem"), nullptr};
     testing::internal::CaptureStderr();

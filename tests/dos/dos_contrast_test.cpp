@@ -43,7 +43,7 @@ TEST_F(dos_contrast, shows_every_pair_in_its_own_colours) {
                             .key_at(1, key_alt_c)
                             .snapshot_at(20)
                             .key_at(21, key_esc)
-                            .key_at(40, dos_key_alt_q));
+                            .key_at(40, keys::alt_q));
   ASSERT_TRUE(ran(run));
   const uint8_t *page = run.report.during;
   EXPECT_EQ(text_at(page, 0, 0, 49), "\xDA\xC4 Contrast of each FG (row) on each BG (column) ");
@@ -69,12 +69,12 @@ TEST_F(dos_contrast, takes_a_pair_by_key_and_by_click) {
   dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
                             .key_at(1, key_alt_c)
                             .key_at(10, key_up)
-                            .key_at(20, dos_key_enter)
+                            .key_at(20, keys::enter)
                             .key_at(30, key_alt_c)
                             .mouse_at(40, 12, 17, 1)
                             .mouse_at(42, 12, 17, 0)
                             .snapshot_at(60)
-                            .key_at(61, dos_key_alt_q));
+                            .key_at(61, keys::alt_q));
   ASSERT_TRUE(ran(run));
   const uint8_t *page = run.report.during;
   std::string figure = " Contrast " + host_figure(run.report.before, 15, 1) + ":1 ";

@@ -25,7 +25,7 @@ void ega_entry(int n, uint8_t *rgb) {
 }
 
 TEST_F(dos_editor, quitting_gives_the_user_everything_back) {
-  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({dos_key_alt_q}));
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({keys::alt_q}));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
   EXPECT_EQ(run.err, "");
@@ -36,7 +36,7 @@ TEST_F(dos_editor, quitting_gives_the_user_everything_back) {
 
 TEST_F(dos_editor, the_panic_reset_stays_in_the_dac) {
   dos_run run =
-      dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({dos_key_f10, dos_key_alt_q}));
+      dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({keys::f10, keys::alt_q}));
   ASSERT_TRUE(ran(run));
   expect_user_screen_back(run.report);
   for (int n = 0; n < 256; ++n) {
@@ -54,7 +54,7 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
                             .mouse_at(3, 7, 5, 0)
                             .mouse_at(5, 11, 5, 2)
                             .mouse_at(7, 11, 5, 0)
-                            .key_at(9, dos_key_alt_q));
+                            .key_at(9, keys::alt_q));
   ASSERT_TRUE(ran(run));
   const run_machine_state &before = run.report.before, &after = run.report.after;
   int entry = before.pal_regs[3];
@@ -70,7 +70,7 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
 }
 
 TEST_F(dos_editor, without_a_mouse_the_screen_comes_back) {
-  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_none).type({dos_key_alt_q}));
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_none).type({keys::alt_q}));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.err, dos_banner() + dos_text("Sorry, HUEM requires a mouse\n"));
   expect_user_screen_back(run.report);
@@ -81,7 +81,7 @@ TEST_F(dos_editor, without_a_mouse_the_screen_comes_back) {
 TEST(dos_ega, the_editor_does_not_start) {
   SKIP_WITHOUT_DOS();
   dos_machine ega("ega");
-  dos_run run = ega.run(dos_script("HUEM.COM", "", run_mouse_machine).type({dos_key_alt_q}));
+  dos_run run = ega.run(dos_script("HUEM.COM", "", run_mouse_machine).type({keys::alt_q}));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.err, dos_banner() + dos_text("Sorry, HUEM requires a VGA system\n"));
   expect_user_screen_back(run.report);
@@ -117,7 +117,7 @@ TEST(dos_messages, stay_on_the_screen_after_the_end) {
   for (const message_case &c : cases) {
     dos_machine dos(c.machine);
     dos_script script("HUEM.COM", "", c.mouse);
-    script.errors_on_screen().type({dos_key_alt_q});
+    script.errors_on_screen().type({keys::alt_q});
     if (c.starved) script.leave_free_kib(loadable_but_starved_kib());
     dos_run run = dos.run(script);
     ASSERT_TRUE(ran(run)) << c.what;
@@ -139,7 +139,7 @@ TEST(dos_messages, stay_on_the_screen_after_the_end) {
 TEST_F(dos_editor, other_video_modes_are_refused) {
   for (uint16_t mode : {0x01, 0x07}) {
     dos_run run = dos.run(
-        dos_script("HUEM.COM", "", run_mouse_machine).in_video_mode(mode).type({dos_key_alt_q}));
+        dos_script("HUEM.COM", "", run_mouse_machine).in_video_mode(mode).type({keys::alt_q}));
     ASSERT_TRUE(ran(run)) << "mode " << mode;
     EXPECT_EQ(run.report.exit_status, 1) << "mode " << mode;
     EXPECT_EQ(run.err, dos_banner() +
@@ -154,7 +154,7 @@ TEST_F(dos_editor, other_video_modes_are_refused) {
 // mouse with other than two buttons.
 TEST_F(dos_editor, a_driver_answering_bx_0_is_a_mouse) {
   dos_run run = dos.run(
-      dos_script("HUEM.COM", "", run_mouse_machine).after_command("MOUSE0").type({dos_key_alt_q}));
+      dos_script("HUEM.COM", "", run_mouse_machine).after_command("MOUSE0").type({keys::alt_q}));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
   EXPECT_EQ(run.err, "");
@@ -169,7 +169,7 @@ TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
                             .break_at(3)
                             .critical_error_at(4)
                             .break_at(5)
-                            .key_at(7, dos_key_alt_q));
+                            .key_at(7, keys::alt_q));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
   EXPECT_EQ(run.report.break_handler, run.report.program_psp) << "HUEM's own handler";
@@ -186,7 +186,7 @@ TEST_F(dos_editor, the_key_check_does_not_go_through_dos) {
   dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
                             .mouse_at(1, 7, 5, 1)
                             .mouse_at(3, 7, 5, 0)
-                            .key_at(5, dos_key_alt_q));
+                            .key_at(5, keys::alt_q));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
   EXPECT_GE(run.report.polls, 5);
@@ -200,11 +200,11 @@ TEST_F(dos_editor, loading_a_device_cannot_open_it) {
   for (std::string name : {"CON", "con.pal"}) {
     uint16_t after_name = (uint16_t)(2 + name.size());
     dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
-                              .key_at(1, dos_key_alt_l)
+                              .key_at(1, keys::alt_l)
                               .type_at(2, name)
-                              .key_at(after_name, dos_key_enter)
+                              .key_at(after_name, keys::enter)
                               .snapshot_at((uint16_t)(after_name + 100))
-                              .key_at((uint16_t)(after_name + 101), dos_key_alt_q));
+                              .key_at((uint16_t)(after_name + 101), keys::alt_q));
     ASSERT_TRUE(ran(run)) << name;
     EXPECT_EQ(message_field(run.report.during), "Can't open file") << name;
     EXPECT_TRUE(same_dac(run.report.before, run.report.after)) << name;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "support/temp_dir.h"
 #include "tests/dos/testbed/run_control.h"
 
@@ -85,14 +86,8 @@ class dos_machine {
   std::string machine_;
 };
 
-// Key words as the BIOS gives them: scan code high, character low.
-const uint16_t dos_key_alt_q = 0x1000;
-const uint16_t dos_key_alt_s = 0x1F00;
-const uint16_t dos_key_alt_h = 0x2300;
-const uint16_t dos_key_alt_l = 0x2600;
-const uint16_t dos_key_esc = 0x011B;
-const uint16_t dos_key_f10 = 0x4400;
-const uint16_t dos_key_enter = 0x1C0D;
+// Key words as the BIOS gives them (keys:: names the rest); a typed
+// character comes without its scan code.
 uint16_t dos_key_char(char c);
 
 #endif

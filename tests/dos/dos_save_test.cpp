@@ -18,11 +18,11 @@ namespace {
 dos_run save_as(const dos_machine &dos, const std::string &name) {
   uint16_t after_name = (uint16_t)(2 + name.size());
   return dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
-                     .key_at(1, dos_key_alt_s)
+                     .key_at(1, keys::alt_s)
                      .type_at(2, name)
-                     .key_at(after_name, dos_key_enter)
+                     .key_at(after_name, keys::enter)
                      .snapshot_at((uint16_t)(after_name + 200))
-                     .key_at((uint16_t)(after_name + 201), dos_key_alt_q));
+                     .key_at((uint16_t)(after_name + 201), keys::alt_q));
 }
 
 std::string message(const run_report &r) {

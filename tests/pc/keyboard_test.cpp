@@ -1,4 +1,5 @@
 #include "pc/emulated/bios_keys.h"
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -7,13 +8,13 @@ using keyboard = emu_test;
 
 TEST_F(keyboard, keys_come_out_in_order_and_status_follows_the_queue) {
   EXPECT_EQ(call(0x21, 0x0B00).ax, 0x0B00);
-  pc.push_key(emu::keys::alt_q);
+  pc.push_key(keys::alt_q);
   pc.push_key(emu::ascii_key('a'));
   EXPECT_EQ(call(0x21, 0x0B00).ax, 0x0BFF);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::alt_q);
-  pc.push_key(emu::keys::esc);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::alt_q);
+  pc.push_key(keys::esc);
   EXPECT_EQ(call(0x16, 0x0000).ax, 0x1E61);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::esc);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::esc);
   EXPECT_EQ(pc.keys_waiting(), 0u);
   EXPECT_EQ(reg_lo(call(0x21, 0x0B00).ax), 0);
   EXPECT_EQ(pc.faults(), 0u);
@@ -26,10 +27,10 @@ TEST_F(keyboard, reading_an_empty_queue_is_a_fault_not_a_hang) {
 
 TEST_F(keyboard, the_source_is_asked_before_each_answer) {
   probe_source source;
-  source.key_on_read = emu::keys::enter;
+  source.key_on_read = keys::enter;
   pc.set_input(&source);
   EXPECT_EQ(reg_lo(call(0x21, 0x0B00).ax), 0);
-  EXPECT_EQ(call(0x16, 0x0000).ax, emu::keys::enter);
+  EXPECT_EQ(call(0x16, 0x0000).ax, keys::enter);
   EXPECT_EQ(pc.faults(), 0u);
   const std::vector<emu::input_check> want = {emu::input_check::key_status,
                                               emu::input_check::key_read};
@@ -41,6 +42,11 @@ struct ascii_case {
   char c;
   uint16_t key;
 };
+
+void PrintTo(const ascii_case &k, std::ostream *os) {
+  bool alnum = case_name(std::string(1, k.c)) != "_";
+  *os << (alnum ? std::string("char_") + k.c : hex_name("code", (uint8_t)k.c));
+}
 
 class ascii_key : public ::testing::TestWithParam<ascii_case> {};
 
@@ -57,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ascii_case{'.', 0x342E}, ascii_case{'?', 0x353F}, ascii_case{'"', 0x2822},
                       ascii_case{'\\', 0x2B5C}, ascii_case{' ', 0x3920}, ascii_case{'\r', 0x1C0D},
                       ascii_case{'\t', 0x0F09}, ascii_case{'\b', 0x0E08},
-                      ascii_case{'\x1b', 0x011B}));
+                      ascii_case{'\x1b', 0x011B}),
+    printed_name());
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -20,6 +21,10 @@ struct dac_entry {
   uint8_t r, g, b;
 };
 
+void PrintTo(const dac_entry &e, std::ostream *os) {
+  *os << "entry_" << e.index;
+}
+
 class power_on_dac : public emu_test, public ::testing::WithParamInterface<dac_entry> {};
 
 TEST_P(power_on_dac, holds_the_ega_arrangement_then_black) {
@@ -35,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(entries, power_on_dac,
                                            dac_entry{7, 42, 42, 42}, dac_entry{9, 0, 0, 63},
                                            dac_entry{20, 42, 21, 0}, dac_entry{56, 21, 21, 21},
                                            dac_entry{63, 63, 63, 63}, dac_entry{64, 0, 0, 0},
-                                           dac_entry{255, 0, 0, 0}));
+                                           dac_entry{255, 0, 0, 0}),
+                         printed_name());
 
 TEST_F(machine_state, cell_writes_outside_the_page_are_faults) {
   pc_write_cell(3998, 0x1F41);

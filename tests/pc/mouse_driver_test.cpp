@@ -1,3 +1,4 @@
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -94,6 +95,10 @@ struct limits_case {
   int col, row;  // where the centred mouse ends up
 };
 
+void PrintTo(const limits_case &c, std::ostream *os) {
+  *os << (c.ax == 7 ? "columns_" : "rows_") << c.cx << "_" << c.dx;
+}
+
 class mouse_limits : public mouse_driver, public ::testing::WithParamInterface<limits_case> {};
 
 TEST_P(mouse_limits, are_ordered_and_clamp_the_position_at_once) {
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(cases, mouse_limits,
                                            limits_case{7, 400, 639, 400, 639, 50, 12},
                                            limits_case{7, 0, 639, 0, 639, 40, 12},
                                            limits_case{8, 24, 40, 24, 40, 40, 5},
-                                           limits_case{8, 199, 120, 120, 199, 40, 15}));
+                                           limits_case{8, 199, 120, 120, 199, 40, 15}),
+                         printed_name());
 
 TEST_F(mouse_driver, set_position_and_moves_stay_within_the_limits) {
   call(0x33, 7, 0, 16, 600);

@@ -1,6 +1,7 @@
 #include "pc/emulated/render.h"
 
 #include "pc/emulated/cp437.h"
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct glyph_case {
   uint8_t code;
   const char *utf8;
 };
+
+void PrintTo(const glyph_case &g, std::ostream *os) {
+  *os << hex_name("code", g.code);
+}
 
 class cp437_glyph : public emu_test, public ::testing::WithParamInterface<glyph_case> {};
 
@@ -27,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       glyph_case{0x82, "é"}, glyph_case{0xB1, "▒"}, glyph_case{0xB3, "│"},
                       glyph_case{0xC4, "─"}, glyph_case{0xDA, "┌"}, glyph_case{0xDB, "█"},
                       glyph_case{0xE1, "ß"}, glyph_case{0xF0, "≡"}, glyph_case{0xF9, "∙"},
-                      glyph_case{0xFA, "·"}, glyph_case{0xFE, "■"}, glyph_case{0xFF, "\u00A0"}));
+                      glyph_case{0xFA, "·"}, glyph_case{0xFE, "■"}, glyph_case{0xFF, "\u00A0"}),
+    printed_name());
 
 // Every code but 0 has a glyph of its own, so expected rows written with
 // look-alikes name exactly one code each.

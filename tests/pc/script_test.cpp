@@ -35,13 +35,13 @@ class script_timing : public emu_test {
 
 TEST_F(script_timing, key_and_press_with_one_stamp_arrive_in_the_same_pass) {
   emu::script s;
-  s.wait(2).key(emu::keys::enter).press_at(7, 5);
+  s.wait(2).key(keys::enter).press_at(7, 5);
   std::vector<pass> seen = run(s, 3);
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(seen[k].key, 0) << k;
     EXPECT_EQ(seen[k].buttons, 0) << k;
   }
-  EXPECT_EQ(seen[2].key, emu::keys::enter);
+  EXPECT_EQ(seen[2].key, keys::enter);
   EXPECT_EQ(seen[2].buttons, 1);
   EXPECT_EQ(seen[2].col, 7);
   EXPECT_EQ(seen[2].row, 5);
@@ -73,7 +73,7 @@ TEST_F(script_timing, a_step_runs_in_order_with_the_input_of_its_time) {
   emu::script s;
   std::vector<unsigned> ran_at;
   auto note = [&] { ran_at.push_back(pc.polls() * 10 + (unsigned)pc.keys_waiting()); };
-  s.call(note).wait(2).key(emu::keys::tab).call(note).key(emu::keys::tab);
+  s.call(note).wait(2).key(keys::tab).call(note).key(keys::tab);
   pc.set_input(&s);
   for (int k = 0; k < 3; ++k) call(0x33, 3);
   EXPECT_EQ(ran_at, (std::vector<unsigned>{0, 21}));
@@ -90,13 +90,13 @@ TEST_F(script_timing, keys_types_one_key_per_character) {
 
 TEST_F(script_timing, a_runaway_loop_is_asked_to_quit_and_marked_overrun) {
   emu::script s;
-  s.press_at(1, 1).wait(1000).key(emu::keys::enter);
+  s.press_at(1, 1).wait(1000).key(keys::enter);
   s.set_poll_limit(5);
   std::vector<pass> seen = run(s, 9);
   for (int k = 0; k <= 5; ++k) EXPECT_EQ(seen[k].key, 0) << k;
   EXPECT_EQ(seen[5].buttons, 1);
   EXPECT_EQ(seen[6].buttons, 0);
-  const uint16_t want[] = {emu::keys::esc, emu::keys::alt_q, emu::keys::esc};
+  const uint16_t want[] = {keys::esc, keys::alt_q, keys::esc};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(seen[6 + k].key, want[k]) << k;
   EXPECT_TRUE(s.overran());
   EXPECT_FALSE(s.finished());

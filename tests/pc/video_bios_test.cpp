@@ -1,5 +1,6 @@
 #include <string.h>
 
+#include "support/case_names.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -56,16 +57,23 @@ TEST_F(video_bios, dac_blocks_round_trip) {
 }
 
 struct page_state_case {
-  bool vga;
+  const char *name;
+  bool vga, colour;
   uint16_t ax, bx;
 };
+
+void PrintTo(const page_state_case &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class colour_page_state : public emu_test, public ::testing::WithParamInterface<page_state_case> {};
 
 // An adapter older than the VGA does not know the display combination
-// code and leaves every register as it came.
+// code and leaves every register as it came; a VGA names its display,
+// colour or monochrome, and no second one.
 TEST_P(colour_page_state, only_a_vga_tells_its_display) {
   pc.set_vga_present(GetParam().vga);
+  pc.set_colour_display(GetParam().colour);
   pc_regs r = call(0x10, 0x1A00, 0x1234, 0x5678, 0x9ABC);
   EXPECT_EQ(r.ax, GetParam().ax);
   EXPECT_EQ(r.bx, GetParam().bx);
@@ -74,8 +82,11 @@ TEST_P(colour_page_state, only_a_vga_tells_its_display) {
 }
 
 INSTANTIATE_TEST_SUITE_P(adapters, colour_page_state,
-                         ::testing::Values(page_state_case{true, 0x1A1A, 0x0008},
-                                           page_state_case{false, 0x1A00, 0x1234}));
+                         ::testing::Values(page_state_case{"vga", true, true, 0x1A1A, 0x0008},
+                                           page_state_case{"vga_monochrome", true, false, 0x1A1A,
+                                                           0x0007},
+                                           page_state_case{"older", false, true, 0x1A00, 0x1234}),
+                         printed_name());
 
 TEST_F(video_bios, other_services_change_nothing) {
   pc_regs r = call(0x10, 0x0E41, 0x0007, 0x1111, 0x2222);  // teletype output

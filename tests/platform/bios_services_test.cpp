@@ -38,16 +38,30 @@ TEST_F(bios_services, vga_test_follows_the_adapter) {
 
 TEST_F(bios_services, read_key_never_waits_and_folds_extended_keys) {
   EXPECT_EQ(read_key(), 0);
-  pc.push_key(emu::keys::alt_q);
-  pc.push_key(emu::keys::f10);
+  pc.push_key(keys::alt_q);
+  pc.push_key(keys::f10);
   pc.push_key(emu::ascii_key('a'));
-  pc.push_key(emu::keys::esc);
+  pc.push_key(keys::esc);
   EXPECT_EQ(read_key(), key_alt_q);
   EXPECT_EQ(read_key(), key_f10);
   EXPECT_EQ(read_key(), 'a');
   EXPECT_EQ(read_key(), 27);
   EXPECT_EQ(read_key(), 0);
   EXPECT_EQ(pc.faults(), 0u);
+}
+
+// The editor's key table is written in these codes: the character, or
+// 256 + the scan code for a key without one.
+TEST(key_codes, fold_a_bios_word_to_its_character_or_scan_code) {
+  const struct {
+    bios_key word;
+    key_code code;
+  } cases[] = {{keys::alt_q, 272}, {keys::alt_s, 287},   {keys::alt_h, 291}, {keys::alt_l, 294},
+               {keys::alt_p, 281}, {keys::alt_c, 302},   {keys::f10, 324},   {keys::up, 328},
+               {keys::left, 331},  {keys::right, 333},   {keys::down, 336},  {keys::esc, 27},
+               {keys::enter, 13},  {keys::backspace, 8}, {keys::ctrl_z, 26}, {keys::shift_tab, 271},
+               {0x1E61, 'a'},      {0x0081, 0x81}};
+  for (const auto &k : cases) EXPECT_EQ(key_code_of(k.word), k.code) << std::hex << k.word;
 }
 
 TEST_F(bios_services, mouse_reset_checks_the_vector_before_calling) {

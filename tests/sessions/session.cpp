@@ -62,12 +62,36 @@ uint16_t user_cell(int k) {
 }
 
 const std::map<std::string, uint16_t> named_keys = {
-    {"alt-q", emu::keys::alt_q}, {"alt-s", emu::keys::alt_s}, {"alt-h", emu::keys::alt_h},
-    {"alt-l", emu::keys::alt_l}, {"alt-c", emu::keys::alt_c}, {"f10", emu::keys::f10},
-    {"esc", emu::keys::esc},     {"enter", emu::keys::enter}, {"backspace", emu::keys::backspace},
-    {"tab", emu::keys::tab},     {"left", emu::keys::left},   {"right", emu::keys::right},
-    {"up", emu::keys::up},       {"down", emu::keys::down},   {"home", emu::keys::home},
-    {"end", emu::keys::end},     {"del", emu::keys::del},     {"alt-p", emu::keys::alt_p},
+    {"alt-q", keys::alt_q},
+    {"alt-s", keys::alt_s},
+    {"alt-h", keys::alt_h},
+    {"alt-l", keys::alt_l},
+    {"alt-c", keys::alt_c},
+    {"alt-p", keys::alt_p},
+    {"f1", keys::f1},
+    {"f2", keys::f2},
+    {"f3", keys::f3},
+    {"f10", keys::f10},
+    {"esc", keys::esc},
+    {"enter", keys::enter},
+    {"backspace", keys::backspace},
+    {"tab", keys::tab},
+    {"shift-tab", keys::shift_tab},
+    {"space", keys::space},
+    {"left", keys::left},
+    {"right", keys::right},
+    {"up", keys::up},
+    {"down", keys::down},
+    {"home", keys::home},
+    {"end", keys::end},
+    {"pgup", keys::page_up},
+    {"pgdn", keys::page_down},
+    {"ins", keys::insert},
+    {"del", keys::del},
+    {"keypad-plus", keys::keypad_plus},
+    {"keypad-minus", keys::keypad_minus},
+    {"ctrl-y", keys::ctrl_y},
+    {"ctrl-z", keys::ctrl_z},
 };
 
 const std::map<std::string, uint16_t *> state_words = {
@@ -194,6 +218,12 @@ class session {
     const std::string &what = t.size() > 1 ? t[1] : "";
     if (what == "no-vga") {
       pc.set_vga_present(false);
+    } else if (what == "monochrome") {
+      // A VGA on a monochrome display, in mode 7 as its BIOS starts it.
+      pc.set_colour_display(false);
+      pc.set_low_byte(0x449, 7);
+    } else if (what == "video-mode") {
+      pc.set_low_byte(0x449, (uint8_t)num(t, 2));
     } else if (what == "no-mouse") {
       pc.set_mouse_installed(false);
     } else if (what == "palette-register") {
@@ -317,94 +347,151 @@ class session {
     }
   }
 
+  // The checks a case can name, each with the line it reads; a checker
+  // fails the line with what it found instead.
+  using checker = void (*)(session &s, int line, const tokens &t);
+  static const std::map<std::string, checker> &checkers() {
+    static const std::map<std::string, checker> table = {
+        {"row",
+         [](session &s, int line, const tokens &t) {  // row N "text"
+           s.check_row(line, s.num(t, 1), t[2]);
+         }},
+        {"cell",
+         [](session &s, int line, const tokens &t) {  // cell C R "ch" [AA]
+           s.check_cell(line, s.num(t, 1), s.num(t, 2), t[3], t.size() > 4 ? t[4] : "-");
+         }},
+        {"text",
+         [](session &s, int line, const tokens &t) {  // text C R "..." [AA]
+           std::string want = emu::utf8_to_cp437(t[3]);
+           for (size_t k = 0; k < want.size(); ++k) {
+             std::string one = emu::cp437_to_utf8(want.substr(k, 1));
+             s.check_cell(line, s.num(t, 1) + (int)k, s.num(t, 2), one, t.size() > 4 ? t[4] : "-");
+           }
+         }},
+        {"attrs",
+         [](session &s, int line, const tokens &t) {  // attrs C1 R1 C2 R2 AA
+           emu::machine &pc = emu::the_pc();
+           int bad = 0;
+           for (int r = s.num(t, 2); r <= s.num(t, 4); ++r)
+             for (int c = s.num(t, 1); c <= s.num(t, 3); ++c)
+               if (pc.attr_at(c, r) != s.hex(t[5]) && bad++ < 3)
+                 s.check_cell(line, c, r, "-", t[5]);
+         }},
+        {"dac",
+         [](session &s, int line, const tokens &t) {  // dac N R G B
+           s.check_entry(line, "DAC", emu::the_pc().dac(), t);
+         }},
+        {"work_dac",
+         [](session &s, int line, const tokens &t) {  // work_dac N R G B
+           s.check_entry(line, "work_dac", work_dac, t);
+         }},
+        {"dac-table",
+         [](session &s, int line, const tokens &t) {  // both the hardware's and the editor's
+           uint8_t expected[dac_bytes];
+           if (!named_table(t[1], expected))
+             s.fail(line, "unknown table " + t[1]);
+           else if (memcmp(emu::the_pc().dac(), expected, dac_bytes) != 0 ||
+                    memcmp(work_dac, expected, dac_bytes) != 0)
+             s.fail(line, "the DAC does not hold the " + t[1] + " table");
+         }},
+        {"file", [](session &s, int line, const tokens &t) { s.check_file(line, t); }},
+        {"hsi",
+         [](session &s, int line, const tokens &t) {  // hsi A hue saturation intensity
+           const hsi_entry &e = hsi_table[s.num(t, 1)];
+           if (e.hue != s.num(t, 2) || e.saturation != s.num(t, 3) || e.intensity != s.num(t, 4))
+             s.fail(line, "hsi of " + t[1] + " is hue " + std::to_string(e.hue) + " sat " +
+                              std::to_string(e.saturation) + " int " + std::to_string(e.intensity));
+         }},
+        {"state",
+         [](session &s, int line, const tokens &t) {  // state NAME VALUE
+           auto word = state_words.find(t[1]);
+           if (word == state_words.end())
+             s.fail(line, "unknown state " + t[1]);
+           else if (*word->second != s.num(t, 2))
+             s.fail(line, t[1] + " is " + std::to_string(*word->second));
+         }},
+        {"mouse",
+         [](session &s, int line, const tokens &t) {  // mouse shown|hidden
+           if (emu::the_pc().mouse_cursor_shown() != (t[1] == "shown"))
+             s.fail(line, "mouse cursor is not " + t[1]);
+         }},
+        {"mouse-at",
+         [](session &s, int line, const tokens &t) {  // mouse-at C R
+           emu::machine &pc = emu::the_pc();
+           if (pc.mouse_col() != s.num(t, 1) || pc.mouse_row() != s.num(t, 2))
+             s.fail(line, "mouse at " + std::to_string(pc.mouse_col()) + "," +
+                              std::to_string(pc.mouse_row()));
+         }},
+        {"cursor",
+         [](session &s, int line, const tokens &t) {  // cursor C R START END
+           emu::machine &pc = emu::the_pc();
+           if (pc.cursor_col() != s.num(t, 1) || pc.cursor_row() != s.num(t, 2) ||
+               pc.cursor_start() != s.num(t, 3) || pc.cursor_end() != s.num(t, 4))
+             s.fail(line, "cursor at " + std::to_string(pc.cursor_col()) + "," +
+                              std::to_string(pc.cursor_row()) + " shape " +
+                              std::to_string(pc.cursor_start()) + "-" +
+                              std::to_string(pc.cursor_end()));
+         }},
+        {"user-screen",
+         [](session &s, int line, const tokens &) {
+           int bad = 0;
+           for (int k = 0; k < 2000; ++k)
+             if (emu::the_pc().read_cell((uint16_t)(2 * k)) != user_cell(k) && bad++ < 3)
+               s.fail(line, "user's cell " + std::to_string(k % 80) + "," + std::to_string(k / 80) +
+                                " not restored");
+         }},
+        {"dac-unchanged",
+         [](session &s, int line, const tokens &) {  // the power-on DAC, or the set-up's
+           if (memcmp(emu::the_pc().dac(), s.start_dac_, sizeof s.start_dac_) != 0)
+             s.fail(line, "the DAC changed");
+         }},
+        {"no-calls",
+         [](session &s, int line, const tokens &t) {  // no-calls INT: none in the log
+           int number = s.hex(t[1]);
+           for (auto &c : emu::the_pc().calls())
+             if (c.number == number) {
+               s.fail(line, "interrupt " + t[1] + " was called");
+               break;
+             }
+         }},
+        {"dump",
+         [](session &, int, const tokens &) {  // prints the screen, for writing a new case
+           emu::machine &pc = emu::the_pc();
+           for (int r = 0; r < 25; ++r)
+             printf("%2d %s  %s\n", r, emu::render_row(pc, r).c_str(),
+                    emu::render_attrs(pc, r).c_str());
+         }},
+        {"status",
+         [](session &s, int line, const tokens &t) {  // status N, after exit
+           if (s.status_ != s.num(t, 1)) s.fail(line, "exit status " + std::to_string(s.status_));
+         }},
+        {"stderr",
+         [](session &s, int line, const tokens &t) {  // stderr "text", after exit
+           if (s.stderr_ != t[1]) s.fail(line, "error stream was |" + s.stderr_ + "|");
+         }},
+        {"faults",
+         [](session &s, int line, const tokens &t) {  // faults N
+           if ((int)emu::the_pc().faults() != s.num(t, 1))
+             s.fail(line, std::to_string(emu::the_pc().faults()) + " machine faults");
+         }},
+    };
+    return table;
+  }
+
   void check(int line, const tokens &t) {
-    emu::machine &pc = emu::the_pc();
-    const std::string &w = t[0];
-    if (w == "row") {
-      check_row(line, num(t, 1), t[2]);
-    } else if (w == "cell") {
-      check_cell(line, num(t, 1), num(t, 2), t[3], t.size() > 4 ? t[4] : "-");
-    } else if (w == "text") {  // text C R "..." [attr]: cells from (C, R)
-      std::string want = emu::utf8_to_cp437(t[3]);
-      for (size_t k = 0; k < want.size(); ++k) {
-        std::string one = emu::cp437_to_utf8(want.substr(k, 1));
-        check_cell(line, num(t, 1) + (int)k, num(t, 2), one, t.size() > 4 ? t[4] : "-");
-      }
-    } else if (w == "attrs") {  // attrs C1 R1 C2 R2 AA: the whole rectangle
-      int bad = 0;
-      for (int r = num(t, 2); r <= num(t, 4); ++r)
-        for (int c = num(t, 1); c <= num(t, 3); ++c)
-          if (pc.attr_at(c, r) != hex(t[5]) && bad++ < 3) check_cell(line, c, r, "-", t[5]);
-    } else if (w == "dac") {
-      const uint8_t *e = pc.dac() + 3 * num(t, 1);
-      if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
-        fail(line, "DAC entry " + t[1] + " is " + std::to_string(e[0]) + " " +
-                       std::to_string(e[1]) + " " + std::to_string(e[2]));
-    } else if (w == "work_dac") {
-      const uint8_t *e = work_dac + 3 * num(t, 1);
-      if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
-        fail(line, "work_dac entry " + t[1] + " is " + std::to_string(e[0]) + " " +
-                       std::to_string(e[1]) + " " + std::to_string(e[2]));
-    } else if (w == "dac-table") {  // both the hardware's and the editor's
-      uint8_t table[dac_bytes];
-      if (!named_table(t[1], table))
-        fail(line, "unknown table " + t[1]);
-      else if (memcmp(pc.dac(), table, dac_bytes) != 0 || memcmp(work_dac, table, dac_bytes) != 0)
-        fail(line, "the DAC does not hold the " + t[1] + " table");
-    } else if (w == "file") {
-      check_file(line, t);
-    } else if (w == "hsi") {  // hsi A hue saturation intensity
-      const hsi_entry &e = hsi_table[num(t, 1)];
-      if (e.hue != num(t, 2) || e.saturation != num(t, 3) || e.intensity != num(t, 4))
-        fail(line, "hsi of " + t[1] + " is hue " + std::to_string(e.hue) + " sat " +
-                       std::to_string(e.saturation) + " int " + std::to_string(e.intensity));
-    } else if (w == "state") {
-      auto s = state_words.find(t[1]);
-      if (s == state_words.end())
-        fail(line, "unknown state " + t[1]);
-      else if (*s->second != num(t, 2))
-        fail(line, t[1] + " is " + std::to_string(*s->second));
-    } else if (w == "mouse") {
-      bool want_shown = t[1] == "shown";
-      if (pc.mouse_cursor_shown() != want_shown) fail(line, "mouse cursor is not " + t[1]);
-    } else if (w == "mouse-at") {
-      if (pc.mouse_col() != num(t, 1) || pc.mouse_row() != num(t, 2))
-        fail(line,
-             "mouse at " + std::to_string(pc.mouse_col()) + "," + std::to_string(pc.mouse_row()));
-    } else if (w == "cursor") {
-      if (pc.cursor_col() != num(t, 1) || pc.cursor_row() != num(t, 2) ||
-          pc.cursor_start() != num(t, 3) || pc.cursor_end() != num(t, 4))
-        fail(line, "cursor at " + std::to_string(pc.cursor_col()) + "," +
-                       std::to_string(pc.cursor_row()) + " shape " +
-                       std::to_string(pc.cursor_start()) + "-" + std::to_string(pc.cursor_end()));
-    } else if (w == "user-screen") {
-      int bad = 0;
-      for (int k = 0; k < 2000; ++k)
-        if (pc.read_cell((uint16_t)(2 * k)) != user_cell(k) && bad++ < 3)
-          fail(line, "user's cell " + std::to_string(k % 80) + "," + std::to_string(k / 80) +
-                         " not restored");
-    } else if (w == "dac-unchanged") {  // the power-on DAC, or the set-up's
-      if (memcmp(pc.dac(), start_dac_, sizeof start_dac_) != 0) fail(line, "the DAC changed");
-    } else if (w == "no-calls") {  // no-calls INT: none of that interrupt in the log
-      int number = hex(t[1]);
-      for (auto &c : pc.calls())
-        if (c.number == number) {
-          fail(line, "interrupt " + t[1] + " was called");
-          break;
-        }
-    } else if (w == "dump") {  // prints the screen, for writing a new case
-      for (int r = 0; r < 25; ++r)
-        printf("%2d %s  %s\n", r, emu::render_row(pc, r).c_str(), emu::render_attrs(pc, r).c_str());
-    } else if (w == "status") {
-      if (status_ != num(t, 1)) fail(line, "exit status " + std::to_string(status_));
-    } else if (w == "stderr") {
-      if (stderr_ != t[1]) fail(line, "error stream was |" + stderr_ + "|");
-    } else if (w == "faults") {
-      if ((int)pc.faults() != num(t, 1))
-        fail(line, std::to_string(pc.faults()) + " machine faults");
-    } else {
-      fail(line, "unknown line " + w);
-    }
+    auto c = checkers().find(t[0]);
+    if (c == checkers().end())
+      fail(line, "unknown line " + t[0]);
+    else
+      c->second(*this, line, t);
+  }
+
+  // NAME N R G B: entry N of `levels`, a DAC table.
+  void check_entry(int line, const std::string &what, const uint8_t *levels, const tokens &t) {
+    const uint8_t *e = levels + 3 * num(t, 1);
+    if (e[0] != num(t, 2) || e[1] != num(t, 3) || e[2] != num(t, 4))
+      fail(line, what + " entry " + t[1] + " is " + std::to_string(e[0]) + " " +
+                     std::to_string(e[1]) + " " + std::to_string(e[2]));
   }
 
   std::string path_;

@@ -15,10 +15,9 @@ const size_t bios_queue = 15;
 const unsigned closing_limit = 10000;
 
 const uint16_t named_keys[] = {
-    emu::keys::alt_s, emu::keys::alt_h, emu::keys::alt_l,     emu::keys::f10,
-    emu::keys::esc,   emu::keys::enter, emu::keys::backspace, emu::keys::tab,
-    emu::keys::left,  emu::keys::right, emu::keys::up,        emu::keys::down,
-    emu::keys::home,  emu::keys::end,   emu::keys::del,       emu::keys::alt_c,
+    keys::alt_s,     keys::alt_h, keys::alt_l, keys::f10,   keys::esc, keys::enter,
+    keys::backspace, keys::tab,   keys::left,  keys::right, keys::up,  keys::down,
+    keys::home,      keys::end,   keys::del,   keys::alt_c,
 };
 
 // The columns of the attribute table's buttons (and the step field on the
@@ -146,8 +145,8 @@ void random_user::close_up(emu::machine &pc) {
   pc.set_buttons(0);
   if (pc.keys_waiting() != 0 || pc.polls() < last_offer_ + 2) return;
   last_offer_ = pc.polls();
-  pc.push_key(emu::keys::esc);
-  pc.push_key(emu::keys::alt_q);
+  pc.push_key(keys::esc);
+  pc.push_key(keys::alt_q);
 }
 
 void random_user::plan() {
@@ -171,7 +170,7 @@ void random_user::plan() {
   else if (r < 870)
     plan_help();
   else if (r < 890)
-    key(emu::keys::f10);
+    key(keys::f10);
   else if (r < 891)
     plan_quit();
   else
@@ -219,7 +218,7 @@ void random_user::plan_wheel() {
 
 void random_user::plan_file_dialog(bool load) {
   if (rng_.percent(60))
-    key(load ? emu::keys::alt_l : emu::keys::alt_s);
+    key(load ? keys::alt_l : keys::alt_s);
   else
     click(load ? rng_.between(43, 48) : rng_.between(55, 60), 6);
   wait(1);
@@ -231,51 +230,51 @@ void random_user::plan_file_dialog(bool load) {
 // Typed into and then abandoned, or emptied and confirmed; keys without a
 // character and control keys other than Enter among the text.
 void random_user::plan_garbage_dialog() {
-  const uint16_t others[] = {emu::keys::tab,  emu::keys::left,  emu::keys::right, emu::keys::up,
-                             emu::keys::down, emu::keys::home,  emu::keys::end,   emu::keys::del,
-                             emu::keys::f10,  emu::keys::alt_s, emu::keys::alt_l, 0x0001};
-  key(rng_.percent(50) ? emu::keys::alt_l : emu::keys::alt_s);
+  const uint16_t others[] = {keys::tab,  keys::left,  keys::right, keys::up,
+                             keys::down, keys::home,  keys::end,   keys::del,
+                             keys::f10,  keys::alt_s, keys::alt_l, 0x0001};
+  key(rng_.percent(50) ? keys::alt_l : keys::alt_s);
   wait(1);
   for (int k = rng_.between(0, 80); k > 0; --k) {
     unsigned r = rng_.below(10);
     if (r < 6)
       key(key_for(no_slash((uint8_t)rng_.between(32, 255))));
     else if (r < 8)
-      key(emu::keys::backspace);
+      key(keys::backspace);
     else
       key(rng_.pick(others));
     if (rng_.percent(30)) wait(1);
   }
   unsigned r = rng_.below(3);
   if (r == 0) {
-    key(emu::keys::esc);
+    key(keys::esc);
   } else if (r == 1) {
     click(rng_.between(43, 56), 14);  // Cancel
   } else {
     for (int k = 0; k < 70; ++k) {
-      key(emu::keys::backspace);
+      key(keys::backspace);
       wait(1);
     }
-    key(emu::keys::enter);
+    key(keys::enter);
   }
 }
 
 // Opened by key or button, closed by a key (used up there) or a click.
 void random_user::plan_help() {
   if (rng_.percent(50))
-    key(emu::keys::alt_h);
+    key(keys::alt_h);
   else
     click(rng_.between(55, 60), 5);
   wait(rng_.between(1, 4));
   if (rng_.percent(60))
-    key(rng_.percent(20) ? emu::keys::alt_q : rng_.pick(named_keys));
+    key(rng_.percent(20) ? keys::alt_q : rng_.pick(named_keys));
   else
     click(rng_.between(0, 79), rng_.between(0, 24));
 }
 
 void random_user::plan_quit() {
   if (rng_.percent(50))
-    key(emu::keys::alt_q);
+    key(keys::alt_q);
   else
     click(rng_.between(67, 72), 6);
 }
@@ -284,21 +283,21 @@ void random_user::finish_dialog() {
   wait(1);
   unsigned r = rng_.below(10);
   if (r < 5) {
-    key(emu::keys::enter);
+    key(keys::enter);
   } else if (r < 7) {
     click(rng_.between(23, 36), 14);  // OK
   } else if (r < 8) {
-    key(emu::keys::esc);
+    key(keys::esc);
   } else if (r < 9) {
     click(rng_.between(43, 56), 14);  // Cancel
   } else {
     click(rng_.between(0, 79), rng_.between(0, 24));  // anywhere: the box stays, or closes
-    key(emu::keys::enter);
+    key(keys::enter);
   }
 }
 
-void random_user::key(uint16_t bios_key) {
-  queue_.push_back({t_, action::key, bios_key, 0, 0, false});
+void random_user::key(uint16_t word) {
+  queue_.push_back({t_, action::key, word, 0, 0, false});
 }
 
 // Mostly one key a poll, sometimes a few at once, as a fast typist.

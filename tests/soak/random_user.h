@@ -57,7 +57,7 @@ class random_user : public emu::input_source {
   void plan_quit();
 
   // Builders: each stamps its event with the planning time t_.
-  void key(uint16_t bios_key);
+  void key(uint16_t word);
   void type(const std::string &text);
   void wait(unsigned polls);
   void move(int col, int row);

@@ -9,6 +9,7 @@
 
 #include "pc/emulated/cp437.h"
 #include "pc/terminal/colour_conventions.h"
+#include "support/case_names.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
 
@@ -92,9 +93,14 @@ const drawing_caps everything = {true, true, true, true};
 const drawing_caps tmux_like = {true, true, true, false};
 
 struct frame_kind {
+  const char *name;
   colour_mode mode;
   drawing_caps caps;
 };
+
+void PrintTo(const frame_kind &k, std::ostream *os) {
+  *os << k.name;
+}
 
 class frame_modes : public frame_test, public ::testing::WithParamInterface<frame_kind> {};
 
@@ -140,16 +146,18 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(colours_and_terminals, frame_modes,
-                         ::testing::Values(frame_kind{colour_mode::indexed, {}},
-                                           frame_kind{colour_mode::direct, {}},
-                                           frame_kind{colour_mode::cube, {}},
-                                           frame_kind{colour_mode::indexed, erasing},
-                                           frame_kind{colour_mode::indexed, repeating},
-                                           frame_kind{colour_mode::indexed, everything},
-                                           frame_kind{colour_mode::direct, everything},
-                                           frame_kind{colour_mode::cube, everything},
-                                           frame_kind{colour_mode::indexed, tmux_like}));
+INSTANTIATE_TEST_SUITE_P(
+    colours_and_terminals, frame_modes,
+    ::testing::Values(frame_kind{"indexed", colour_mode::indexed, {}},
+                      frame_kind{"direct", colour_mode::direct, {}},
+                      frame_kind{"cube", colour_mode::cube, {}},
+                      frame_kind{"indexed_erasing", colour_mode::indexed, erasing},
+                      frame_kind{"indexed_repeating", colour_mode::indexed, repeating},
+                      frame_kind{"indexed_everything", colour_mode::indexed, everything},
+                      frame_kind{"direct_everything", colour_mode::direct, everything},
+                      frame_kind{"cube_everything", colour_mode::cube, everything},
+                      frame_kind{"indexed_tmux_like", colour_mode::indexed, tmux_like}),
+    printed_name());
 
 TEST_F(frame_test, first_frame_clears_the_screen_and_draws_every_cell) {
   frame_encoder encoder(colour_mode::indexed, utf8_glyphs);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "pc/emulated/bios_keys.h"
+#include "platform/keyboard.h"
 #include "tests/terminal/decoder_events.h"
 
 namespace term {
@@ -32,15 +32,13 @@ void PrintTo(const decode_case &c, std::ostream *os) {
   *os << c.name;
 }
 
-const uint16_t alt_q = 0x1000, alt_s = 0x1F00, alt_h = 0x2300, alt_l = 0x2600, f10 = 0x4400;
-
 const decode_case cases[] = {
     // Alt with a letter comes as an ESC prefix, either case of the letter.
-    {"alt_q_prefix", "\x1bq", {key(alt_q)}},
-    {"alt_s_prefix_shifted", "\x1bS", {key(alt_s)}},
-    {"alt_h_prefix", "\x1bh", {key(alt_h)}},
-    {"alt_l_prefix", "\x1bl", {key(alt_l)}},
-    {"alt_p_prefix", "\x1bp", {key(0x1900)}},
+    {"alt_q_prefix", "\x1bq", {key(keys::alt_q)}},
+    {"alt_s_prefix_shifted", "\x1bS", {key(keys::alt_s)}},
+    {"alt_h_prefix", "\x1bh", {key(keys::alt_h)}},
+    {"alt_l_prefix", "\x1bl", {key(keys::alt_l)}},
+    {"alt_p_prefix", "\x1bp", {key(keys::alt_p)}},
     // The letters that are Alt keys with the eighth bit set (U+0080 + the
     // letter) are letters: n with tilde, o acute, E grave, i grave, and
     // the rest of those code page 437 has.
@@ -52,42 +50,47 @@ const decode_case cases[] = {
      "1",
      {key(0x7800)}},
     // Function keys as xterm, the VT220 and the Linux console send them.
-    {"f1_ss3", "\x1bOP", {key(0x3B00)}},
-    {"f4_ss3", "\x1bOS", {key(0x3E00)}},
-    {"f1_modified", "\x1b[1;2P", {key(0x3B00)}},
-    {"f1_linux", "\x1b[[A", {key(0x3B00)}},
-    {"f5_linux", "\x1b[[E", {key(0x3F00)}},
-    {"f5_tilde", "\x1b[15~", {key(0x3F00)}},
-    {"f6_tilde", "\x1b[17~", {key(0x4000)}},
-    {"f10_tilde", "\x1b[21~", {key(f10)}},
-    {"f10_with_ctrl", "\x1b[21;5~", {key(f10)}},
-    {"f11_tilde", "\x1b[23~", {key(0x8500)}},
-    {"f12_tilde", "\x1b[24~", {key(0x8600)}},
+    {"f1_ss3", "\x1bOP", {key(keys::f1)}},
+    {"f2_ss3", "\x1bOQ", {key(keys::f2)}},
+    {"f3_ss3", "\x1bOR", {key(keys::f3)}},
+    {"f4_ss3", "\x1bOS", {key(keys::f4)}},
+    {"f1_modified", "\x1b[1;2P", {key(keys::f1)}},
+    {"f1_linux", "\x1b[[A", {key(keys::f1)}},
+    {"f5_linux", "\x1b[[E", {key(keys::f5)}},
+    {"f5_tilde", "\x1b[15~", {key(keys::f5)}},
+    {"f6_tilde", "\x1b[17~", {key(keys::f6)}},
+    {"f10_tilde", "\x1b[21~", {key(keys::f10)}},
+    {"f10_with_ctrl", "\x1b[21;5~", {key(keys::f10)}},
+    {"f11_tilde", "\x1b[23~", {key(keys::f11)}},
+    {"f12_tilde", "\x1b[24~", {key(keys::f12)}},
     // Arrows and the editing keys.
-    {"up_csi", "\x1b[A", {key(emu::keys::up)}},
-    {"left_ss3", "\x1bOD", {key(emu::keys::left)}},
-    {"right_with_ctrl", "\x1b[1;5C", {key(emu::keys::right)}},
-    {"down_csi", "\x1b[B", {key(emu::keys::down)}},
-    {"home_csi", "\x1b[H", {key(emu::keys::home)}},
-    {"home_tilde", "\x1b[1~", {key(emu::keys::home)}},
-    {"end_ss3", "\x1bOF", {key(emu::keys::end)}},
-    {"end_tilde", "\x1b[4~", {key(emu::keys::end)}},
-    {"insert", "\x1b[2~", {key(0x5200)}},
-    {"delete", "\x1b[3~", {key(emu::keys::del)}},
-    {"page_up", "\x1b[5~", {key(0x4900)}},
-    {"page_down", "\x1b[6~", {key(0x5100)}},
-    {"shift_tab", "\x1b[Z", {key(0x0F00)}},
+    {"up_csi", "\x1b[A", {key(keys::up)}},
+    {"left_ss3", "\x1bOD", {key(keys::left)}},
+    {"right_with_ctrl", "\x1b[1;5C", {key(keys::right)}},
+    {"down_csi", "\x1b[B", {key(keys::down)}},
+    {"home_csi", "\x1b[H", {key(keys::home)}},
+    {"home_tilde", "\x1b[1~", {key(keys::home)}},
+    {"end_ss3", "\x1bOF", {key(keys::end)}},
+    {"end_tilde", "\x1b[4~", {key(keys::end)}},
+    {"insert", "\x1b[2~", {key(keys::insert)}},
+    {"delete", "\x1b[3~", {key(keys::del)}},
+    {"page_up", "\x1b[5~", {key(keys::page_up)}},
+    {"page_down", "\x1b[6~", {key(keys::page_down)}},
+    {"shift_tab", "\x1b[Z", {key(keys::shift_tab)}},
     // Control characters.
-    {"enter", "\r", {key(emu::keys::enter)}},
-    {"keypad_enter", "\x1bOM", {key(emu::keys::enter)}},
-    {"backspace_del", "\x7f", {key(emu::keys::backspace)}},
-    {"backspace_bs", "\b", {key(emu::keys::backspace)}},
-    {"tab", "\t", {key(emu::keys::tab)}},
-    {"ctrl_c", "\x03", {key(0x2E03)}},
-    {"esc_before_esc", "\x1b\x1b", {key(emu::keys::esc), key(emu::keys::esc)}},
+    {"enter", "\r", {key(keys::enter)}},
+    {"keypad_enter", "\x1bOM", {key(keys::enter)}},
+    {"backspace_del", "\x7f", {key(keys::backspace)}},
+    {"backspace_bs", "\b", {key(keys::backspace)}},
+    {"tab", "\t", {key(keys::tab)}},
+    {"ctrl_c", "\x03", {key(keys::ctrl_c)}},
+    {"ctrl_y", "\x19", {key(keys::ctrl_y)}},
+    {"ctrl_z", "\x1a", {key(keys::ctrl_z)}},
+    {"esc_before_esc", "\x1b\x1b", {key(keys::esc), key(keys::esc)}},
     // Printable text becomes code page 437; what the font lacks is dropped.
     {"letters", "aZ", {key(0x1E61), key(0x2C5A)}},
-    {"space", " ", {key(0x3920)}},
+    {"space", " ", {key(keys::space)}},
+    {"plus_minus", "+-", {key(keys::plus), key(keys::minus)}},
     {"u_umlaut", "\xc3\xbc", {key(0x81)}},
     {"box_corner", "\xe2\x94\x8c", {key(0xDA)}},
     {"euro_refused",
@@ -154,7 +157,7 @@ const decode_case cases[] = {
      "\x1b[?1036;1!y\x1b[?1036:1;1$y",
      {}},
     // Noise never swallows the keys after it.
-    {"csi_broken_by_control", "\x1b[1\rq", {key(emu::keys::enter), key(0x1071)}},
+    {"csi_broken_by_control", "\x1b[1\rq", {key(keys::enter), key(0x1071)}},
     {"unknown_csi_ignored", "\x1b[99zq", {key(0x1071)}},
 };
 
@@ -188,7 +191,7 @@ TEST(decoder, lone_escape_is_the_esc_key_only_after_the_delay) {
   d.tick(100 + input_decoder::escape_delay_ms - 1, out);
   EXPECT_TRUE(out.empty());
   d.tick(100 + input_decoder::escape_delay_ms, out);
-  EXPECT_EQ(out, events{key(emu::keys::esc)});
+  EXPECT_EQ(out, events{key(keys::esc)});
   EXPECT_EQ(d.deadline(), -1);
 }
 
@@ -199,7 +202,7 @@ TEST(decoder, escape_then_a_late_letter_are_two_keys) {
   events out;
   d.feed("\x1b", 1, 0, out);
   d.feed("q", 1, 80, out);
-  EXPECT_EQ(out, (events{key(emu::keys::esc), key(0x1071)}));
+  EXPECT_EQ(out, (events{key(keys::esc), key(0x1071)}));
 }
 
 TEST(decoder, sequence_start_cut_short_is_alt_and_the_keys_after_it) {
@@ -274,7 +277,7 @@ TEST(decoder, overlong_sequences_decode_alike_however_cut) {
 // strchr also finds a string's terminator: a NUL after CSI is no leader.
 TEST(decoder, a_nul_after_csi_is_no_parameter_leader) {
   events got = decode(std::string("\x1b[\0A", 4));
-  EXPECT_EQ(std::count(got.begin(), got.end(), key(emu::keys::up)), 0);
+  EXPECT_EQ(std::count(got.begin(), got.end(), key(keys::up)), 0);
 }
 
 }  // namespace

@@ -49,6 +49,34 @@ TEST(key_words, characters_carry_their_keys_scan_code) {
   EXPECT_EQ(character_key(0x81), 0x0081);
 }
 
+// Each named key is the word the keyboard that types it gives; the keys
+// without a character, by their documented scan codes.
+TEST(key_words, named_keys_are_what_the_keys_type) {
+  const struct {
+    bios_key named, typed;
+  } typed[] = {{keys::esc, control_key(0x1B)},    {keys::backspace, control_key(0x7F)},
+               {keys::tab, control_key('\t')},    {keys::enter, control_key('\r')},
+               {keys::ctrl_2, control_key(0x00)}, {keys::ctrl_c, control_key(0x03)},
+               {keys::ctrl_y, control_key(0x19)}, {keys::ctrl_z, control_key(0x1A)},
+               {keys::space, character_key(' ')}, {keys::plus, character_key('+')},
+               {keys::minus, character_key('-')}, {keys::alt_c, alt_key('c')},
+               {keys::alt_h, alt_key('h')},       {keys::alt_l, alt_key('l')},
+               {keys::alt_p, alt_key('p')},       {keys::alt_q, alt_key('q')},
+               {keys::alt_s, alt_key('s')},       {keys::f1, function_key(1)},
+               {keys::f10, function_key(10)},     {keys::f12, function_key(12)}};
+  for (const auto &k : typed) EXPECT_EQ(k.named, k.typed) << std::hex << k.named;
+  const struct {
+    bios_key named;
+    uint8_t scan;
+  } extended[] = {{keys::shift_tab, 0x0F}, {keys::up, 0x48},      {keys::down, 0x50},
+                  {keys::left, 0x4B},      {keys::right, 0x4D},   {keys::home, 0x47},
+                  {keys::end, 0x4F},       {keys::page_up, 0x49}, {keys::page_down, 0x51},
+                  {keys::insert, 0x52},    {keys::del, 0x53}};
+  for (const auto &k : extended) EXPECT_EQ(k.named, k.scan << 8) << std::hex << k.named;
+  EXPECT_EQ(keys::keypad_plus, 0x4E00 | '+');
+  EXPECT_EQ(keys::keypad_minus, 0x4A00 | '-');
+}
+
 TEST(glyphs, ascii_look_alikes_keep_the_frame_readable) {
   EXPECT_EQ(ascii_look_alike(0xC2), '+');
   EXPECT_EQ(ascii_look_alike(0xCD), '-');

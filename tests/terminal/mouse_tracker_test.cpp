@@ -89,6 +89,25 @@ TEST_F(mouse_tracker_test, press_beside_the_page_does_nothing) {
   expect_driver_at(7, 5, 0);
 }
 
+// The page's edge cells take a press; the cells just outside them do not.
+TEST_F(mouse_tracker_test, press_on_the_pages_edges_and_just_beside_them) {
+  const struct {
+    int col, row;
+    bool taken;
+  } presses[] = {{0, 12, true},   {79, 12, true},  {40, 0, true},   {40, 24, true},
+                 {0, 0, true},    {-1, 12, false}, {80, 12, false}, {40, -1, false},
+                 {40, 25, false}, {-1, -1, false}};
+  for (const auto &p : presses) {
+    SCOPED_TRACE(std::to_string(p.col) + "," + std::to_string(p.row));
+    send(release(0, 7, 5));
+    send(press(buttons::left, p.col, p.row));
+    if (p.taken)
+      expect_driver_at(p.col, p.row, buttons::left);
+    else
+      expect_driver_at(7, 5, 0);
+  }
+}
+
 TEST_F(mouse_tracker_test, no_press_is_taken_while_the_page_is_not_shown) {
   send(press(buttons::left, 7, 5), false);
   expect_driver_at(40, 12, 0);

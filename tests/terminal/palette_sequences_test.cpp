@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/terminal/colour_conventions.h"
+#include "support/case_names.h"
 
 namespace term {
 namespace {
@@ -40,6 +41,10 @@ struct reply_case {
   rgb8 colour;
 };
 
+void PrintTo(const reply_case &c, std::ostream *os) {
+  *os << c.text;
+}
+
 class colour_reply : public ::testing::TestWithParam<reply_case> {};
 
 TEST_P(colour_reply, parses_or_refuses) {
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         reply_case{"4;1;rgb:fffff/0/0", false, 0, {}}, reply_case{"4;1;rgb:/0/0", false, 0, {}},
         reply_case{"4;1;#ff0000", false, 0, {}}, reply_case{"10;rgb:ff/ff/ff", false, 0, {}},
         reply_case{"4;;rgb:ff/ff/ff", false, 0, {}}, reply_case{"4;1;?", false, 0, {}},
-        reply_case{"4;1;rgb:ff/ff/ffx", false, 0, {}}));
+        reply_case{"4;1;rgb:ff/ff/ffx", false, 0, {}}),
+    printed_name());
 
 }  // namespace
 }  // namespace term

@@ -563,6 +563,51 @@ INSTANTIATE_TEST_SUITE_P(sizes, terminal_size,
                                            size_case{"wide_and_short_101x24", 101, 24, 10, 0}),
                          [](const auto &each) { return std::string(each.param.name); });
 
+// On a terminal larger than the page, a press in the margin right beside
+// the page's first column or row does nothing, while one on that column or
+// row is taken. Neither has a control under it, so each press is held and
+// dragged onto the mode box: only a press that was taken switches the
+// wheels there.
+TEST_F(huem_on_a_terminal, presses_right_beside_the_page_do_nothing) {
+  session_options options;
+  options.cols = 120;
+  options.rows = 40;
+  const int left = 20, top = 7;  // where a 120x40 terminal puts the page
+  const int box_col = left + 2, box_row = top + 20;
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  const vterm_model &screen = session->screen();
+  auto wheels_show = [&](const char *label) {
+    return screen.row_text(top + 21).find(label) != std::string::npos;
+  };
+  // Held and dragged; the driver takes the drag's motions together and
+  // acts where the last one left it.
+  auto press_and_drag = [&](int col, int row, int to_col, int to_row) {
+    session->send(sgr_press(col, row) + sgr_drag(to_col, to_row) + sgr_release(to_col, to_row));
+  };
+  ASSERT_TRUE(session->wait_until([&] { return wheels_show("Hue"); }));
+  // After each press beside the page, a click on a table button: once its
+  // colour is set, the press before it has been dealt with.
+  press_and_drag(left - 1, box_row, box_col, box_row);
+  click(red_col + left, attr3_row + top);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  EXPECT_TRUE(wheels_show("Hue")) << "a press left of the page was taken";
+  // Taken, a press above the page would be held at its top edge, a row
+  // below the pointer, and so reach the box from the row above it.
+  press_and_drag(box_col, top - 1, box_col, box_row - 1);
+  click(red_col + left, attr3_row + top);
+  ASSERT_TRUE(wait_for_set("6;rgb:08/cd/cd"));
+  EXPECT_TRUE(wheels_show("Hue")) << "a press above the page was taken";
+  press_and_drag(left, box_row, box_col, box_row);
+  EXPECT_TRUE(session->wait_until([&] { return wheels_show("Red"); }))
+      << "a press on the page's first column was not taken";
+  press_and_drag(box_col, top, box_col, box_row);
+  EXPECT_TRUE(session->wait_until([&] { return wheels_show("Hue"); }))
+      << "a press on the page's first row was not taken";
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
 struct idle_case {
   const char *name;
   const char *input;  // what puts the editor where it idles
