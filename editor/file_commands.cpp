@@ -1,5 +1,9 @@
+#include <stdio.h>
+#include <string.h>
+
 #include "editor/commands.h"
 #include "editor/dialog.h"
+#include "editor/editor_state.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_file.h"
@@ -43,14 +47,12 @@ void report(const char *message) {
   mouse_show();
 }
 
-// Load and Save ask alike; `name` holds 66 bytes.
-void ask_file_name(const char *prompt, char *name) {
-  const dialog_layout layout = {.left = 6,
+const dialog_layout name_box = {.left = 6,
                                 .top = 8,
                                 .right = 73,
                                 .bottom = 16,
                                 .attr = 0x1B,
-                                .prompt = prompt,
+                                .prompt = 0,
                                 .prompt_dx = 20,
                                 .prompt_dy = 0,
                                 .field_dx = 1,
@@ -60,7 +62,43 @@ void ask_file_name(const char *prompt, char *name) {
                                 .ok_dy = 4,
                                 .cancel_dx = 35,
                                 .cancel_dy = 4};
-  input_dialog(layout, name);
+
+// Load and Save ask alike, with the name last used in the field; `name`
+// holds 66 bytes. A name given is the one the next dialog opens with.
+void ask_file_name(const char *prompt, char *name) {
+  dialog_layout layout = name_box;
+  layout.prompt = prompt;
+  input_dialog(layout, name, last_file_name);
+  if (name[0] != 0) memcpy(last_file_name, name, strlen(name) + 1);
+}
+
+// The question fills the box's width at most, so a long name loses its
+// start: its end tells files in one folder apart.
+const uint16_t box_inside = 66;
+const char replace_format[] = "Replace %s%s? (Y/N)";
+const size_t name_room = box_inside - (sizeof replace_format - 5);
+const char cut_mark[] = "...";
+
+// A save over a file that is there asks first; the answer is the
+// dialog's yes/no mode, in the middle of the name's row.
+bool may_save_over(const char *name) {
+  if (!save_replaces_file(name)) return true;
+  size_t len = strlen(name);
+  const char *cut = "";
+  if (len > name_room) {
+    cut = cut_mark;
+    name += len - (name_room - (sizeof cut_mark - 1));
+  }
+  char prompt[box_inside + 1];
+  int shown = snprintf(prompt, sizeof prompt, replace_format, cut, name);
+  dialog_layout layout = name_box;
+  layout.prompt = prompt;
+  layout.prompt_dx = (uint16_t)((box_inside - shown) / 2);
+  layout.field_dx = box_inside / 2 - 1;
+  layout.len = 1;
+  char answer[2];
+  input_dialog(layout, answer);
+  return answer[0] == 'Y';
 }
 
 }  // namespace
@@ -85,6 +123,10 @@ void save_command() {
   ask_file_name("Enter name of file to SAVE", name);
   if (name[0] == 0) {
     report(" ");
+    return;
+  }
+  if (!may_save_over(name)) {
+    report("Not saved, old file kept");
     return;
   }
   report(message_for(save_outcomes, save_palette_file(name)));

@@ -22,6 +22,9 @@ const key_code key_up = 328;
 const key_code key_left = 331;
 const key_code key_right = 333;
 const key_code key_down = 336;
+const key_code key_home = 327;
+const key_code key_end = 335;
+const key_code key_delete = 339;
 
 key_code read_key();
 
