@@ -90,10 +90,10 @@ bool may_save_over(const char *name) {
     name += len - (name_room - (sizeof cut_mark - 1));
   }
   char prompt[box_inside + 1];
-  int shown = snprintf(prompt, sizeof prompt, replace_format, cut, name);
+  uint16_t shown = (uint16_t)snprintf(prompt, sizeof prompt, replace_format, cut, name);
   dialog_layout layout = name_box;
   layout.prompt = prompt;
-  layout.prompt_dx = (uint16_t)((box_inside - shown) / 2);
+  layout.prompt_dx = (uint16_t)(box_inside - shown) >> 1;
   layout.field_dx = box_inside / 2 - 1;
   layout.len = 1;
   char answer[2];
