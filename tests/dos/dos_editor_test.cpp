@@ -34,15 +34,25 @@ TEST_F(dos_editor, quitting_gives_the_user_everything_back) {
   EXPECT_EQ(0, memcmp(run.report.before.pal_regs, run.report.after.pal_regs, 17));
 }
 
+// In the event loop, on the help screen (which F10 leaves open, so Esc
+// closes it) and in the dialog (Alt-P, then Esc abandons the box).
 TEST_F(dos_editor, the_panic_reset_stays_in_the_dac) {
-  dos_run run =
-      dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({dos_key_f10, dos_key_alt_q}));
-  ASSERT_TRUE(ran(run));
-  expect_user_screen_back(run.report);
-  for (int n = 0; n < 256; ++n) {
-    uint8_t want[3] = {0, 0, 0};
-    if (n < 64) ega_entry(n, want);
-    ASSERT_EQ(0, memcmp(&run.report.after.dac[3 * n], want, 3)) << "entry " << n;
+  const uint16_t alt_p = 0x1900;
+  const std::initializer_list<uint16_t> typed[] = {
+      {dos_key_f10, dos_key_alt_q},
+      {dos_key_alt_h, dos_key_f10, dos_key_esc, dos_key_alt_q},
+      {dos_key_alt_l, dos_key_char('a'), alt_p, dos_key_esc, dos_key_alt_q},
+  };
+  for (auto &keys : typed) {
+    dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type(keys));
+    ASSERT_TRUE(ran(run)) << keys.size() << " keys";
+    expect_user_screen_back(run.report);
+    for (int n = 0; n < 256; ++n) {
+      uint8_t want[3] = {0, 0, 0};
+      if (n < 64) ega_entry(n, want);
+      ASSERT_EQ(0, memcmp(&run.report.after.dac[3 * n], want, 3))
+          << "entry " << n << ", " << keys.size() << " keys";
+    }
   }
 }
 
