@@ -13,30 +13,19 @@ namespace {
 
 const uint16_t name_length = 64;
 
-struct outcome {
-  uint16_t code;
-  const char *message;
+// Each outcome's message, by its code.
+const char *const load_messages[] = {
+    "File loaded OK",     "Can't open file",       "Not a HUEM file",
+    "Error reading file", "Error in palette file",
 };
+static_assert(load_ok == 0 && load_cannot_open == 1 && load_not_palette == 2 &&
+              load_read_error == 3 && load_bad_scheme == 4);
 
-const outcome load_outcomes[] = {
-    {load_ok, "File loaded OK"},
-    {load_cannot_open, "Can't open file"},
-    {load_not_palette, "Not a HUEM file"},
-    {load_read_error, "Error reading file"},
-    {load_bad_scheme, "Error in palette file"},
-};
+const char *const save_messages[] = {"File saved OK", "Can't open file", "Error writing file"};
+static_assert(save_ok == 0 && save_cannot_open == 1 && save_write_error == 2);
 
-const outcome save_outcomes[] = {
-    {save_ok, "File saved OK"},
-    {save_cannot_open, "Can't open file"},
-    {save_write_error, "Error writing file"},
-};
-
-template <int count>
-const char *message_for(const outcome (&outcomes)[count], uint16_t code) {
-  for (const outcome &o : outcomes)
-    if (o.code == code) return o.message;
-  return "Unknown error";
+const char *message_for(const char *const *messages, uint16_t count, uint16_t code) {
+  return code < count ? messages[code] : "Unknown error";
 }
 
 // The mouse cursor may stand on the message field, and a cell written
@@ -64,12 +53,18 @@ const dialog_layout name_box = {.left = 6,
                                 .cancel_dy = 4};
 
 // Load and Save ask alike, with the name last used in the field; `name`
-// holds 66 bytes. A name given is the one the next dialog opens with.
-void ask_file_name(const char *prompt, char *name) {
+// holds 66 bytes. A name given is the one the next dialog opens with; no
+// name blanks the message field and does nothing else.
+bool ask_file_name(const char *prompt, char *name) {
   dialog_layout layout = name_box;
   layout.prompt = prompt;
   input_dialog(layout, name, last_file_name);
-  if (name[0] != 0) memcpy(last_file_name, name, strlen(name) + 1);
+  if (name[0] == 0) {
+    report(" ");
+    return false;
+  }
+  memcpy(last_file_name, name, strlen(name) + 1);
+  return true;
 }
 
 // The question fills the box's width at most, so a long name loses its
@@ -105,29 +100,20 @@ bool may_save_over(const char *name) {
 
 void load_command() {
   char name[name_length + 2];
-  ask_file_name("Enter name of file to LOAD", name);
-  if (name[0] == 0) {
-    report(" ");
-    return;
-  }
+  if (!ask_file_name("Enter name of file to LOAD", name)) return;
   uint16_t code = load_palette_file(name);
   if (code == load_ok) {
     for (uint16_t a = 0; a < 16; ++a) rgb_to_hsi(a);
     redraw_editor();
   }
-  report(message_for(load_outcomes, code));
+  report(message_for(load_messages, sizeof load_messages / sizeof *load_messages, code));
 }
 
 void save_command() {
   char name[name_length + 2];
-  ask_file_name("Enter name of file to SAVE", name);
-  if (name[0] == 0) {
-    report(" ");
-    return;
-  }
-  if (!may_save_over(name)) {
-    report("Not saved, old file kept");
-    return;
-  }
-  report(message_for(save_outcomes, save_palette_file(name)));
+  if (!ask_file_name("Enter name of file to SAVE", name)) return;
+  report(may_save_over(name)
+             ? message_for(save_messages, sizeof save_messages / sizeof *save_messages,
+                           save_palette_file(name))
+             : "Not saved, old file kept");
 }
