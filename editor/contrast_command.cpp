@@ -9,6 +9,7 @@
 #include "editor/commands.h"
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
+#include "editor/panic_reset.h"
 #include "editor/views.h"
 #include "palette/contrast.h"
 #include "platform/keyboard.h"
@@ -143,6 +144,11 @@ bool cell_at(uint16_t col, uint16_t row, colour_pair *p) {
 enum outcome { staying, going_back, picked };
 
 outcome take_key(key_code key, colour_pair *focus) {
+  // The figures follow the reset palette, the focus stays.
+  if (is_panic_key(key)) {
+    reset_colours();
+    draw_contrast_screen(*focus);
+  }
   switch (key) {
     case key_esc:
     case key_alt_c:

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "editor/editor_state.h"
+#include "editor/panic_reset.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -17,9 +18,11 @@ const uint16_t cancel_label_dx = 4;
 // What the input loop has gathered so far.
 struct dialog_input {
   uint16_t ok, cancel;
-  uint16_t n;  // characters typed
-  uint16_t cx, cy;
+  uint16_t n;         // characters in the field
+  uint16_t at;        // where the next character goes, 0 to n
+  uint16_t col, row;  // the field's first cell
   uint16_t fg, bg;
+  saved_region *region;
 };
 
 uint16_t anchor_col(const dialog_layout &d, uint16_t dx) {
@@ -43,76 +46,93 @@ int in_button(const dialog_layout &d, uint16_t dx, uint16_t dy, uint16_t col, ui
                        middle);
 }
 
-// The field is the box's colours reversed, less the intensity bit, which
-// in the background half of an attribute would make the field blink. The
-// mouse cursor goes while the cell is written: the driver would put its
-// stale copy of the cell back when it next moves.
-void put_field_cell(const dialog_input &in, uint8_t ch) {
+// The field from `from` to its end: what lies there after an insert or a
+// delete, blanks past the text. In the box's colours reversed, less the
+// intensity bit, which in the background half of an attribute would make
+// the field blink. The mouse cursor goes while the cells are written: the
+// driver would put its stale copy of a cell back when it next moves.
+void paint_field(const dialog_layout &d, const char *result, const dialog_input &in,
+                 uint16_t from) {
   mouse_hide();
-  put_cell(in.cx, in.cy, ch, in.bg, (uint16_t)(in.fg & 7));
+  for (uint16_t k = from; k < d.len; ++k)
+    put_cell((uint16_t)(in.col + k), in.row, k < in.n ? (uint8_t)result[k] : ' ', in.bg,
+             (uint16_t)(in.fg & 7));
   mouse_show();
 }
 
 // The buttons' frames come first, since draw_box shows the mouse again
 // when it is done, and the texts must not be written under its cursor.
-void paint_dialog(const dialog_layout &d, char *result, const dialog_input &in) {
+void open_box(const dialog_layout &d, const char *result, dialog_input *in) {
+  in->region = draw_box(d.left, d.top, d.right, d.bottom, (uint8_t)d.attr, box_saves_under);
   draw_button(d, d.ok_dx, d.ok_dy);
   draw_button(d, d.cancel_dx, d.cancel_dy);
   mouse_hide();
-  put_text(anchor_col(d, d.prompt_dx), anchor_row(d, d.prompt_dy), d.prompt, in.fg, in.bg);
-  memset(result, ' ', d.len);
-  result[d.len] = 0;
-  put_text(anchor_col(d, d.field_dx), anchor_row(d, d.field_dy), result, in.bg,
-           (uint16_t)(in.fg & 7));
+  put_text(anchor_col(d, d.prompt_dx), anchor_row(d, d.prompt_dy), d.prompt, in->fg, in->bg);
   put_text((uint16_t)(anchor_col(d, d.ok_dx) + ok_label_dx), (uint16_t)(anchor_row(d, d.ok_dy) + 1),
-           "OK", in.fg, in.bg);
+           "OK", in->fg, in->bg);
   put_text((uint16_t)(anchor_col(d, d.cancel_dx) + cancel_label_dx),
-           (uint16_t)(anchor_row(d, d.cancel_dy) + 1), "Cancel", in.fg, in.bg);
-  mouse_show();
+           (uint16_t)(anchor_row(d, d.cancel_dy) + 1), "Cancel", in->fg, in->bg);
+  paint_field(d, result, *in, 0);
 }
 
-// Only Y and N answer; nothing is stored, the closing writes the answer.
-void answer_yes_no(dialog_input *in, uint8_t ch) {
-  if (ch >= 'a' && ch <= 'z') ch = (uint8_t)(ch - 'a' + 'A');
-  if (ch != 'Y' && ch != 'N') return;
-  put_field_cell(*in, ch);
-  ++in->cx;
-  if (ch == 'Y')
-    in->ok = 1;
-  else
-    in->cancel = 1;
-}
-
+// The text moves to make room, up to the field's length. In the yes/no
+// mode only Y and N count, and answer at once; the closing writes the
+// answer.
 void type_char(const dialog_layout &d, char *result, dialog_input *in, uint8_t ch) {
-  if (in->n >= d.len) return;
   if (d.len == 1) {
-    answer_yes_no(in, ch);
-    return;
+    if (ch >= 'a' && ch <= 'z') ch = (uint8_t)(ch - 'a' + 'A');
+    if (ch != 'Y' && ch != 'N') return;
+    if (ch == 'Y')
+      in->ok = 1;
+    else
+      in->cancel = 1;
   }
-  result[in->n++] = (char)ch;
-  put_field_cell(*in, ch);
-  ++in->cx;
+  if (in->n >= d.len) return;
+  memmove(result + in->at + 1, result + in->at, (size_t)(in->n - in->at));
+  result[in->at] = (char)ch;
+  ++in->n;
+  paint_field(d, result, *in, in->at);
+  ++in->at;
 }
 
-// The character stays in result beyond the count: the terminator that
-// closes the dialog cuts it off.
-void erase_char(dialog_input *in) {
-  if (in->n == 0) return;
+void delete_char(const dialog_layout &d, char *result, dialog_input *in) {
+  if (in->at >= in->n) return;
   --in->n;
-  --in->cx;
-  put_field_cell(*in, ' ');
+  memmove(result + in->at, result + in->at + 1, (size_t)(in->n - in->at));
+  paint_field(d, result, *in, in->at);
+}
+
+// The editor behind the box is drawn again in the reset colours, so the
+// box comes off and goes back on over it: what it saved is out of date.
+void reset_behind_box(const dialog_layout &d, const char *result, dialog_input *in) {
+  restore_region(in->region);
+  panic_reset();
+  open_box(d, result, in);
 }
 
 // Keys without a character (function, cursor and Alt keys) come as 256 and
-// up, and are ignored like the control characters other than these three.
+// up; those and the control characters that edit nothing are ignored.
 void handle_key(const dialog_layout &d, char *result, dialog_input *in, key_code key) {
-  if (key == key_esc)
+  if (is_panic_key(key))
+    reset_behind_box(d, result, in);
+  else if (key == key_esc)
     in->cancel = 1;
-  else if (key == key_backspace)
-    erase_char(in);
   else if (key == key_enter)
     in->ok = 1;
-  else if (key >= 32 && key <= 255)
+  else if (key == key_left && in->at > 0)
+    --in->at;
+  else if (key == key_right && in->at < in->n)
+    ++in->at;
+  else if (key == key_home)
+    in->at = 0;
+  else if (key == key_end)
+    in->at = in->n;
+  else if (key == key_delete)
+    delete_char(d, result, in);
+  else if (key == key_backspace && in->at > 0) {
+    --in->at;
+    delete_char(d, result, in);
+  } else if (key >= 32 && key <= 255)
     type_char(d, result, in, (uint8_t)key);
 }
 
@@ -130,6 +150,10 @@ void handle_mouse(const dialog_layout &d, dialog_input *in) {
     in->cancel = 1;
 }
 
+void place_cursor(const dialog_input &in) {
+  set_cursor_pos((uint16_t)(in.col + in.at), in.row);
+}
+
 // Cancel wins over OK when both came in the same pass.
 void finish_result(const dialog_layout &d, char *result, const dialog_input &in) {
   uint16_t n = in.cancel ? 0 : in.n;
@@ -142,32 +166,36 @@ void finish_result(const dialog_layout &d, char *result, const dialog_input &in)
 
 }  // namespace
 
-void input_dialog(const dialog_layout &d, char *result) {
+void input_dialog(const dialog_layout &d, char *result, const char *opening) {
   dialog_input in = {};
   in.fg = d.attr & 0x0F;
   in.bg = (uint16_t)(d.attr >> 4);
+  while (opening[in.n] != 0 && in.n < d.len) {
+    result[in.n] = opening[in.n];
+    ++in.n;
+  }
+  in.at = in.n;
+  in.col = anchor_col(d, d.field_dx);
+  in.row = anchor_row(d, d.field_dy);
   // A press still held from the click that opened the box (on Load or
-  // Save) must be released before the box listens to the mouse.
-  click_latch = 1;
-  saved_region *region =
-      draw_box(d.left, d.top, d.right, d.bottom, (uint8_t)d.attr, box_saves_under);
-  paint_dialog(d, result, in);
+  // Save, or on OK of the box before) must be released before the box
+  // listens to the mouse. The record holds what the last poll found.
+  if (mouse->buttons != 0) click_latch = 1;
+  open_box(d, result, &in);
   // The editor keeps the text cursor hidden; the user's own shape shows
   // where typing goes.
   set_cursor_shape(saved_cursor_start, saved_cursor_end);
-  in.cx = anchor_col(d, d.field_dx);
-  in.cy = anchor_row(d, d.field_dy);
-  set_cursor_pos(in.cx, in.cy);
+  place_cursor(in);
   while (in.ok == 0 && in.cancel == 0) {
     key_code key = read_key();
     if (key != 0) {
       handle_key(d, result, &in, key);
-      set_cursor_pos(in.cx, in.cy);
+      place_cursor(in);
     }
     handle_mouse(d, &in);
   }
   finish_result(d, result, in);
-  restore_region(region);
+  restore_region(in.region);
   hide_cursor();
 }
 

@@ -17,10 +17,12 @@ struct dialog_layout {
   uint16_t cancel_dx, cancel_dy;
 };
 
-// Leaves in `result` (at least len + 1 bytes) what was typed when the box
-// was confirmed, the empty string when it was abandoned, and "Y" or "N" in
-// the yes/no mode. The cells beneath the box are put back afterwards.
-void input_dialog(const dialog_layout &layout, char *result);
+// The field opens holding `opening` (cut to the field's length) with the
+// cursor after it, and edits like a line. Leaves in `result` (at least
+// len + 1 bytes) the field's text when the box was confirmed, the empty
+// string when it was abandoned, and "Y" or "N" in the yes/no mode. The
+// cells beneath the box are put back afterwards.
+void input_dialog(const dialog_layout &layout, char *result, const char *opening = "");
 
 // 1 when (x, y) lies in the rectangle, both ends included.
 int point_in_rect(int16_t x, int16_t y, int16_t left, int16_t top, int16_t right, int16_t bottom);

@@ -13,6 +13,7 @@ uint16_t quit_flag;
 uint16_t click_latch;
 uint16_t saved_cursor_col, saved_cursor_row;
 uint16_t saved_cursor_start, saved_cursor_end;
+char last_file_name[65];
 mouse_state *mouse;
 
 namespace {
@@ -41,5 +42,6 @@ void editor_state_reset() {
   click_latch = 0;
   saved_cursor_col = saved_cursor_row = 0;
   saved_cursor_start = saved_cursor_end = 0;
+  last_file_name[0] = 0;
   mouse = 0;
 }

@@ -22,6 +22,10 @@ extern uint16_t click_latch;  // one action per mouse press
 extern uint16_t saved_cursor_col, saved_cursor_row;
 extern uint16_t saved_cursor_start, saved_cursor_end;
 
+// The name last given to Load or Save in this run, which their field
+// opens with; empty until then.
+extern char last_file_name[65];
+
 // The one mouse record of the run, made at start-up and filled each pass.
 extern mouse_state *mouse;
 

@@ -1,5 +1,9 @@
+#include <stdio.h>
+#include <string.h>
+
 #include "editor/commands.h"
 #include "editor/dialog.h"
+#include "editor/editor_state.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
@@ -10,30 +14,19 @@ namespace {
 
 const uint16_t name_length = 64;
 
-struct outcome {
-  uint16_t code;
-  const char *message;
+// Each outcome's message, by its code.
+const char *const load_messages[] = {
+    "File loaded OK",     "Can't open file",       "Not a HUEM file",
+    "Error reading file", "Error in palette file",
 };
+static_assert(load_ok == 0 && load_cannot_open == 1 && load_not_palette == 2 &&
+              load_read_error == 3 && load_bad_scheme == 4);
 
-const outcome load_outcomes[] = {
-    {load_ok, "File loaded OK"},
-    {load_cannot_open, "Can't open file"},
-    {load_not_palette, "Not a HUEM file"},
-    {load_read_error, "Error reading file"},
-    {load_bad_scheme, "Error in palette file"},
-};
+const char *const save_messages[] = {"File saved OK", "Can't open file", "Error writing file"};
+static_assert(save_ok == 0 && save_cannot_open == 1 && save_write_error == 2);
 
-const outcome save_outcomes[] = {
-    {save_ok, "File saved OK"},
-    {save_cannot_open, "Can't open file"},
-    {save_write_error, "Error writing file"},
-};
-
-template <int count>
-const char *message_for(const outcome (&outcomes)[count], uint16_t code) {
-  for (const outcome &o : outcomes)
-    if (o.code == code) return o.message;
-  return "Unknown error";
+const char *message_for(const char *const *messages, uint16_t count, uint16_t code) {
+  return code < count ? messages[code] : "Unknown error";
 }
 
 // The mouse cursor may stand on the message field, and a cell written
@@ -44,14 +37,12 @@ void report(const char *message) {
   mouse_show();
 }
 
-// Load and Save ask alike; `name` holds 66 bytes.
-void ask_file_name(const char *prompt, char *name) {
-  const dialog_layout layout = {.left = 6,
+const dialog_layout name_box = {.left = 6,
                                 .top = 8,
                                 .right = 73,
                                 .bottom = 16,
                                 .attr = readable_attr,
-                                .prompt = prompt,
+                                .prompt = 0,
                                 .prompt_dx = 20,
                                 .prompt_dy = 0,
                                 .field_dx = 1,
@@ -61,29 +52,66 @@ void ask_file_name(const char *prompt, char *name) {
                                 .ok_dy = 4,
                                 .cancel_dx = 35,
                                 .cancel_dy = 4};
-  input_dialog(layout, name);
+
+// Load and Save ask alike, with the name last used in the field; `name`
+// holds 66 bytes. A name given is the one the next dialog opens with; no
+// name blanks the message field and does nothing else.
+bool ask_file_name(const char *prompt, char *name) {
+  dialog_layout layout = name_box;
+  layout.prompt = prompt;
+  input_dialog(layout, name, last_file_name);
+  if (name[0] == 0) {
+    report(" ");
+    return false;
+  }
+  memcpy(last_file_name, name, strlen(name) + 1);
+  return true;
+}
+
+// The question fills the box's width at most, so a long name loses its
+// start: its end tells files in one folder apart.
+const uint16_t box_inside = 66;
+const char replace_format[] = "Replace %s%s? (Y/N)";
+const size_t name_room = box_inside - (sizeof replace_format - 5);
+const char cut_mark[] = "...";
+
+// A save over a file that is there asks first; the answer is the
+// dialog's yes/no mode, in the middle of the name's row.
+bool may_save_over(const char *name) {
+  if (!save_replaces_file(name)) return true;
+  size_t len = strlen(name);
+  const char *cut = "";
+  if (len > name_room) {
+    cut = cut_mark;
+    name += len - (name_room - (sizeof cut_mark - 1));
+  }
+  char prompt[box_inside + 1];
+  uint16_t shown = (uint16_t)snprintf(prompt, sizeof prompt, replace_format, cut, name);
+  dialog_layout layout = name_box;
+  layout.prompt = prompt;
+  layout.prompt_dx = (uint16_t)(box_inside - shown) >> 1;
+  layout.field_dx = box_inside / 2 - 1;
+  layout.len = 1;
+  char answer[2];
+  input_dialog(layout, answer);
+  return answer[0] == 'Y';
 }
 
 }  // namespace
 
 void load_command() {
   char name[name_length + 2];
-  ask_file_name("Enter name of file to LOAD", name);
-  if (name[0] == 0) {
-    report(" ");
-    return;
-  }
+  if (!ask_file_name("Enter name of file to LOAD", name)) return;
   uint16_t code = load_palette_file(name);
   if (code == load_ok) redraw_editor();
-  report(message_for(load_outcomes, code));
+  report(message_for(load_messages, sizeof load_messages / sizeof *load_messages, code));
 }
 
 void save_command() {
   char name[name_length + 2];
-  ask_file_name("Enter name of file to SAVE", name);
-  if (name[0] == 0) {
-    report(" ");
-    return;
-  }
-  report(message_for(save_outcomes, save_palette_file(name)));
+  if (!ask_file_name("Enter name of file to SAVE", name)) return;
+  report(may_save_over(name)
+             ? message_for(save_messages, sizeof save_messages / sizeof *save_messages,
+                           save_palette_file(name))
+             : "Not saved, old file kept");
 }

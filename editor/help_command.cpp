@@ -1,5 +1,6 @@
 #include "editor/commands.h"
 #include "editor/editor_state.h"
+#include "editor/panic_reset.h"
 #include "editor/screen_texts.h"
 #include "editor/views.h"
 #include "platform/keyboard.h"
@@ -27,12 +28,19 @@ void wait_for_release() {
 }
 
 // The key that closes the screen is used up here and acts on nothing else.
+// The panic keys close nothing: the screen comes back in the reset colours.
 void wait_for_key_or_press() {
   key_code key;
-  do {
+  for (;;) {
     mouse_poll(mouse);
     key = read_key();
-  } while (mouse->buttons == 0 && key == 0);
+    if (is_panic_key(key)) {
+      reset_colours();
+      draw_help_screen();
+    } else if (mouse->buttons != 0 || key != 0) {
+      break;
+    }
+  }
   // Nor may the press act on the editor that comes back.
   if (mouse->buttons != 0) click_latch = 1;
 }

@@ -10,9 +10,17 @@
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
 
-void panic_reset() {
+void reset_colours() {
   set_all_levels(default_dac, sizeof default_dac);
   screen_fg = readable_fg;
   screen_bg = readable_bg;
+}
+
+void panic_reset() {
+  reset_colours();
   redraw_editor();
+}
+
+bool is_panic_key(key_code key) {
+  return key == key_f10 || key == key_alt_p;
 }

@@ -183,6 +183,12 @@ uint16_t save_bytes(const char *name, const file_bytes &b) {
 
 }  // namespace
 
+bool save_replaces_file(const char *name) {
+  file_kind kind = file_none;
+  free(file_target(name, &kind));
+  return kind == file_regular;
+}
+
 uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size) {
   return save_bytes(name, {bytes, 0, bytes, size});
 }

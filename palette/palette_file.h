@@ -32,6 +32,11 @@ uint16_t load_palette_file(const char *name);
 // as it was.
 uint16_t save_palette_file(const char *name);
 
+// Whether a save under the name would replace a file that is there now
+// (at the end of a link's chain): a device is written in place, and
+// nothing there is nothing lost.
+bool save_replaces_file(const char *name);
+
 // Writes `size` bytes under the name as save_palette_file does: a link's
 // target replaced whole, a device written in place, a pipe refused.
 uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size);

@@ -81,6 +81,9 @@ const key_code key_up = key_code_of(keys::up);
 const key_code key_left = key_code_of(keys::left);
 const key_code key_right = key_code_of(keys::right);
 const key_code key_down = key_code_of(keys::down);
+const key_code key_home = key_code_of(keys::home);
+const key_code key_end = key_code_of(keys::end);
+const key_code key_delete = key_code_of(keys::del);
 
 key_code read_key();
 

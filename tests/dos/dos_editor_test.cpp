@@ -34,15 +34,24 @@ TEST_F(dos_editor, quitting_gives_the_user_everything_back) {
   EXPECT_EQ(0, memcmp(run.report.before.pal_regs, run.report.after.pal_regs, 17));
 }
 
+// In the event loop, on the help screen (which F10 leaves open, so Esc
+// closes it) and in the dialog (Alt-P, then Esc abandons the box).
 TEST_F(dos_editor, the_panic_reset_stays_in_the_dac) {
-  dos_run run =
-      dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type({keys::f10, keys::alt_q}));
-  ASSERT_TRUE(ran(run));
-  expect_user_screen_back(run.report);
-  for (int n = 0; n < 256; ++n) {
-    uint8_t want[3] = {0, 0, 0};
-    if (n < 64) ega_entry(n, want);
-    ASSERT_EQ(0, memcmp(&run.report.after.dac[3 * n], want, 3)) << "entry " << n;
+  const std::initializer_list<uint16_t> typed[] = {
+      {keys::f10, keys::alt_q},
+      {keys::alt_h, keys::f10, keys::esc, keys::alt_q},
+      {keys::alt_l, dos_key_char('a'), keys::alt_p, keys::esc, keys::alt_q},
+  };
+  for (auto &typing : typed) {
+    dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_machine).type(typing));
+    ASSERT_TRUE(ran(run)) << typing.size() << " keys";
+    expect_user_screen_back(run.report);
+    for (int n = 0; n < 256; ++n) {
+      uint8_t want[3] = {0, 0, 0};
+      if (n < 64) ega_entry(n, want);
+      ASSERT_EQ(0, memcmp(&run.report.after.dac[3 * n], want, 3))
+          << "entry " << n << ", " << typing.size() << " keys";
+    }
   }
 }
 

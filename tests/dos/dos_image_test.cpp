@@ -90,18 +90,18 @@ TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   script.leave_free_kib(36).dump_memory();
   script.key_at(1, keys::alt_h).key_at(3, keys::esc);
   uint16_t t = 5;
-  script.key_at(t, keys::alt_l).type_at(t + 1, far_name);
-  t = (uint16_t)(t + 1 + far_name.size());
-  script.key_at(t, keys::enter).snapshot_at(t + 20);
-  t += 22;
   script.key_at(t, keys::alt_s).type_at(t + 1, "OUT.PAL");
   t += 8;
   script.key_at(t, keys::enter);
   t += 20;
-  script.key_at(t, keys::alt_l).type_at(t + 1, "OUT");
-  t += 4;
-  script.key_at(t, keys::enter);
-  t += 20;
+  // Load's field opens with the name just saved.
+  script.key_at(t, keys::alt_l).key_at(t + 2, keys::enter);
+  t += 22;
+  // A name that leads far into folders that are not there, typed before it.
+  script.key_at(t, keys::alt_l).key_at(t + 1, keys::home).type_at(t + 2, far_name);
+  t = (uint16_t)(t + 2 + far_name.size());
+  script.key_at(t, keys::enter).snapshot_at(t + 20);
+  t += 22;
   script.mouse_at(t, 30, 22, 1).mouse_at(t + 4, 30, 22, 0);
   script.key_at(t + 6, keys::alt_q);
   dos_run run = dos.run(script);

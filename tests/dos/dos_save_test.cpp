@@ -44,15 +44,36 @@ TEST_F(dos_save, writes_the_palette_to_a_new_file) {
   expect_user_screen_back(run.report);
 }
 
-// DOS renames onto no existing name: the old file must go first, and only
-// once the new one is complete.
-TEST_F(dos_save, replaces_an_existing_file) {
-  dos.put("OUT.PAL", std::vector<uint8_t>(5000, 'x'));
-  dos_run run = save_as(dos, "out.pal");
-  ASSERT_TRUE(ran(run));
-  EXPECT_EQ(message(run.report), "File saved OK");
-  EXPECT_EQ(dos.get("OUT.PAL"), palette_bytes(run.report.before.dac));
-  EXPECT_FALSE(dos.has("HUEM00.TMP"));
+// A file by that name is found through DOS and asked about (the question
+// itself is the emulated PC's to show): Y replaces
+// it (DOS renames onto no existing name, so the old file goes first, and
+// only once the new one is complete); N keeps it and says so. The name
+// is typed with a letter too many, taken out with Home and Delete.
+TEST_F(dos_save, asks_before_replacing_an_existing_file) {
+  const uint16_t key_home = 0x4700, key_delete = 0x5300;
+  const std::vector<uint8_t> old_file(5000, 'x');
+  for (char answer : {'y', 'n'}) {
+    dos.put("OUT.PAL", old_file);
+    dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                              .key_at(1, keys::alt_s)
+                              .type_at(2, "xout.pal")
+                              .key_at(10, key_home)
+                              .key_at(11, key_delete)
+                              .key_at(12, keys::enter)
+                              .key_at(40, dos_key_char(answer))
+                              .snapshot_at(240)
+                              .key_at(241, keys::alt_q));
+    ASSERT_TRUE(ran(run)) << answer;
+    EXPECT_FALSE(dos.has("XOUT.PAL"));
+    if (answer == 'y') {
+      EXPECT_EQ(message(run.report), "File saved OK");
+      EXPECT_EQ(dos.get("OUT.PAL"), palette_bytes(run.report.before.dac));
+    } else {
+      EXPECT_EQ(message(run.report), "Not saved, old file kept");
+      EXPECT_EQ(dos.get("OUT.PAL"), old_file);
+    }
+    EXPECT_FALSE(dos.has("HUEM00.TMP"));
+  }
 }
 
 // A name already taken by someone's file is stepped over.

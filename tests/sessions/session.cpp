@@ -302,7 +302,9 @@ class session {
       script_.wait((unsigned)num(t, 1));
     } else if (w == "key") {
       auto named = named_keys.find(t[1]);
-      script_.key(named != named_keys.end() ? named->second : emu::ascii_key(typed_codes(t[1])[0]));
+      uint16_t key =
+          named != named_keys.end() ? named->second : emu::ascii_key(typed_codes(t[1])[0]);
+      for (int n = t.size() > 2 ? num(t, 2) : 1; n > 0; --n) script_.key(key);
     } else if (w == "keys") {
       for (char c : typed_codes(t[1])) script_.key(emu::ascii_key(c));
     } else if (w == "move") {

@@ -167,6 +167,14 @@ TEST_P(fault_trials_save, fails_with_its_message_and_leaves_the_folder_as_it_was
   session->send(name);
   ASSERT_TRUE(session->wait_for_text(11, name));
   session->send("\r");
+  if (c.kept) {
+    // A file is there: the save asks before it tries.
+    auto asking = [&] {
+      return session->screen().row_text(9).find("Replace ") != std::string::npos;
+    };
+    ASSERT_TRUE(session->wait_until(asking)) << session->screen().row_text(9);
+    session->send("y");
+  }
   ASSERT_TRUE(session->wait_until([&] { return text_at(8, 46, 32) == c.message; }))
       << "message: " << text_at(8, 46, 32);
 

@@ -48,7 +48,7 @@ TEST_F(dialog_names, saved_from_the_dialog_loads_from_the_command_line) {
 }
 
 // A character the text page cannot show is not typed, and the Message
-// line says so once the dialog has closed.
+// line says so once the dialog has closed; the name as kept loads again.
 TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   session_options options;
   options.env = {"HOME=" + dir.root()};
@@ -57,7 +57,9 @@ TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"ab.pal"});
   session->send("\x1bl");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
-  session->send("~/ab\r");
+  // The field opens with the name the save was given.
+  ASSERT_TRUE(session->wait_for_text(11, "~/ab.pal"));
+  session->send("\r");
   ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
   session->send("\x1bq");
   ASSERT_EQ(session->wait_exit(), 0);

@@ -37,9 +37,10 @@ TEST_F(scheme_files_in_editor, save_as_kitty_then_load_it_back) {
   ASSERT_NE(at, std::string::npos);
   saved.replace(at, 14, "color1 #123456");
   dir.write("x.conf", std::vector<uint8_t>(saved.begin(), saved.end()));
+  // The field opens with the name just saved.
   session->send("\x1bl");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
-  session->send(name + "\r");
+  session->send("\r");
   ASSERT_TRUE(session->wait_until([&] {
     return text_at(8, 46, 32) == "Read as kitty, 3 left out";
   })) << "message: "

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -237,6 +238,42 @@ TEST_F(huem_on_a_terminal, alt_l_and_a_name_load_a_palette) {
     EXPECT_EQ(session->palette[vga_to_ansi(a)], expected) << "attribute " << a;
   }
   EXPECT_FALSE(session->screen().cursor_visible());
+}
+
+// The field's editing keys come as the terminal's sequences (both forms
+// of Home and End, Delete as CSI 3~, Backspace as DEL), and the
+// terminal's cursor follows the dialog's.
+TEST_F(huem_on_a_terminal, dialog_field_edits_with_the_terminals_keys) {
+  start();
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  struct {
+    const char *keys, *field;
+    int cursor_col;
+  } steps[] = {
+      {"abcd", "abcd ", 12},      {"\x1b[D\x1b[DX", "abXcd ", 11}, {"\x1b[H\x1b[3~", "bXcd ", 8},
+      {"\x1b[F\x7f", "bXc ", 11}, {"\x1bOH\x1b[C\x7f", "Xc ", 8},  {"\x1b[4~", "Xc ", 10},
+  };
+  // The field's cells from column 8, one character each.
+  auto field = [&](size_t n) {
+    std::string text;
+    for (int col = 8; col < 8 + (int)n; ++col) text += (char)session->screen().char_at(col, 11);
+    return text;
+  };
+  for (auto &step : steps) {
+    session->send(step.keys);
+    EXPECT_TRUE(session->wait_until([&] {
+      return field(strlen(step.field)) == step.field &&
+             session->screen().cursor_col() == step.cursor_col;
+    })) << step.keys
+        << ": " << field(8) << ", cursor at " << session->screen().cursor_col();
+    EXPECT_TRUE(session->screen().cursor_visible());
+    EXPECT_EQ(session->screen().cursor_row(), 11);
+  }
+  session->send("\x1b");
+  ASSERT_TRUE(session->wait_until([&] { return !session->screen().cursor_visible(); }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
 }
 
 TEST_F(huem_on_a_terminal, alt_q_gives_the_terminal_back) {
