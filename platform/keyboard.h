@@ -22,6 +22,17 @@ const key_code key_up = 328;
 const key_code key_left = 331;
 const key_code key_right = 333;
 const key_code key_down = 336;
+// The keys that move the keyboard focus and press what it is on.
+const key_code key_tab = 9;
+const key_code key_shift_tab = 271;
+const key_code key_space = 32;
+const key_code key_plus = 43;   // the = key with Shift, and the keypad's
+const key_code key_minus = 45;  // the - key, and the keypad's
+const key_code key_home = 327;
+const key_code key_end = 335;
+const key_code key_page_up = 329;
+const key_code key_page_down = 337;
+const key_code key_f1 = 315;  // help, as in most programs
 
 key_code read_key();
 
