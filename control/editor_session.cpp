@@ -5,6 +5,7 @@
 
 #include "control/banner.h"
 #include "editor/editor_state.h"
+#include "editor/keyboard_focus.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
@@ -32,7 +33,7 @@ uint16_t refuse(const char *why) {
 
 uint16_t fail(const char *why) {
   untold_failure = why;
-  return startup_no_mouse;
+  return startup_failed;
 }
 
 }  // namespace
@@ -55,9 +56,15 @@ uint16_t editor_startup() {
   refresh_all_hsi();
   mouse = (mouse_state *)malloc(sizeof *mouse);
   if (!mouse) return fail("Sorry, HUEM is out of memory\n");
-  if (mouse_reset() == 0) return fail("Sorry, HUEM requires a mouse\n");
-  mouse_set_pos(39, 12);
+  *mouse = {};
+  // Without a mouse the keys do everything, and the focus shows from the
+  // start where they act.
+  uint16_t found = mouse_reset();
+  if (found) mouse_set_pos(39, 12);
+  if (!found) focus_reveal();
   redraw_editor();
+  if (!found) show_message("No mouse: Tab, arrows and Enter");
+  focus_show();
   return startup_ready;
 }
 

@@ -8,8 +8,8 @@
 #include "platform/text_screen.h"
 
 const uint16_t startup_ready = 0;
-const uint16_t startup_no_mouse = 1;  // the screen and cursor must be put back, then it is told why
-const uint16_t startup_no_vga = 2;    // nothing was changed, and it is told why
+const uint16_t startup_failed = 1;  // the screen and cursor must be put back, then it is told why
+const uint16_t startup_no_vga = 2;  // nothing was changed, and it is told why
 
 extern saved_region *saved_screen;
 

@@ -2,6 +2,7 @@
 
 #include "editor/commands.h"
 #include "editor/editor_state.h"
+#include "editor/keyboard_focus.h"
 #include "editor/panic_reset.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
@@ -19,6 +20,7 @@ const key_binding key_table[] = {
     {key_alt_q, quit_command},
     {key_alt_s, save_command},
     {key_alt_h, help_command},
+    {key_f1, help_command},
     {key_alt_l, load_command},
     {key_f10, panic_reset},
     {key_alt_c, contrast_command},
@@ -67,6 +69,21 @@ void show_machine_notice() {
   mouse_show();
 }
 
+// A key that presses what the focus is on is that click, taken by the same
+// regions and commands as the mouse's, which read its button from the
+// mouse record; the next poll gives the record back to the mouse.
+void run_key(key_code key) {
+  for (const key_binding &binding : key_table)
+    if (binding.key == key) {
+      binding.command();
+      return;
+    }
+  focus_press press;
+  if (!focus_key(key, &press) || press.buttons == 0 || !mouse) return;
+  mouse->buttons = press.buttons;
+  dispatch_click(press.col, press.row);
+}
+
 }  // namespace
 
 void run_event_loop() {
@@ -82,15 +99,17 @@ void run_event_loop() {
   } while (quit_flag == 0);
 }
 
+// The focus's pointers are off the screen while a command draws; nested
+// calls (a key that clicks) leave that to the outermost.
 void dispatch_key(key_code key) {
-  for (const key_binding &binding : key_table)
-    if (binding.key == key) {
-      binding.command();
-      return;
-    }
+  focus_hide();
+  run_key(key);
+  focus_show();
 }
 
 void dispatch_click(uint16_t col, uint16_t row) {
+  focus_hide();
   const screen_region *r = find_region(col, row);
   if (r) r->handler(col, row);
+  focus_show();
 }

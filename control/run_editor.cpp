@@ -6,7 +6,7 @@
 int run_editor() {
   uint16_t result = editor_startup();
   if (result == startup_no_vga) return 1;
-  if (result == startup_no_mouse) {
+  if (result == startup_failed) {
     editor_shutdown(0);
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "editor/editor_state.h"
 
+#include "editor/keyboard_focus.h"
 #include "editor/screen_layout.h"
 
 uint16_t screen_fg;
@@ -44,4 +45,5 @@ void editor_state_reset() {
   saved_cursor_start = saved_cursor_end = 0;
   last_file_name[0] = 0;
   mouse = 0;
+  focus_reset();
 }

@@ -91,38 +91,38 @@ constexpr const char *help_rows[25] = {
     "\263   RIGHT on attr # for screen BG  \263       background from the RGB window      \263",
     // │   LEFT in RGB col to incr value  ├───────────────────────────────────────────┤
     "\263   LEFT in RGB col to incr value  \303\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
-    // │   RIGHT in RGB col to decr value │ LOAD to load a palette file; SAVE to save │
-    "\263   RIGHT in RGB col to decr value \263 LOAD to load a palette file; SAVE to save \263",
-    // │   LEFT on INT to incr intensity  │ QUIT to exit HUEM; HELP for this screen   │
-    "\263   LEFT on INT to incr intensity  \263 QUIT to exit HUEM; HELP for this screen   \263",
+    // │   RIGHT in RGB col to decr value │ Alt-L or LOAD: load a file; Alt-S or SAVE │
+    "\263   RIGHT in RGB col to decr value \263 Alt-L or LOAD: load a file; Alt-S or SAVE \263",
+    // │   LEFT on INT to incr intensity  │ save; Alt-Q, QUIT: end; Alt-H, F1: help   │
+    "\263   LEFT on INT to incr intensity  \263 save; Alt-Q, QUIT: end; Alt-H, F1: help   \263",
     // │   RIGHT on INT to decr intensity ├───────────────────────────────────────────┤
     "\263   RIGHT on INT to decr intensity \303\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   On RST to reset RGB values     │ Message: [system messages appear here]    │
     "\263   On RST to reset RGB values     \263 Message: [system messages appear here]    \263",
     // │   On FG to select sample/HSI FG  ├───────────────────────────────────────────┤
     "\263   On FG to select sample/HSI FG  \303\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
-    // │   On BG to select sample/HSI BG  │                                           │
-    "\263   On BG to select sample/HSI BG  \263                                           \263",
-    // │ ALL row acts on all 16 attribs.  │                 HUEM 1.00                 │
-    "\263 ALL row acts on all 16 attribs.  \263                 HUEM " HUEM_VERSION_TEXT "                 \263",
-    // │ Values: % of the file's 0-63     │  Palette editor for VGA colour text mode  │
-    "\263 Values: % of the file's 0-63     \263  Palette editor for VGA colour text mode  \263",
-    // │ levels; a click moves step       │ Edit all sixteen colours, live on screen  │
-    "\263 levels; a click moves step       \263 Edit all sixteen colours, live on screen  \263",
-    // │ levels. Step ⌂=n: LEFT raises,   │    Free software under the MIT licence    │
-    "\263 levels. Step \177=n: LEFT raises,   \263    Free software under the MIT licence    \263",
-    // │ RIGHT lowers; ⌂=1 is one level.  │  Copy it, change it and share it freely   │
-    "\263 RIGHT lowers; \177=1 is one level.  \263  Copy it, change it and share it freely   \263",
-    // │ Attr = terminal colour: 1=4 4=1  │ Palettes but paper suit a dark background │
-    "\263 Attr = terminal colour: 1=4 4=1  \263 Palettes but paper suit a dark background \263",
-    // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Alt-C for the contrast of all FG/BG pairs │
-    "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Alt-C for the contrast of all FG/BG pairs \263",
+    // │   On BG to select sample/HSI BG  │ KEYS: Tab, Shift-Tab: next/previous area  │
+    "\263   On BG to select sample/HSI BG  \263 KEYS: Tab, Shift-Tab: next/previous area  \263",
+    // │ ALL row acts on all 16 attribs.  │ (table, buttons, HSI/RGB box, wheels);    │
+    "\263 ALL row acts on all 16 attribs.  \263 (table, buttons, HSI/RGB box, wheels);    \263",
+    // │ Values: % of the file's 0-63     │ arrows, Home/End, PgUp/PgDn move in it.   │
+    "\263 Values: % of the file's 0-63     \263 arrows, Home/End, PgUp/PgDn move in it.   \263",
+    // │ levels; a click moves step       │ Enter, Space or + click LEFT, - RIGHT.    │
+    "\263 levels; a click moves step       \263 Enter, Space or + click LEFT, - RIGHT.    \263",
+    // │ levels. Step ⌂=n: LEFT raises,   │ Wheel: Left/Right or -/+ one, PgUp/PgDn   │
+    "\263 levels. Step \177=n: LEFT raises,   \263 Wheel: Left/Right or -/+ one, PgUp/PgDn   \263",
+    // │ RIGHT lowers; ⌂=1 is one level.  │ ten, Home/End to the ends. Alt-C contrast │
+    "\263 RIGHT lowers; \177=1 is one level.  \263 ten, Home/End to the ends. Alt-C contrast \263",
+    // │ Attr = terminal colour: 1=4 4=1  │ Ctrl-Z undo, Ctrl-Y redo. File name box:  │
+    "\263 Attr = terminal colour: 1=4 4=1  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
+    // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Left/Right/Home/End, Del/Backspace edit   │
+    "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Left/Right/Home/End, Del/Backspace edit   \263",
     // │       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       │
     "\263       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       \263",
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
-    // │   │<--Click here to switch HSI->RGB or RGB->HSI                              │
-    "\263   \263<--Click here to switch HSI->RGB or RGB->HSI                              \263",
+    // │   │<--Click here to switch HSI->RGB or RGB->HSI       Any key or click: back │
+    "\263   \263<--Click here to switch HSI->RGB or RGB->HSI       Any key or click: back \263",
     // ├───┘              Drag thumbwheel for continuous adjustment                   │
     "\303\304\304\304\331              Drag thumbwheel for continuous adjustment                   \263",
     // │         Click LEFT to left or right of thumbwheel to position thumbwheel     │

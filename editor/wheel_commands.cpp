@@ -138,6 +138,12 @@ void rgb_wheel_click(uint16_t col, uint16_t row, uint16_t component) {
   mouse_release();
 }
 
+uint16_t wheel_thumb(uint16_t k) {
+  if (wheel_mode != wheel_mode_hsi) return dac_entry(sel_fg, work_dac)[k];
+  const hsi_wheel &w = hsi_wheels[k];
+  return w.to_position(hsi_table[sel_fg].*w.field);
+}
+
 void switch_wheel_mode() {
   click_latch = 1;
   mouse_hide();

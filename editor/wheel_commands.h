@@ -22,4 +22,8 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
 // component is red (0), green or blue of sel_fg's levels.
 void rgb_wheel_click(uint16_t col, uint16_t row, uint16_t component);
 
+// The thumb's position on wheel k (0 the top row) for sel_fg in the
+// current mode.
+uint16_t wheel_thumb(uint16_t k);
+
 #endif

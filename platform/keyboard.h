@@ -84,6 +84,15 @@ const key_code key_down = key_code_of(keys::down);
 const key_code key_home = key_code_of(keys::home);
 const key_code key_end = key_code_of(keys::end);
 const key_code key_delete = key_code_of(keys::del);
+// The keys that move the keyboard focus and press what it is on.
+const key_code key_tab = key_code_of(keys::tab);
+const key_code key_shift_tab = key_code_of(keys::shift_tab);
+const key_code key_space = key_code_of(keys::space);
+const key_code key_plus = key_code_of(keys::plus);    // the = key with Shift, and the keypad's
+const key_code key_minus = key_code_of(keys::minus);  // the - key, and the keypad's
+const key_code key_page_up = key_code_of(keys::page_up);
+const key_code key_page_down = key_code_of(keys::page_down);
+const key_code key_f1 = key_code_of(keys::f1);  // help, as in most programs
 
 key_code read_key();
 

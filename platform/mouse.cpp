@@ -19,7 +19,9 @@ pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
   r.ax = ax;
   r.cx = cx;
   r.dx = dx;
-  pc_int(mouse_int, &r);
+  // A driver that is not there is never called: a poll then reads no
+  // button, and the editor goes on by keyboard.
+  if (driver_found || ax == 0) pc_int(mouse_int, &r);
   return r;
 }
 

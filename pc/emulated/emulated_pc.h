@@ -120,6 +120,7 @@ class machine {
   void set_cursor(int col, int row, uint8_t start, uint8_t end);
   // Shown in the driver's sense, whether drawn into the page or not.
   bool mouse_cursor_shown() const { return mouse_installed_ && hide_count_ == 0; }
+  bool mouse_installed() const { return mouse_installed_; }
   int mouse_col() const { return mouse_x_ / 8; }
   int mouse_row() const { return mouse_y_ / 8; }
   uint16_t mouse_buttons() const { return buttons_; }
@@ -127,7 +128,8 @@ class machine {
   int mouse_max_x() const { return max_x_; }
   int mouse_min_y() const { return min_y_; }
   int mouse_max_y() const { return max_y_; }
-  unsigned polls() const { return polls_; }  // INT 33h AX=3 calls answered
+  // INT 33h AX=3 calls answered; with no driver, INT 21h AX=0B00h checks.
+  unsigned polls() const { return polls_; }
   size_t keys_waiting() const { return keys_.size() - key_head_; }
   const std::vector<call_record> &calls() const { return log_; }
   void clear_calls() { log_.clear(); }

@@ -26,6 +26,10 @@ void machine::keyboard_bios(pc_regs *r) {
 
 void machine::dos(pc_regs *r) {
   if (reg_hi(r->ax) != 0x0B) return;
+  // Without a mouse to poll, the program's loop is timed by its key
+  // checks, each the start of a pass, so what a pass does is seen at the
+  // next.
+  if (!mouse_installed_) ++polls_;
   ask_input(input_check::key_status);
   r->ax = reg_make(reg_hi(r->ax), keys_waiting() ? 0xFF : 0x00);
 }

@@ -41,7 +41,7 @@ const size_t key_queue_size = 4096;
 const size_t mouse_queue_size = 4096;
 // F10 as the BIOS gives it: scan code 44h, no character.
 const uint16_t f10_key = 0x4400;
-const char no_mouse_notice[] = "No mouse: gpm is not running";
+const char no_mouse_notice[] = "No mouse (no gpm): Tab, arrows";
 
 bool is_notch(const input_event &e) {
   return e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;
@@ -111,7 +111,12 @@ void terminal_pc::start_console(emu::machine &pc) {
                 false, true, kept ? all : none, colour);
   encoder_->use_console_codes();
   // A terminal that only calls itself linux may well report the mouse.
-  if (on_virtual_console(in_fd_) && !gpm_.open(in_fd_)) pc.post_notice(no_mouse_notice);
+  // Without gpm nothing there reports the mouse: the editor is then told
+  // it has none, and starts with the keyboard's focus in view.
+  if (on_virtual_console(in_fd_) && !gpm_.open(in_fd_)) {
+    pc.set_mouse_installed(false);
+    pc.post_notice(no_mouse_notice);
+  }
 }
 
 void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,

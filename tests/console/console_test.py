@@ -10,6 +10,7 @@ the reason) where the test cannot run here.
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -305,9 +306,16 @@ class ConsoleRun:
 
         m.shell("killall gpm; sleep 0.5")
         s = self.start_huem()
-        check(self.page_text(s, MESSAGE_ROW, 36).find("No mouse: gpm is not running") >= 0,
+        check(self.page_text(s, MESSAGE_ROW, 36).find("No mouse (no gpm): Tab, arrows") >= 0,
               "without gpm the Message line says there is no mouse: %r" %
               self.page_text(s, MESSAGE_ROW))
+        # The focus starts on colour 0's number: Right to its R, Enter
+        # raises it by one level (1%), F10 takes it back.
+        m.key("right")
+        m.key("ret")
+        wait_until("Right and Enter to raise colour 0's red without a mouse", 10, lambda: re.findall(
+            r"\d+", self.page_text(self.screen(), TABLE_ROW0, 5, 10)) == ["1"])
+        m.key("f10")
         m.key("alt-q")
         wait_until("huem to end on Alt-Q", 10, self.huem_ended)
 

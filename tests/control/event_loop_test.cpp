@@ -72,7 +72,8 @@ TEST_F(event_loop, regions_and_their_edges) {
 }
 
 TEST_F(event_loop, keys_outside_the_key_table_do_nothing) {
-  const key_code others[] = {'q', 'Q', 27, 13, 8, 256 + 0x48, 256 + 0x3B, 256 + 0x2D, 256 + 0x43};
+  // Enter, the arrows and F1 have work now (the focus, help); these still do nothing.
+  const key_code others[] = {'q', 'Q', 27, 8, 'x', 256 + 0x2D, 256 + 0x43, 256 + 0x3C};
   pc.clear_calls();
   for (key_code k : others) {
     dispatch_key(k);

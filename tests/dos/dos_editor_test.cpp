@@ -78,12 +78,25 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
   EXPECT_LT(run.report.cursor_level, 0) << "the mouse cursor is still shown";
 }
 
-TEST_F(dos_editor, without_a_mouse_the_screen_comes_back) {
-  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_none).type({keys::alt_q}));
+// With no mouse driver the editor runs by keyboard. The focus starts on
+// attribute 0's number: three rows down is attribute 3, one right its R
+// button (Enter raises it), one more its G button (- lowers it).
+TEST_F(dos_editor, without_a_mouse_the_keys_edit_a_colour) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_none)
+                            .type({keys::down, keys::down, keys::down, keys::right, keys::enter,
+                                   keys::right, keys::minus, keys::alt_q}));
   ASSERT_TRUE(ran(run));
-  EXPECT_EQ(run.err, dos_banner() + dos_text("Sorry, HUEM requires a mouse\n"));
+  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_EQ(run.err, "");
+  const run_machine_state &before = run.report.before, &after = run.report.after;
+  int entry = before.pal_regs[3];
+  uint8_t want[768];
+  memcpy(want, before.dac, sizeof want);
+  want[3 * entry] = (uint8_t)(want[3 * entry] + 1);
+  want[3 * entry + 1] = (uint8_t)(want[3 * entry + 1] - 1);
+  for (int n = 0; n < 256; ++n)
+    EXPECT_EQ(0, memcmp(&after.dac[3 * n], &want[3 * n], 3)) << "entry " << n;
   expect_user_screen_back(run.report);
-  EXPECT_TRUE(same_dac(run.report.before, run.report.after));
 }
 
 // An EGA has no DAC: nothing may be touched there.
@@ -116,7 +129,6 @@ struct message_case {
 TEST(dos_messages, stay_on_the_screen_after_the_end) {
   SKIP_WITHOUT_DOS();
   const message_case cases[] = {
-      {"no mouse", "svga_s3", run_mouse_none, false, true, "Sorry, HUEM requires a mouse"},
       {"no VGA", "ega", run_mouse_machine, false, true, "Sorry, HUEM requires a VGA system"},
       {"too little memory", "svga_s3", run_mouse_machine, true, false,
        "Not enough memory to run this program"},

@@ -51,7 +51,8 @@ void check_mouse(const emu::machine &pc) {
   if (mouse_visible > 1) soak_fail("mouse_visible is %u", mouse_visible);
   // The switch does not nest; a second hide would leave the driver's own
   // counter behind, and a later show would not bring the cursor back.
-  if ((mouse_visible == 1) != pc.mouse_cursor_shown())
+  // Without a driver the switch still flips, and there is no cursor.
+  if (pc.mouse_installed() && (mouse_visible == 1) != pc.mouse_cursor_shown())
     soak_fail("mouse_visible is %u but the driver's cursor is %s", mouse_visible,
               pc.mouse_cursor_shown() ? "shown" : "hidden");
 }
@@ -76,8 +77,27 @@ bool help_showing(const emu::machine &pc) {
   return true;
 }
 
+// The keyboard focus's two pointers stand on one row, one before the
+// other, or nowhere: one left behind when the focus moved, or painted into
+// a dialog or the help screen, would be a stray.
+void check_focus_pointers(const emu::machine &pc) {
+  int count = 0, row = -1, left = -1, right = -1;
+  for (int r = 0; r < emu::rows; ++r)
+    for (int c = 0; c < emu::columns; ++c) {
+      uint8_t ch = pc.char_at(c, r);
+      if (ch != 0x10 && ch != 0x11) continue;
+      ++count;
+      if (row >= 0 && row != r) soak_fail("focus pointers on rows %d and %d", row, r);
+      row = r;
+      (ch == 0x10 ? left : right) = c;
+    }
+  if (count != 0 && (count != 2 || left < 0 || right < left))
+    soak_fail("%d focus pointers on row %d", count, row);
+}
+
 void check_running(const emu::machine &pc) {
   if (pc.faults() != 0) soak_fail("the machine saw %u faults", pc.faults());
+  check_focus_pointers(pc);
   check_palette(pc);
   check_state();
   check_heap();
@@ -101,6 +121,6 @@ void check_ended(const emu::machine &pc, const user_setup &before) {
   if (live_blocks() != 0) soak_fail("%d blocks left on the heap", live_blocks());
   if (take_census(nullptr).overflow_or_unknown != 0)
     soak_fail("a block freed that was never handed out");
-  if ((!before.vga || !before.mouse) && memcmp(pc.dac(), before.dac.data(), dac_bytes) != 0)
+  if (!before.vga && memcmp(pc.dac(), before.dac.data(), dac_bytes) != 0)
     soak_fail("a start-up that failed changed the DAC");
 }

@@ -20,6 +20,13 @@ const uint16_t named_keys[] = {
     keys::home,      keys::end,   keys::del,   keys::alt_c,
 };
 
+// The keys that move the keyboard focus and press what it is on: Tab,
+// Shift-Tab, the arrows, Home/End, PgUp/PgDn, Enter, Space, + and -.
+const uint16_t focus_keys[] = {
+    keys::tab, keys::shift_tab, keys::left,      keys::right, keys::up,    keys::down, keys::home,
+    keys::end, keys::page_up,   keys::page_down, keys::enter, keys::space, keys::plus, keys::minus,
+};
+
 // The columns of the attribute table's buttons (and the step field on the
 // All row), and a few cells between them.
 const int table_columns[] = {1,  3,  4,  5,  6,  7,  8,  10, 11, 12, 14, 15, 16,
@@ -173,6 +180,8 @@ void random_user::plan() {
     key(keys::f10);
   else if (r < 891)
     plan_quit();
+  else if (r < 950)
+    plan_focus_keys();
   else
     wait(rng_.between(1, 8));
   wait(rng_.between(0, 2));
@@ -186,6 +195,15 @@ void random_user::plan_key() {
     key(key_for(no_slash((uint8_t)rng_.between(32, 126))));
   else  // anything at all, Alt-Q too, rarely
     key((uint16_t)((rng_.next() & 0xFF00) | no_slash((uint8_t)rng_.next())));
+}
+
+// A few focus keys in a row, one a pass or all at once: a walk over the
+// controls that presses some of them.
+void random_user::plan_focus_keys() {
+  for (unsigned n = rng_.between(1, 8); n > 0; --n) {
+    key(rng_.pick(focus_keys));
+    if (rng_.percent(50)) wait(1);
+  }
 }
 
 void random_user::plan_click_anywhere() {

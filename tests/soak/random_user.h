@@ -55,6 +55,7 @@ class random_user : public emu::input_source {
   void plan_garbage_dialog();
   void plan_help();
   void plan_quit();
+  void plan_focus_keys();
 
   // Builders: each stamps its event with the planning time t_.
   void key(uint16_t word);

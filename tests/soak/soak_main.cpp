@@ -117,11 +117,10 @@ std::string banner_line() {
   return c.text();
 }
 
-// Only the two failed start-ups write to the error stream.
+// Only a start-up without a VGA writes to the error stream; without a
+// mouse the editor runs by keyboard.
 void check_messages(const std::string &err, const user_setup &u, const std::string &banner) {
-  std::string expected = !u.vga     ? banner + "Sorry, HUEM requires a VGA system\n"
-                         : !u.mouse ? banner + "Sorry, HUEM requires a mouse\n"
-                                    : "";
+  std::string expected = !u.vga ? banner + "Sorry, HUEM requires a VGA system\n" : "";
   if (err != expected) soak_fail("the error stream holds \"%s\"", err.c_str());
 }
 
@@ -154,7 +153,7 @@ int main(int argc, char **argv) {
     ++soak_at.session;
     restart_program();
     user_setup before = set_up_machine(pc, rng);
-    if (!before.vga || !before.mouse) ++failed_starts;
+    if (!before.vga) ++failed_starts;
     user.begin_session();
     pc.set_input(&user);
     char program[] = "huem";
@@ -169,8 +168,8 @@ int main(int argc, char **argv) {
 
   if (chdir(home.c_str()) != 0) soak_fail("cannot move back to %s", home.c_str());
   printf(
-      "soak: %ld events in %.2f s, %.0f events/s, %ld runs of the program (%ld without VGA "
-      "or mouse), seed %llu\n",
+      "soak: %ld events in %.2f s, %.0f events/s, %ld runs of the program (%ld without VGA), "
+      "seed %llu\n",
       user.events(), seconds, user.events() / seconds, soak_at.session, failed_starts,
       (unsigned long long)o.seed);
   return 0;

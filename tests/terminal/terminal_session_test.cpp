@@ -107,6 +107,27 @@ TEST_F(huem_on_a_terminal, click_sets_the_one_colour_that_changed) {
   EXPECT_EQ(session->palette[6], (rgb8{0, 0xcd, 0xcd}));
 }
 
+// The same edit by keyboard, through the terminal's own key sequences:
+// Tab brings the focus up on colour 0's number, three Downs and a Right
+// put it on attribute 3's R, Enter raises it; Shift-Tab (CSI Z) goes to
+// the wheels and Tab back to the same cell, where - lowers it again.
+TEST_F(huem_on_a_terminal, keys_set_the_colour_a_click_would) {
+  start();
+  session->send("\t\x1b[B\x1b[B\x1b[B\x1b[C");
+  ASSERT_TRUE(session->wait_for_text(attr3_row, "\u25ba  0\u25c4"))
+      << session->screen().row_text(attr3_row);
+  session->send("\r");
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->send("\x1b[Z");
+  ASSERT_TRUE(session->wait_for_text(attr3_row, "   3   1  80"))
+      << session->screen().row_text(attr3_row);
+  session->send("\t-");
+  ASSERT_TRUE(wait_for_set("6;rgb:00/cd/cd"));
+  EXPECT_EQ(session->colour_sets().size(), 2u);
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
 // The terminal shows its own pointer: the driver's text cursor (colours
 // inverted) is drawn nowhere, neither where a press lands nor where a
 // drag ends, so no cell is left looking broken.
