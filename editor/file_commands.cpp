@@ -1,3 +1,4 @@
+#include "editor/change_steps.h"
 #include "editor/commands.h"
 #include "editor/dialog.h"
 #include "editor/screen_layout.h"
@@ -73,7 +74,9 @@ void load_command() {
     report(" ");
     return;
   }
+  begin_change(change_load, 0);
   uint16_t code = load_palette_file(name);
+  end_change();
   if (code == load_ok) redraw_editor();
   report(message_for(load_outcomes, code));
 }

@@ -14,6 +14,9 @@ const key_code key_alt_l = 294;
 // A second way to the panic reset, for terminals that keep F10 for their menu.
 const key_code key_alt_p = 281;
 const key_code key_f10 = 324;
+// Undo and redo, as the control characters they type.
+const key_code key_ctrl_y = 25;
+const key_code key_ctrl_z = 26;
 const key_code key_backspace = 8;
 const key_code key_enter = 13;
 const key_code key_esc = 27;
