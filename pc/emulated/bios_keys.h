@@ -26,6 +26,9 @@ constexpr uint16_t home = 0x4700;
 constexpr uint16_t end = 0x4F00;
 constexpr uint16_t del = 0x5300;
 constexpr uint16_t alt_c = 0x2E00;
+// Undo and redo.
+constexpr uint16_t ctrl_z = 0x2C1A;
+constexpr uint16_t ctrl_y = 0x1519;
 }  // namespace keys
 
 // The key word a US keyboard gives for `c`: letters, digits, punctuation,

@@ -62,12 +62,26 @@ uint16_t user_cell(int k) {
 }
 
 const std::map<std::string, uint16_t> named_keys = {
-    {"alt-q", emu::keys::alt_q}, {"alt-s", emu::keys::alt_s}, {"alt-h", emu::keys::alt_h},
-    {"alt-l", emu::keys::alt_l}, {"alt-c", emu::keys::alt_c}, {"f10", emu::keys::f10},
-    {"esc", emu::keys::esc},     {"enter", emu::keys::enter}, {"backspace", emu::keys::backspace},
-    {"tab", emu::keys::tab},     {"left", emu::keys::left},   {"right", emu::keys::right},
-    {"up", emu::keys::up},       {"down", emu::keys::down},   {"home", emu::keys::home},
-    {"end", emu::keys::end},     {"del", emu::keys::del},     {"alt-p", emu::keys::alt_p},
+    {"alt-q", emu::keys::alt_q},
+    {"alt-s", emu::keys::alt_s},
+    {"alt-h", emu::keys::alt_h},
+    {"alt-l", emu::keys::alt_l},
+    {"alt-c", emu::keys::alt_c},
+    {"f10", emu::keys::f10},
+    {"esc", emu::keys::esc},
+    {"enter", emu::keys::enter},
+    {"backspace", emu::keys::backspace},
+    {"tab", emu::keys::tab},
+    {"left", emu::keys::left},
+    {"right", emu::keys::right},
+    {"up", emu::keys::up},
+    {"down", emu::keys::down},
+    {"home", emu::keys::home},
+    {"end", emu::keys::end},
+    {"del", emu::keys::del},
+    {"alt-p", emu::keys::alt_p},
+    {"ctrl-y", emu::keys::ctrl_y},
+    {"ctrl-z", emu::keys::ctrl_z},
 };
 
 const std::map<std::string, uint16_t *> state_words = {
