@@ -15,10 +15,10 @@ const size_t bios_queue = 15;
 const unsigned closing_limit = 10000;
 
 const uint16_t named_keys[] = {
-    emu::keys::alt_s, emu::keys::alt_h, emu::keys::alt_l,     emu::keys::f10,
-    emu::keys::esc,   emu::keys::enter, emu::keys::backspace, emu::keys::tab,
-    emu::keys::left,  emu::keys::right, emu::keys::up,        emu::keys::down,
-    emu::keys::home,  emu::keys::end,   emu::keys::del,       emu::keys::alt_c,
+    emu::keys::alt_s, emu::keys::alt_h,     emu::keys::alt_l,  emu::keys::f10,  emu::keys::esc,
+    emu::keys::enter, emu::keys::backspace, emu::keys::tab,    emu::keys::left, emu::keys::right,
+    emu::keys::up,    emu::keys::down,      emu::keys::home,   emu::keys::end,  emu::keys::del,
+    emu::keys::alt_c, emu::keys::ctrl_z,    emu::keys::ctrl_y,
 };
 
 // The columns of the attribute table's buttons (and the step field on the
