@@ -5,8 +5,6 @@
 
 #include "editor/change_steps.h"
 #include "editor/commands.h"
-#include "editor/contrast_figures.h"
-#include "editor/editor_state.h"
 #include "editor/views.h"
 #include "palette/colour_history.h"
 #include "platform/mouse.h"
@@ -22,8 +20,8 @@ const char *const change_formats[] = {
 };
 const uint16_t all_row_formats = 5;
 
-// The swatches and the sample are drawn in the attributes themselves, so
-// the DAC shows them; the figures are text and are drawn again.
+// Drawn again as a load or the panic reset draws it: a step may have
+// changed any row, and the wheels and figures show sel_fg and sel_bg.
 void walk_history(bool back) {
   uint8_t tag;
   char text[32];
@@ -33,11 +31,9 @@ void walk_history(bool back) {
     if (attr == all_attrs) kind = (uint16_t)(kind + all_row_formats);
     snprintf(text, sizeof text, change_formats[kind], back ? "Undone" : "Redone", attr);
     said = text;
+    redraw_editor();
   }
   mouse_hide();
-  for (uint16_t a = 0; a < 16; ++a) draw_percentages(a);
-  draw_wheels(sel_fg);
-  draw_contrast_figure();
   show_message(said);
   mouse_show();
 }

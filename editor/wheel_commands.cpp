@@ -1,7 +1,5 @@
 #include "editor/wheel_commands.h"
 
-#include <string.h>
-
 #include "editor/change_steps.h"
 #include "editor/commands.h"
 #include "editor/contrast_figures.h"
@@ -73,24 +71,20 @@ void show_change() {
 }
 
 // Each change is a step of its own unless a drag holds them together.
-void set_colour(const uint8_t *levels, const hsi_entry *hsi) {
+void set_hsi(uint16_t hsi_entry::*field, uint16_t value) {
+  hsi_entry hsi = hsi_table[sel_fg];
+  hsi.*field = value;
   begin_change(change_wheel, sel_fg);
-  set_attr_colour(sel_fg, levels, hsi);
+  set_attr_colour(sel_fg, 0, &hsi);
   end_change();
   show_change();
 }
 
-void set_hsi(uint16_t hsi_entry::*field, uint16_t value) {
-  hsi_entry hsi = hsi_table[sel_fg];
-  hsi.*field = value;
-  set_colour(0, &hsi);
-}
-
 void set_level(uint16_t component, uint8_t level) {
-  uint8_t levels[3];
-  memcpy(levels, dac_entry(sel_fg, work_dac), 3);
-  levels[component] = level;
-  set_colour(levels, 0);
+  begin_change(change_wheel, sel_fg);
+  set_attr_level(sel_fg, component, level);
+  end_change();
+  show_change();
 }
 
 }  // namespace
