@@ -26,6 +26,8 @@ const key_binding key_table[] = {
     {key_alt_c, contrast_command},
     // The panic reset again, for terminals that keep F10 for their menu.
     {key_alt_p, panic_reset},
+    {key_ctrl_z, undo_command},
+    {key_ctrl_y, redo_command},
 };
 
 void mode_box_click(uint16_t, uint16_t) {

@@ -14,5 +14,7 @@ void contrast_command();
 void load_command();
 void save_command();
 void quit_command();
+void undo_command();  // Ctrl-Z: the last change of a colour taken back
+void redo_command();  // Ctrl-Y: the last change undone made again
 
 #endif

@@ -1,6 +1,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "editor/change_steps.h"
 #include "editor/commands.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
@@ -102,7 +103,9 @@ bool may_save_over(const char *name) {
 void load_command() {
   char name[name_length + 2];
   if (!ask_file_name("Enter name of file to LOAD", name)) return;
+  begin_change(change_load, 0);
   uint16_t code = load_palette_file(name);
+  end_change();
   if (code == load_ok) redraw_editor();
   report(message_for(load_messages, sizeof load_messages / sizeof *load_messages, code));
 }

@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include "editor/change_steps.h"
 #include "editor/editor_state.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
@@ -11,7 +12,9 @@
 #include "palette/palette_store.h"
 
 void reset_colours() {
+  begin_change(change_panic, 0);
   set_all_levels(default_dac, sizeof default_dac);
+  end_change();
   screen_fg = readable_fg;
   screen_bg = readable_bg;
 }

@@ -1,4 +1,5 @@
 // The buttons that change colours: R, G, B, Int and Rst.
+#include "editor/change_steps.h"
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
 #include "editor/table_commands.h"
@@ -49,6 +50,7 @@ void component_click(uint16_t r, uint16_t component, row_selection selection) {
 void adjust_component(uint16_t component, int16_t direction, uint16_t first, uint16_t last) {
   if (component >= component_count) return;
   if (last > last_attr) last = last_attr;
+  begin_change(change_step, first == last ? first : all_row);
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
     int16_t v = dac_entry(a, work_dac)[component];
@@ -63,6 +65,7 @@ void adjust_component(uint16_t component, int16_t direction, uint16_t first, uin
     show_attr(a);
   }
   mouse_show();
+  end_change();
 }
 
 void intensity_click(uint16_t r) {
@@ -70,6 +73,8 @@ void intensity_click(uint16_t r) {
   if (!row_attrs(r, &first, &last)) return;
   bool selected = select_row(r);
   bool black = true;
+  // One step for all of them: the buttons it presses only nest in it.
+  begin_change(change_step, r);
   // Zero components stay zero, so Int brightens or dims a colour without
   // mixing the missing primaries into it.
   for (uint16_t a = first; a <= last; ++a)
@@ -78,6 +83,7 @@ void intensity_click(uint16_t r) {
         black = false;
         component_click(a, c, keeps_selection);
       }
+  end_change();
   // A black attribute changed nothing, so nothing has shown the new FG
   // attribute on the wheels yet.
   if (selected && black) draw_wheels(r);
@@ -86,10 +92,12 @@ void intensity_click(uint16_t r) {
 void reset_click(uint16_t r) {
   uint16_t first, last;
   if (!row_attrs(r, &first, &last)) return;
+  begin_change(change_reset, r);
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
     set_attr_colour(a, dac_entry(a, orig_dac), 0);
     show_attr(a);
   }
   mouse_show();
+  end_change();
 }

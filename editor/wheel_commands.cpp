@@ -1,5 +1,6 @@
 #include "editor/wheel_commands.h"
 
+#include "editor/change_steps.h"
 #include "editor/commands.h"
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
@@ -69,15 +70,20 @@ void show_change() {
   draw_contrast_figure();
 }
 
+// Each change is a step of its own unless a drag holds them together.
 void set_hsi(uint16_t hsi_entry::*field, uint16_t value) {
   hsi_entry hsi = hsi_table[sel_fg];
   hsi.*field = value;
+  begin_change(change_wheel, sel_fg);
   set_attr_colour(sel_fg, 0, &hsi);
+  end_change();
   show_change();
 }
 
 void set_level(uint16_t component, uint8_t level) {
+  begin_change(change_wheel, sel_fg);
   set_attr_level(sel_fg, component, level);
+  end_change();
   show_change();
 }
 
@@ -89,12 +95,15 @@ void wheel_click(uint16_t col, uint16_t row) {
     click_latch = 1;
     return;
   }
+  // A whole drag is one step.
+  begin_change(change_wheel, sel_fg);
   if (wheel_mode == wheel_mode_hsi) {
     const hsi_wheel &w = hsi_wheels[k];
     hsi_wheel_click(col, row, w.to_position, w.to_value, w.field, w.ends);
   } else {
     rgb_wheel_click(col, row, k);
   }
+  end_change();
 }
 
 void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_scale to_value,

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "palette/colour_history.h"
 #include "platform/video_bios.h"
 
 dac_table work_dac;
@@ -62,17 +63,20 @@ void write_all_dac(const uint8_t *table) {
 }
 
 void set_attr_colour(uint16_t attr, const uint8_t *levels, const hsi_entry *hsi) {
-  uint8_t *e = dac_entry(attr, work_dac);
-  hsi_entry *record = &hsi_table[attr];
-  // Element by element: levels may be this very entry.
+  uint8_t e[3];
+  hsi_entry record;
   if (levels)
-    for (int k = 0; k < 3; ++k) e[k] = levels[k];
+    memcpy(e, levels, 3);
   else
     hsi_to_levels(*hsi, e);
   if (hsi)
-    *record = *hsi;
+    record = *hsi;
   else
-    levels_to_hsi(e, record);
+    levels_to_hsi(e, &record);
+  history_note_entry(dac_index(attr), e);
+  history_note_record(attr, record);
+  memcpy(dac_entry(attr, work_dac), e, 3);
+  hsi_table[attr] = record;
   write_attr_dac(attr);
 }
 
@@ -84,6 +88,9 @@ void set_attr_level(uint16_t attr, uint16_t component, uint8_t level) {
 }
 
 void set_all_levels(const uint8_t *table, uint16_t size) {
+  const uint8_t black[3] = {0, 0, 0};
+  for (uint16_t n = 0; n < dac_entries; ++n)
+    history_note_entry(n, 3 * n < size ? table + 3 * n : black);
   memcpy(work_dac, table, size);
   memset(work_dac + size, 0, dac_bytes - size);
   write_all_dac(work_dac);
@@ -91,7 +98,12 @@ void set_all_levels(const uint8_t *table, uint16_t size) {
 }
 
 void refresh_all_hsi() {
-  for (uint16_t a = 0; a < 16; ++a) levels_to_hsi(dac_entry(a, work_dac), &hsi_table[a]);
+  for (uint16_t a = 0; a < 16; ++a) {
+    hsi_entry record;
+    levels_to_hsi(dac_entry(a, work_dac), &record);
+    history_note_record(a, record);
+    hsi_table[a] = record;
+  }
 }
 
 void palette_store_reset() {
@@ -99,4 +111,5 @@ void palette_store_reset() {
   memset(orig_dac, 0, dac_bytes);
   memset(pal_regs, 0, sizeof pal_regs);
   memset(hsi_table, 0, sizeof hsi_table);
+  history_clear();
 }

@@ -1,7 +1,8 @@
 // The palette being edited, the palette found at start-up, the mapping from
 // text attribute to DAC entry, and each attribute's HSI record. Every change
 // of a colour passes through the set_ functions here, which keep the table,
-// the DAC and the records together.
+// the DAC and the records together, and note in the colour history what
+// each change replaces.
 #ifndef HUEM_PALETTE_PALETTE_STORE_H
 #define HUEM_PALETTE_PALETTE_STORE_H
 

@@ -93,6 +93,9 @@ const key_code key_minus = key_code_of(keys::minus);  // the - key, and the keyp
 const key_code key_page_up = key_code_of(keys::page_up);
 const key_code key_page_down = key_code_of(keys::page_down);
 const key_code key_f1 = key_code_of(keys::f1);  // help, as in most programs
+// Undo and redo, as the control characters they type.
+const key_code key_ctrl_y = key_code_of(keys::ctrl_y);
+const key_code key_ctrl_z = key_code_of(keys::ctrl_z);
 
 key_code read_key();
 

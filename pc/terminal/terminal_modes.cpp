@@ -85,6 +85,11 @@ struct termios raw_settings(const struct termios &cooked) {
   // editor would come back to a screen and modes the shell had changed.
   raw.c_lflag &= ~(tcflag_t)(ECHO | ECHONL | ICANON | IEXTEN);
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  // Ctrl-Z and Ctrl-Y are the editor's undo and redo. Where there is a
+  // delayed suspend, it is Ctrl-Y.
+#ifdef VDSUSP
+  raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
+#endif
   raw.c_cflag &= ~(tcflag_t)(CSIZE | PARENB);
   raw.c_cflag |= CS8;
   // Reads never wait: poll() does the waiting.

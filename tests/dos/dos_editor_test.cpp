@@ -78,6 +78,28 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
   EXPECT_LT(run.report.cursor_level, 0) << "the mouse cursor is still shown";
 }
 
+// Ctrl-Z and Ctrl-Y come through the real keyboard BIOS as undo and redo:
+// both clicks undone, then the first made again.
+TEST_F(dos_editor, ctrl_z_undoes_and_ctrl_y_redoes_in_the_dac) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .mouse_at(1, 7, 5, 1)
+                            .mouse_at(3, 7, 5, 0)
+                            .mouse_at(5, 11, 5, 2)
+                            .mouse_at(7, 11, 5, 0)
+                            .key_at(9, keys::ctrl_z)
+                            .key_at(10, keys::ctrl_z)
+                            .key_at(11, keys::ctrl_y)
+                            .key_at(12, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  const run_machine_state &before = run.report.before, &after = run.report.after;
+  int entry = before.pal_regs[3];
+  uint8_t want[768];
+  memcpy(want, before.dac, sizeof want);
+  want[3 * entry] = (uint8_t)(want[3 * entry] + 1);
+  EXPECT_EQ(0, memcmp(after.dac, want, sizeof want));
+  EXPECT_EQ(run.report.exit_status, 0);
+}
+
 // With no mouse driver the editor runs by keyboard. The focus starts on
 // attribute 0's number: three rows down is attribute 3, one right its R
 // button (Enter raises it), one more its G button (- lowers it).

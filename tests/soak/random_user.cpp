@@ -15,9 +15,9 @@ const size_t bios_queue = 15;
 const unsigned closing_limit = 10000;
 
 const uint16_t named_keys[] = {
-    keys::alt_s,     keys::alt_h, keys::alt_l, keys::f10,   keys::esc, keys::enter,
-    keys::backspace, keys::tab,   keys::left,  keys::right, keys::up,  keys::down,
-    keys::home,      keys::end,   keys::del,   keys::alt_c,
+    keys::alt_s,     keys::alt_h, keys::alt_l, keys::f10,   keys::esc,    keys::enter,
+    keys::backspace, keys::tab,   keys::left,  keys::right, keys::up,     keys::down,
+    keys::home,      keys::end,   keys::del,   keys::alt_c, keys::ctrl_z, keys::ctrl_y,
 };
 
 // The keys that move the keyboard focus and press what it is on: Tab,

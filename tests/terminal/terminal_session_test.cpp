@@ -128,6 +128,28 @@ TEST_F(huem_on_a_terminal, keys_set_the_colour_a_click_would) {
   ASSERT_EQ(session->wait_exit(), 0);
 }
 
+// Ctrl-Z and Ctrl-Y are the editor's undo and redo, not the shell's
+// suspend: the terminal's suspend character is off while huem runs, so
+// the bytes reach the editor, which takes the step back and makes it
+// again, and the program is never stopped.
+TEST_F(huem_on_a_terminal, ctrl_z_undoes_and_ctrl_y_redoes_without_suspending) {
+  start();
+  EXPECT_EQ(session->settings().c_cc[VSUSP], _POSIX_VDISABLE);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->send("\x1a");
+  ASSERT_TRUE(session->wait_for_text(8, "Undone: colour 3 step"));
+  ASSERT_TRUE(wait_for_set("6;rgb:00/cd/cd"));
+  session->send("\x19");
+  ASSERT_TRUE(session->wait_for_text(8, "Redone: colour 3 step"));
+  EXPECT_EQ(session->colour_sets().back(), "6;rgb:04/cd/cd");
+  int status = 0;
+  EXPECT_EQ(waitpid(session->pid(), &status, WNOHANG | WUNTRACED), 0);
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(session->palette[6], (rgb8{4, 0xcd, 0xcd}));
+}
+
 // The terminal shows its own pointer: the driver's text cursor (colours
 // inverted) is drawn nowhere, neither where a press lands nor where a
 // drag ends, so no cell is left looking broken.
