@@ -315,6 +315,10 @@ class ConsoleRun:
         m.key("ret")
         wait_until("Right and Enter to raise colour 0's red without a mouse", 10, lambda: re.findall(
             r"\d+", self.page_text(self.screen(), TABLE_ROW0, 5, 10)) == ["1"])
+        # Ctrl-Z undoes it: the console's suspend character is off.
+        m.key("ctrl-z")
+        wait_until("Ctrl-Z to undo the raise", 10, lambda: re.findall(
+            r"\d+", self.page_text(self.screen(), TABLE_ROW0, 5, 10)) == ["0"])
         m.key("f10")
         m.key("alt-q")
         wait_until("huem to end on Alt-Q", 10, self.huem_ended)

@@ -50,15 +50,14 @@ TEST_F(dos_save, writes_the_palette_to_a_new_file) {
 // only once the new one is complete); N keeps it and says so. The name
 // is typed with a letter too many, taken out with Home and Delete.
 TEST_F(dos_save, asks_before_replacing_an_existing_file) {
-  const uint16_t key_home = 0x4700, key_delete = 0x5300;
   const std::vector<uint8_t> old_file(5000, 'x');
   for (char answer : {'y', 'n'}) {
     dos.put("OUT.PAL", old_file);
     dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
                               .key_at(1, keys::alt_s)
                               .type_at(2, "xout.pal")
-                              .key_at(10, key_home)
-                              .key_at(11, key_delete)
+                              .key_at(10, keys::home)
+                              .key_at(11, keys::del)
                               .key_at(12, keys::enter)
                               .key_at(40, dos_key_char(answer))
                               .snapshot_at(240)
@@ -74,6 +73,26 @@ TEST_F(dos_save, asks_before_replacing_an_existing_file) {
     }
     EXPECT_FALSE(dos.has("HUEM00.TMP"));
   }
+}
+
+// With no mouse at all, a colour is edited, a second edit undone, and the
+// palette saved, all by keys typed ahead (with no driver the run's clock
+// has no mouse polls to count): three Downs and a Right put the focus on
+// attribute 3's R, Enter raises it twice, Ctrl-Z takes the second back.
+TEST_F(dos_save, without_a_mouse_an_edit_is_undone_and_saved_by_keys) {
+  dos_run run =
+      dos.run(dos_script("HUEM.COM", "", run_mouse_none)
+                  .type({keys::down, keys::down, keys::down, keys::right, keys::enter, keys::enter,
+                         keys::ctrl_z, keys::alt_s, dos_key_char('K'), keys::enter, keys::alt_q}));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  const run_machine_state &before = run.report.before, &after = run.report.after;
+  uint8_t want[768];
+  memcpy(want, before.dac, sizeof want);
+  want[3 * before.pal_regs[3]] = (uint8_t)(want[3 * before.pal_regs[3]] + 1);
+  EXPECT_EQ(0, memcmp(after.dac, want, sizeof want));
+  EXPECT_EQ(dos.get("K"), palette_bytes(after.dac));
+  expect_user_screen_back(run.report);
 }
 
 // A name already taken by someone's file is stepped over.
