@@ -1,7 +1,11 @@
 // `huem export` and `huem import` of every format a scheme file can be
 // written in, against `huem LOAD` of a HUEM file: each run a whole process,
 // a LOAD just before every verb's run, the median of the pairs' ratios.
-// huem_scheme_bench PALETTE prints, one line a figure, "name: value".
+// huem_scheme_bench PALETTE [HUEM] prints, one line a figure, "name: value";
+// HUEM is the huem to run (the one built here without it). Give it an
+// installed one: a program as the linker wrote it starts measurably slower
+// than the same bytes copied into place (the page cache holds the copy in
+// larger pieces), and users run copies.
 //
 // An import writes a new HUEM file at every run (the name is removed
 // between runs, untimed), as importing a scheme usually does. Replacing a
@@ -53,9 +57,9 @@ double median(std::vector<double> v) {
 }
 
 // The formats huem writes, as `huem formats` lists them.
-std::vector<std::string> written_formats() {
+std::vector<std::string> written_formats(const std::string &huem) {
   std::vector<std::string> names;
-  FILE *list = popen(HUEM_BINARY " formats", "r");
+  FILE *list = popen(("'" + huem + "' formats").c_str(), "r");
   if (!list) return names;
   char line[512];
   for (bool heading = true; fgets(line, sizeof line, list); heading = false) {
@@ -77,11 +81,11 @@ struct verb {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: huem_scheme_bench PALETTE\n");
+  if (argc != 2 && argc != 3) {
+    fprintf(stderr, "usage: huem_scheme_bench PALETTE [HUEM]\n");
     return 2;
   }
-  const std::string huem = HUEM_BINARY, palette = argv[1];
+  const std::string palette = argv[1], huem = argc == 3 ? argv[2] : HUEM_BINARY;
   char folder[] = "/tmp/huem-scheme-bench-XXXXXX";
   if (!mkdtemp(folder)) {
     perror("huem_scheme_bench");
@@ -89,7 +93,7 @@ int main(int argc, char **argv) {
   }
   const std::string work = folder;
   FILE *null = fopen("/dev/null", "w");
-  std::vector<std::string> formats = written_formats();
+  std::vector<std::string> formats = written_formats(huem);
   std::vector<verb> verbs;
   for (const std::string &f : formats) {
     std::string in = work + "/palette." + f, out = work + "/new.pal";
