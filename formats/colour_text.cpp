@@ -21,12 +21,21 @@ std::vector<text_line> split_lines(std::string_view text) {
   return lines;
 }
 
+namespace {
+
+// By hand: find_first_not_of searches the set once for every character,
+// and every line of every file import looks at goes through here.
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
 std::string_view trim(std::string_view s) {
-  const char *space = " \t\r\n\f\v";
-  size_t first = s.find_first_not_of(space);
-  if (first == std::string_view::npos) return {};
-  size_t last = s.find_last_not_of(space);
-  return s.substr(first, last - first + 1);
+  size_t first = 0, end = s.size();
+  while (first < end && is_blank(s[first])) ++first;
+  while (end > first && is_blank(s[end - 1])) --end;
+  return s.substr(first, end - first);
 }
 
 bool starts_with_word(std::string_view s, std::string_view word) {

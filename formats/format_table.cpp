@@ -40,7 +40,8 @@ bool ends_with_folded(std::string_view s, std::string_view end) {
 // How much of the name a format's ending or whole name covers; 0 none.
 size_t name_match(const scheme_format &f, std::string_view base) {
   size_t best = 0;
-  for (const std::string &n : f.names) {
+  for (std::string_view n : f.names) {
+    if (n.empty()) continue;
     bool whole = n[0] != '.';
     bool hit =
         whole ? base.size() == n.size() && ends_with_folded(base, n) : ends_with_folded(base, n);

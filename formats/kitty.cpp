@@ -16,9 +16,10 @@ struct setting {
 bool parse_setting(std::string_view line, setting *out) {
   line = trim(line);
   if (line.empty() || line[0] == '#') return false;
-  size_t space = line.find_first_of(" \t");
+  size_t space = 0;
+  while (space < line.size() && line[space] != ' ' && line[space] != '\t') ++space;
   out->key = line.substr(0, space);
-  out->value = space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
+  out->value = trim(line.substr(space));
   return true;
 }
 

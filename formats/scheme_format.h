@@ -2,6 +2,7 @@
 #ifndef HUEM_FORMATS_SCHEME_FORMAT_H
 #define HUEM_FORMATS_SCHEME_FORMAT_H
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ struct scheme_format {
   const char *name;   // as typed after `huem export`
   const char *title;  // what `huem formats` calls it
   // Endings of a file name (".toml") or whole names ("kitty.conf") that
-  // stand for this format, the first one the usual.
-  std::vector<std::string> names;
+  // stand for this format, the first one the usual; the unused ones empty.
+  // Fixed in size, so that the formats' table is built by the compiler
+  // and costs the program no work at its start.
+  std::array<std::string_view, 5> names;
   // How surely the text is this format: 0 not at all, higher surer.
   int (*sniff)(std::string_view text);
   // Both throw format_error for a text that is not a palette of this

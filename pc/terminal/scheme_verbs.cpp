@@ -1,6 +1,7 @@
 // `huem export`, `huem import` and `huem formats`: palettes between HUEM
 // and the files terminals keep their colours in.
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <memory>
@@ -109,7 +110,8 @@ int run_import(const import_args &a) {
 
 std::string names_of(const formats::scheme_format &f) {
   std::string out;
-  for (const std::string &n : f.names) out += (out.empty() ? "" : " ") + n;
+  for (std::string_view n : f.names)
+    if (!n.empty()) out += (out.empty() ? "" : " ") + std::string(n);
   return out;
 }
 
@@ -123,29 +125,36 @@ int run_formats() {
 
 }  // namespace
 
-void add_scheme_verbs(CLI::App &app, int &status) {
-  auto ex = std::make_shared<export_args>();
-  CLI::App *e = app.add_subcommand(
-      "export",
-      "Write a palette in a terminal's format to standard output: FILE's (a HUEM file "
-      "or any importable one), or without FILE the terminal's own");
-  e->add_option("FORMAT", ex->format, "the format's name, as huem formats lists it")->required();
-  e->add_option("FILE", ex->file, "the palette to export");
-  e->add_option("--scheme", ex->scheme, "which scheme of a file that holds several");
-  e->callback([ex, &status] { status = run_export(*ex); });
+void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
+  auto wanted = [asked](const char *verb) { return !asked || strcmp(asked, verb) == 0; };
+  if (wanted("export")) {
+    auto ex = std::make_shared<export_args>();
+    CLI::App *e = app.add_subcommand(
+        "export",
+        "Write a palette in a terminal's format to standard output: FILE's (a HUEM file "
+        "or any importable one), or without FILE the terminal's own");
+    e->add_option("FORMAT", ex->format, "the format's name, as huem formats lists it")->required();
+    e->add_option("FILE", ex->file, "the palette to export");
+    e->add_option("--scheme", ex->scheme, "which scheme of a file that holds several");
+    e->callback([ex, &status] { status = run_export(*ex); });
+  }
 
-  auto im = std::make_shared<import_args>();
-  CLI::App *i = app.add_subcommand(
-      "import",
-      "Read a palette file of any format HUEM knows (told by its content) and write "
-      "it as a HUEM file");
-  i->add_option("FILE", im->file, "the palette file to read")->required();
-  i->add_option("-o,--output", im->out, "the HUEM file to write; without it, standard output");
-  i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
-  i->callback([im, &status] { status = run_import(*im); });
+  if (wanted("import")) {
+    auto im = std::make_shared<import_args>();
+    CLI::App *i = app.add_subcommand(
+        "import",
+        "Read a palette file of any format HUEM knows (told by its content) and write "
+        "it as a HUEM file");
+    i->add_option("FILE", im->file, "the palette file to read")->required();
+    i->add_option("-o,--output", im->out, "the HUEM file to write; without it, standard output");
+    i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
+    i->callback([im, &status] { status = run_import(*im); });
+  }
 
-  CLI::App *f = app.add_subcommand("formats", "List the formats with their names and file names");
-  f->callback([&status] { status = run_formats(); });
+  if (wanted("formats")) {
+    CLI::App *f = app.add_subcommand("formats", "List the formats with their names and file names");
+    f->callback([&status] { status = run_formats(); });
+  }
 }
 
 }  // namespace term

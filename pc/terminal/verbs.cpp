@@ -9,9 +9,13 @@ const verb_adder verb_adders[] = {
     add_scheme_verbs,
 };
 
-void build_app(CLI::App &app, int &status) {
+void build_app(CLI::App &app, int &status, const char *asked) {
   app.require_subcommand(1);
-  for (verb_adder add : verb_adders) add(app, status);
+  auto any = [](CLI::App *) { return true; };
+  for (verb_adder add : verb_adders) add(app, status, asked);
+  // Not a verb of any: all of them, for CLI11's message about it.
+  if (app.get_subcommands(any).empty())
+    for (verb_adder add : verb_adders) add(app, status, nullptr);
 }
 
 }  // namespace
@@ -20,7 +24,7 @@ int run_verb(int argc, char **argv) {
   CLI::App app{"HUEM: the palette editor for colour text screens"};
   app.name("huem");
   int status = 0;
-  build_app(app, status);
+  build_app(app, status, argc >= 2 ? argv[1] : nullptr);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {

@@ -8,12 +8,14 @@
 
 namespace term {
 
-// Adds one or more sub-commands to the app. A sub-command's callback sets
+// Adds one or more sub-commands to the app: only the one named `asked`
+// when it is one of them (a command line runs one verb, and building the
+// others costs every start), else all. A sub-command's callback sets
 // `status` to the exit status of its run.
-using verb_adder = void (*)(CLI::App &app, int &status);
+using verb_adder = void (*)(CLI::App &app, int &status, const char *asked);
 
 // The scheme verbs: export, import, formats.
-void add_scheme_verbs(CLI::App &app, int &status);
+void add_scheme_verbs(CLI::App &app, int &status, const char *asked);
 
 // Parses and runs a verb; returns the exit status (0, or 1 for any error,
 // usage errors included; `--help` is 0).

@@ -30,7 +30,7 @@ palette16 odd_palette() {
 }
 
 std::string usual_name(const formats::scheme_format &f) {
-  const std::string &n = f.names[0];
+  const std::string n(f.names[0]);
   return n[0] == '.' ? "theme" + n : n;
 }
 

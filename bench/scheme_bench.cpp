@@ -1,0 +1,158 @@
+// `huem export` and `huem import` of every format a scheme file can be
+// written in, against `huem LOAD` of a HUEM file: each run a whole process,
+// a LOAD just before every verb's run, the median of the pairs' ratios.
+// huem_scheme_bench PALETTE [HUEM] prints, one line a figure, "name: value";
+// HUEM is the huem to run (the one built here without it). Give it an
+// installed one: a program as the linker wrote it starts measurably slower
+// than the same bytes copied into place (the page cache holds the copy in
+// larger pieces), and users run copies.
+//
+// An import writes a new HUEM file at every run (the name is removed
+// between runs, untimed), as importing a scheme usually does. Replacing a
+// file that exists is timed too, and reported apart: on ext4 the rename
+// over it starts the new file's write-out, a cost of the file system's
+// safety that no program's start can win back.
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int pairs = 31;
+
+int64_t now_ns() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
+}
+
+// One run, its output and errors into `out_fd`: wall time in ns, or -1.
+int64_t run(const std::vector<std::string> &args, int out_fd) {
+  std::vector<char *> argv;
+  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  int64_t start = now_ns();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_fd, 1);
+    dup2(out_fd, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  int64_t took = now_ns() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took : -1;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The formats huem writes, as `huem formats` lists them.
+std::vector<std::string> written_formats(const std::string &huem) {
+  std::vector<std::string> names;
+  FILE *list = popen(("'" + huem + "' formats").c_str(), "r");
+  if (!list) return names;
+  char line[512];
+  for (bool heading = true; fgets(line, sizeof line, list); heading = false) {
+    char name[64], use[32];
+    if (!heading && sscanf(line, "%63s %31s", name, use) == 2 && std::string(use) == "read/write")
+      names.push_back(name);
+  }
+  pclose(list);
+  return names;
+}
+
+struct verb {
+  std::string label;
+  std::vector<std::string> args;
+  std::string fresh;  // removed before each run: the output is a new file
+  std::vector<double> us, ratio;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2 && argc != 3) {
+    fprintf(stderr, "usage: huem_scheme_bench PALETTE [HUEM]\n");
+    return 2;
+  }
+  const std::string palette = argv[1], huem = argc == 3 ? argv[2] : HUEM_BINARY;
+  char folder[] = "/tmp/huem-scheme-bench-XXXXXX";
+  if (!mkdtemp(folder)) {
+    perror("huem_scheme_bench");
+    return 1;
+  }
+  const std::string work = folder;
+  FILE *null = fopen("/dev/null", "w");
+  std::vector<std::string> formats = written_formats(huem);
+  std::vector<verb> verbs;
+  for (const std::string &f : formats) {
+    std::string in = work + "/palette." + f, out = work + "/new.pal";
+    FILE *file = fopen(in.c_str(), "w");
+    if (!file || run({huem, "export", f, palette}, fileno(file)) < 0) {
+      fprintf(stderr, "huem_scheme_bench: huem export %s failed\n", f.c_str());
+      return 1;
+    }
+    fclose(file);
+    verbs.push_back({"export_" + f, {huem, "export", f, palette}, "", {}, {}});
+    verbs.push_back({"import_" + f, {huem, "import", in, "-o", out}, out, {}, {}});
+  }
+  if (verbs.empty()) {
+    fprintf(stderr, "huem_scheme_bench: huem formats listed none\n");
+    return 1;
+  }
+  std::string replaced = work + "/replaced.pal";
+  verbs.push_back({"import_replacing",
+                   {huem, "import", work + "/palette." + formats[0], "-o", replaced},
+                   "",
+                   {},
+                   {}});
+
+  const std::vector<std::string> load = {huem, "LOAD", palette};
+  std::vector<double> load_us;
+  // One of each first, not counted: the files are in the cache after it.
+  run(load, fileno(null));
+  for (verb &v : verbs) run(v.args, fileno(null));
+  for (int k = 0; k < pairs; ++k) {
+    for (verb &v : verbs) {
+      if (!v.fresh.empty()) unlink(v.fresh.c_str());
+      int64_t a = run(load, fileno(null)), b = run(v.args, fileno(null));
+      if (a < 0 || b < 0) {
+        fprintf(stderr, "huem_scheme_bench: a run of %s failed\n", v.label.c_str());
+        return 1;
+      }
+      load_us.push_back((double)a / 1e3);
+      v.us.push_back((double)b / 1e3);
+      v.ratio.push_back((double)b / (double)a);
+    }
+  }
+  double worst = 0, worst_us = 0;
+  for (const verb &v : verbs) {
+    double r = median(v.ratio), us = median(v.us);
+    printf("scheme_%s_vs_load: %.2f\n", v.label.c_str(), r);
+    if (v.label == "import_replacing") {
+      printf("scheme_import_replacing_us_per_run: %.0f\n", us);
+      continue;
+    }
+    worst = std::max(worst, r);
+    worst_us = std::max(worst_us, us);
+  }
+  printf("scheme_pairs: %d\n", pairs);
+  printf("scheme_worst_vs_load: %.2f\n", worst);
+  printf("scheme_worst_us_per_run: %.0f\n", worst_us);
+  printf("load_us_per_run: %.0f\n", median(load_us));
+  for (const std::string &f : formats) unlink((work + "/palette." + f).c_str());
+  unlink((work + "/new.pal").c_str());
+  unlink(replaced.c_str());
+  rmdir(folder);
+  return 0;
+}
