@@ -22,7 +22,14 @@ void ega_level(int entry, uint8_t *rgb) {
   rgb[2] = (uint8_t)(42 * (entry & 1) + 21 * ((entry >> 3) & 1));
 }
 
+// Counted over every machine, so that no two states of any share a number.
+unsigned next_colour_generation = 0;
+
 }  // namespace
+
+void machine::colours_changed() {
+  colour_generation_ = ++next_colour_generation;
+}
 
 machine::machine() {
   reset();
@@ -37,6 +44,7 @@ void machine::reset() {
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
   memset(exact_kept_, 0, sizeof exact_kept_);
+  colours_changed();
   memset(low_memory_, 0, sizeof low_memory_);
   set_low_byte(0x449, 3);   // the video mode
   set_low_byte(0x44A, 80);  // columns
@@ -173,10 +181,13 @@ void machine::set_dac(int index, uint8_t r, uint8_t g, uint8_t b) {
   dac_[3 * index] = r & 63;
   dac_[3 * index + 1] = g & 63;
   dac_[3 * index + 2] = b & 63;
+  colours_changed();
 }
 
 void machine::set_palette_register(int index, uint8_t value) {
-  if (index >= 0 && index < 17) pal_regs_[index] = value;
+  if (index < 0 || index > 16) return;
+  pal_regs_[index] = value;
+  colours_changed();
 }
 
 void machine::set_cursor(int col, int row, uint8_t start, uint8_t end) {

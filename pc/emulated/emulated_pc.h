@@ -113,6 +113,9 @@ class machine {
   void colour_8bit(int index, uint8_t out[3]) const;
   // Which of the entry's levels are exact (bits 0-2: red, green, blue).
   unsigned exact_levels(int index) const;
+  // Changes at every change of the DAC, the palette registers or the
+  // exact colours: what is computed from them stays good while it holds.
+  unsigned colour_generation() const { return colour_generation_; }
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -145,6 +148,7 @@ class machine {
   void draw_mouse_cursor();
   void remove_mouse_cursor();
   void clamp_mouse();
+  void colours_changed();
   void reset_driver_state();
 
   uint8_t page_[page_bytes];
@@ -152,6 +156,7 @@ class machine {
   uint8_t dac_[256 * 3];
   uint8_t exact_[256 * 3];
   bool exact_kept_[256];
+  unsigned colour_generation_ = 0;
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;

@@ -286,6 +286,7 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
   bool rows_can_be_skipped = state.valid && !clear && last_known_ && (!direct || recoloured == 0);
   int cursor_now = cursor_cell(image);
   int cursor_came = cursor_now != last_cursor_ ? cursor_now / cols : -1;
+  const bool valid = state.valid;
   row_cells cells;
   for (int row = 0; row < emu::rows; ++row) {
     if (!row_shown(row)) continue;
@@ -294,44 +295,51 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     if (rows_can_be_skipped && row != cursor_came &&
         memcmp(now, last_ + row * row_bytes, row_bytes) == 0)
       continue;
-    bool any = false;
     // The cursor shows the foreground of the cell it stands on.
     int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;
+    // What REP compares: the character, the background and the foreground,
+    // or free_fg for a blank whose foreground does not show; and what the
+    // next cell must have for REP to go on into it.
+    const uint32_t free_fg = 0x80;
+    uint32_t key[cols], joins[cols];
+    int last = -1;
     for (int col = 0; col < cols; ++col) {
       uint8_t ch = now[2 * col], attr = now[2 * col + 1];
+      uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
+      uint8_t fg = attr & 15, bg = attr >> 4;
       bool space = space_[ch];
       bool free = space && col != cursor_col;
-      cells.ch[col] = space ? ' ' : ch;
-      cells.fg[col] = attr & 15;
-      cells.bg[col] = attr >> 4;
+      uint8_t shown_ch = space ? ' ' : ch;
+      bool dirty = !valid;
+      if (!dirty && (was_ch != ch || was_attr != attr))
+        dirty = !free || !space_[was_ch] || (was_attr >> 4) != bg;
+      if (direct && !dirty) dirty = free ? ((recoloured >> bg) & 1) : uses(attr, recoloured);
+      cells.ch[col] = shown_ch;
+      cells.fg[col] = fg;
+      cells.bg[col] = bg;
       cells.bytes[col] = glyph_bytes_[ch];
       cells.space[col] = space;
       cells.free[col] = free;
       cells.repeatable[col] = repeatable_[ch];
-      uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
-      bool dirty = was_ch != ch || was_attr != attr;
-      if (dirty && free) dirty = !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
-      dirty = dirty || !state.valid;
-      if (direct && !dirty)
-        dirty = free ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
       cells.dirty[col] = dirty;
-      any |= dirty;
-    }
-    if (!any) continue;
-    cells.next_dirty[cols] = cols;
-    for (int col = cols - 1; col >= 0; --col)
-      cells.next_dirty[col] = cells.dirty[col] ? col : cells.next_dirty[col + 1];
-    cells.last_dirty[0] = -1;
-    for (int col = 0; col < cols; ++col)
-      cells.last_dirty[col + 1] = cells.dirty[col] ? col : cells.last_dirty[col];
-    cells.run[cols - 1] = 0;
-    for (int col = cols - 2; col >= 0; --col) {
-      int next = col + 1;
-      bool same = cells.ch[next] == cells.ch[col] && cells.bg[next] == cells.bg[col] &&
-                  (cells.space[col] ? cells.free[next] : cells.fg[next] == cells.fg[col]);
+      if (dirty) last = col;
+      cells.last_dirty[col + 1] = last;
+      uint32_t base = (uint32_t)shown_ch << 16 | (uint32_t)bg << 8;
+      key[col] = base | (free ? free_fg : fg);
       // A chain of blanks goes on past one drawn in another foreground.
-      bool chain = cells.space[col] ? cells.free[next] : true;
-      cells.run[col] = same ? 1 + (chain ? cells.run[next] : 0) : 0;
+      joins[col] = base | (space ? free_fg : fg);
+    }
+    if (last < 0) continue;
+    cells.last_dirty[0] = -1;
+    cells.next_dirty[cols] = cols;
+    int next = cols, run = 0;
+    for (int col = cols - 1; col >= 0; --col) {
+      if (cells.dirty[col]) next = col;
+      cells.next_dirty[col] = next;
+      // How far REP could go on from here: one more than from the next
+      // cell, where that one joins.
+      run = col + 1 < cols && key[col + 1] == joins[col] ? run + 1 : 0;
+      cells.run[col] = run;
     }
     hide_cursor();
     draw_row(cells, row, state, out);
