@@ -40,6 +40,7 @@ void machine::reset() {
     page_[k] = blank_char;
     page_[k + 1] = blank_attr;
   }
+  ++page_generation_;
   memcpy(pal_regs_, vga_palette_registers, sizeof pal_regs_);
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
@@ -126,6 +127,7 @@ void machine::write_cell(uint16_t offset, uint16_t cell) {
   }
   page_[offset] = reg_lo(cell);
   page_[offset + 1] = reg_hi(cell);
+  ++page_generation_;
 }
 
 uint16_t machine::read_low_word(uint16_t address) const {

@@ -101,6 +101,9 @@ class machine {
   uint8_t char_at(int col, int row) const;
   uint8_t attr_at(int col, int row) const;
   const uint8_t *page() const { return page_; }
+  // Changes at every write into the page: a copy of the page is still
+  // good while this holds.
+  unsigned page_generation() const { return page_generation_; }
   const uint8_t *dac() const { return dac_; }                     // 256 x (r, g, b), 0-63
   const uint8_t *palette_registers() const { return pal_regs_; }  // 17
   void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
@@ -152,6 +155,7 @@ class machine {
   void reset_driver_state();
 
   uint8_t page_[page_bytes];
+  unsigned page_generation_ = 0;
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
   uint8_t exact_[256 * 3];

@@ -80,6 +80,11 @@ void capture_screen(const emu::machine &pc, screen_image *image) {
   image->cursor_visible = (pc.cursor_start() & cursor_off_bit) == 0;
 }
 
+bool same_cursor(const emu::machine &pc, const screen_image &image) {
+  return pc.cursor_col() == image.cursor_col && pc.cursor_row() == image.cursor_row &&
+         ((pc.cursor_start() & cursor_off_bit) == 0) == image.cursor_visible;
+}
+
 frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
     : glyphs_(glyphs), caps_(caps) {
   for (int ch = 0; ch < 256; ++ch) {

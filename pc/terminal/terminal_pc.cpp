@@ -233,9 +233,12 @@ bool terminal_pc::draw(emu::machine &pc) {
   uint16_t recoloured = sync_->update(image_.colours, out);
   if (recoloured) after_colour_change(pc, recoloured, had, before, out);
   if (console_ && recoloured) console_->show_colours(image_.colours, out);
-  if (!too_small_) {
+  bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
+                   pc.page_generation() == drawn_page_ && same_cursor(pc, image_);
+  if (!too_small_ && !unchanged) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
+    drawn_page_ = pc.page_generation();
   }
   if (out.empty()) return false;
   write_terminal(out_fd_, out);
