@@ -76,14 +76,15 @@ struct frame_encoder::row_cells {
   int run[cols];
 };
 
-viewport centred_viewport(int cols, int rows) {
+viewport centred_viewport(int terminal_cols, int terminal_rows) {
   viewport v;
-  v.cols = cols;
-  v.rows = rows;
-  v.left = std::max(0, (cols - emu::columns) / 2);
+  v.cols = terminal_cols;
+  v.rows = terminal_rows;
+  v.left = std::max(0, (terminal_cols - emu::columns) / 2);
   // Short of rows, the frame's bottom row goes first, then its top row:
   // every control lies between them.
-  v.top = rows >= emu::rows ? (rows - emu::rows) / 2 : rows - emu::rows + 1;
+  v.top =
+      terminal_rows >= emu::rows ? (terminal_rows - emu::rows) / 2 : terminal_rows - emu::rows + 1;
   return v;
 }
 
