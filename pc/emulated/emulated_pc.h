@@ -83,6 +83,8 @@ class machine {
   // A notice for the program's Message line; a newer one replaces one not
   // yet taken.
   void post_notice(const char *text);
+  // Whether a notice waits to be taken.
+  bool notice_waiting() const { return notice_waiting_; }
   // How the names the program gives (code page 437 bytes) become the
   // host's file names; null, as at power-on: the bytes as they are.
   using file_name_map = std::string (*)(const char *name);

@@ -96,6 +96,7 @@ class terminal_pc : public emu::input_source {
   bool too_small_ = false;
   viewport view_;
   int empty_checks_ = 0;
+  bool drew_unpolled_ = false;  // the last check sent a frame and read nothing
 };
 
 }  // namespace term
