@@ -3,7 +3,6 @@
 // readable however badly the pair itself reads.
 #include "editor/contrast_figures.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "editor/editor_state.h"
@@ -33,9 +32,12 @@ void draw_contrast_figure() {
   uint16_t tenths = attr_contrast_tenths(sel_fg, sel_bg);
   char ratio[contrast_text_size];
   format_contrast(tenths, ratio);
+  // Put together by hand: this is drawn at every step of a drag.
   char text[figure_width + 1];
-  int length =
-      snprintf(text, sizeof text, " Contrast %s:1%s ", ratio, notes[grade_contrast(tenths)]);
+  int length = 0;
+  const char *const parts[] = {" Contrast ", ratio, ":1", notes[grade_contrast(tenths)], " "};
+  for (const char *part : parts)
+    for (; *part && length < figure_width; ++part) text[length++] = *part;
   // The whole rule is drawn each time, so a shorter text leaves nothing.
   char line[figure_width + 1];
   memset(line, glyph_rule, figure_width);

@@ -24,9 +24,21 @@ void put_frame_text(uint16_t col, uint16_t row, const char *text) {
   put_text(col, row, text, screen_fg, screen_bg);
 }
 
-void put_number(uint16_t col, uint16_t row, const char *format, unsigned value) {
-  char text[8];
-  snprintf(text, sizeof text, format, value);
+// `value` in decimal, padded with spaces to `width` characters: on the
+// left (the digits right-aligned) or, with a negative width, on the right.
+// A wheel drag writes its figures at every step, so no formatted printing.
+void put_number(uint16_t col, uint16_t row, int width, unsigned value) {
+  char digits[10], text[16];
+  int n = 0;
+  do {
+    digits[n++] = (char)('0' + value % 10);
+    value /= 10;
+  } while (value);
+  int pad = (width < 0 ? -width : width) - n, k = 0;
+  for (int p = 0; width > 0 && p < pad; ++p) text[k++] = ' ';
+  while (n) text[k++] = digits[--n];
+  for (int p = 0; width < 0 && p < pad; ++p) text[k++] = ' ';
+  text[k] = 0;
   put_frame_text(col, row, text);
 }
 
@@ -86,7 +98,7 @@ void draw_percentages(uint16_t attr) {
   const uint8_t *levels = dac_entry(attr, work_dac);
   for (uint16_t k = 0; k < 3; ++k)
     put_number((uint16_t)(first_percent_col + percent_col_gap * k),
-               (uint16_t)(first_attr_row + attr), "%3u", level_percent(levels[k]));
+               (uint16_t)(first_attr_row + attr), 3, level_percent(levels[k]));
 }
 
 void draw_wheels(uint16_t attr) {
@@ -115,11 +127,11 @@ void draw_wheel(uint16_t row, uint16_t length, uint16_t position, uint16_t value
   bar[length] = 0;
   bar[position] = glyph_thumb;
   put_frame_text(wheel_col, row, bar);
-  put_number(wheel_value_col, row, "%3u", value);
+  put_number(wheel_value_col, row, 3, value);
 }
 
 void draw_step_field() {
-  put_number(step_value_col, step_row, "%-2u", step);
+  put_number(step_value_col, step_row, -2, step);
 }
 
 void show_message(const char *text) {

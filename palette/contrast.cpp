@@ -2,8 +2,6 @@
 // 256 values are written out instead (the tests recompute each one).
 #include "palette/contrast.h"
 
-#include <stdio.h>
-
 #include "palette/palette_store.h"
 
 namespace {
@@ -86,5 +84,14 @@ contrast_grade grade_contrast(uint16_t tenths) {
 }
 
 void format_contrast(uint16_t tenths, char text[contrast_text_size]) {
-  snprintf(text, contrast_text_size, "%u.%u", (unsigned)(tenths / 10), (unsigned)(tenths % 10));
+  // By hand, not snprintf: the figure is drawn at every step of a drag.
+  char digits[5];
+  int n = 0;
+  for (unsigned whole = tenths / 10u; n == 0 || whole; whole /= 10u)
+    digits[n++] = (char)('0' + whole % 10u);
+  int k = 0;
+  while (n) text[k++] = digits[--n];
+  text[k++] = '.';
+  text[k++] = (char)('0' + tenths % 10u);
+  text[k] = 0;
 }

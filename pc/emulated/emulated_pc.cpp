@@ -22,7 +22,14 @@ void ega_level(int entry, uint8_t *rgb) {
   rgb[2] = (uint8_t)(42 * (entry & 1) + 21 * ((entry >> 3) & 1));
 }
 
+// Counted over every machine, so that no two states of any share a number.
+unsigned next_colour_generation = 0;
+
 }  // namespace
+
+void machine::colours_changed() {
+  colour_generation_ = ++next_colour_generation;
+}
 
 machine::machine() {
   reset();
@@ -33,10 +40,12 @@ void machine::reset() {
     page_[k] = blank_char;
     page_[k + 1] = blank_attr;
   }
+  ++page_generation_;
   memcpy(pal_regs_, vga_palette_registers, sizeof pal_regs_);
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
   memset(exact_kept_, 0, sizeof exact_kept_);
+  colours_changed();
   memset(low_memory_, 0, sizeof low_memory_);
   set_low_byte(0x449, 3);   // the video mode
   set_low_byte(0x44A, 80);  // columns
@@ -118,6 +127,7 @@ void machine::write_cell(uint16_t offset, uint16_t cell) {
   }
   page_[offset] = reg_lo(cell);
   page_[offset + 1] = reg_hi(cell);
+  ++page_generation_;
 }
 
 uint16_t machine::read_low_word(uint16_t address) const {
@@ -173,10 +183,13 @@ void machine::set_dac(int index, uint8_t r, uint8_t g, uint8_t b) {
   dac_[3 * index] = r & 63;
   dac_[3 * index + 1] = g & 63;
   dac_[3 * index + 2] = b & 63;
+  colours_changed();
 }
 
 void machine::set_palette_register(int index, uint8_t value) {
-  if (index >= 0 && index < 17) pal_regs_[index] = value;
+  if (index < 0 || index > 16) return;
+  pal_regs_[index] = value;
+  colours_changed();
 }
 
 void machine::set_cursor(int col, int row, uint8_t start, uint8_t end) {

@@ -83,6 +83,8 @@ class machine {
   // A notice for the program's Message line; a newer one replaces one not
   // yet taken.
   void post_notice(const char *text);
+  // Whether a notice waits to be taken.
+  bool notice_waiting() const { return notice_waiting_; }
   // How the names the program gives (code page 437 bytes) become the
   // host's file names; null, as at power-on: the bytes as they are.
   using file_name_map = std::string (*)(const char *name);
@@ -101,6 +103,9 @@ class machine {
   uint8_t char_at(int col, int row) const;
   uint8_t attr_at(int col, int row) const;
   const uint8_t *page() const { return page_; }
+  // Changes at every write into the page: a copy of the page is still
+  // good while this holds.
+  unsigned page_generation() const { return page_generation_; }
   const uint8_t *dac() const { return dac_; }                     // 256 x (r, g, b), 0-63
   const uint8_t *palette_registers() const { return pal_regs_; }  // 17
   void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
@@ -113,6 +118,9 @@ class machine {
   void colour_8bit(int index, uint8_t out[3]) const;
   // Which of the entry's levels are exact (bits 0-2: red, green, blue).
   unsigned exact_levels(int index) const;
+  // Changes at every change of the DAC, the palette registers or the
+  // exact colours: what is computed from them stays good while it holds.
+  unsigned colour_generation() const { return colour_generation_; }
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -147,13 +155,16 @@ class machine {
   void draw_mouse_cursor();
   void remove_mouse_cursor();
   void clamp_mouse();
+  void colours_changed();
   void reset_driver_state();
 
   uint8_t page_[page_bytes];
+  unsigned page_generation_ = 0;
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
   uint8_t exact_[256 * 3];
   bool exact_kept_[256];
+  unsigned colour_generation_ = 0;
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;

@@ -12,8 +12,18 @@
 
 namespace emu {
 
+namespace {
+
+// The machine once made: every cell the program draws comes through here,
+// so after the first call it is one load rather than a guard.
+machine *made = nullptr;
+
+}  // namespace
+
 machine &the_pc() {
+  if (made) return *made;
   static machine pc;
+  made = &pc;
   return pc;
 }
 

@@ -46,14 +46,28 @@ enum class ending : uint8_t { stop, erase, erase_line };
 
 }  // namespace
 
-// One row of the page as the path search sees it.
+// One row of the page as the path search sees it. What each cell is the
+// search reads from the page where it looks (it looks at few of them);
+// what takes a pass over the row is kept.
 struct frame_encoder::row_cells {
-  uint8_t ch[cols];  // the character; every blank as a space
-  uint8_t fg[cols], bg[cols];
-  uint8_t bytes[cols];
-  bool space[cols];       // shows as a space, so erasing can draw it
-  bool free[cols];        // a space whose foreground does not show
-  bool repeatable[cols];  // REP can repeat it
+  const uint8_t *cells;  // the row in the page: character, attribute
+  int cursor_col;        // where a shown cursor is in the row, or -1
+  const bool *space_of;  // the encoder's tables, by character
+  const uint8_t *bytes_of;
+  const bool *repeatable_of;
+
+  // Shows as a space, so erasing can draw it.
+  bool space(int x) const { return space_of[cells[2 * x]]; }
+  // The character; every blank as a space.
+  uint8_t ch(int x) const { return space(x) ? ' ' : cells[2 * x]; }
+  uint8_t fg(int x) const { return cells[2 * x + 1] & 15; }
+  uint8_t bg(int x) const { return cells[2 * x + 1] >> 4; }
+  uint8_t bytes(int x) const { return bytes_of[cells[2 * x]]; }
+  // A space whose foreground does not show.
+  bool free(int x) const { return space(x) && x != cursor_col; }
+  // REP can repeat it.
+  bool repeatable(int x) const { return repeatable_of[cells[2 * x]]; }
+
   bool dirty[cols];
   int next_dirty[cols + 1];  // the first changed cell from here, or cols
   int last_dirty[cols + 1];  // the last changed cell before here, or -1
@@ -62,14 +76,15 @@ struct frame_encoder::row_cells {
   int run[cols];
 };
 
-viewport centred_viewport(int cols, int rows) {
+viewport centred_viewport(int terminal_cols, int terminal_rows) {
   viewport v;
-  v.cols = cols;
-  v.rows = rows;
-  v.left = std::max(0, (cols - emu::columns) / 2);
+  v.cols = terminal_cols;
+  v.rows = terminal_rows;
+  v.left = std::max(0, (terminal_cols - emu::columns) / 2);
   // Short of rows, the frame's bottom row goes first, then its top row:
   // every control lies between them.
-  v.top = rows >= emu::rows ? (rows - emu::rows) / 2 : rows - emu::rows + 1;
+  v.top =
+      terminal_rows >= emu::rows ? (terminal_rows - emu::rows) / 2 : terminal_rows - emu::rows + 1;
   return v;
 }
 
@@ -78,6 +93,11 @@ void capture_screen(const emu::machine &pc, screen_image *image) {
   image->cursor_col = pc.cursor_col();
   image->cursor_row = pc.cursor_row();
   image->cursor_visible = (pc.cursor_start() & cursor_off_bit) == 0;
+}
+
+bool same_cursor(const emu::machine &pc, const screen_image &image) {
+  return pc.cursor_col() == image.cursor_col && pc.cursor_row() == image.cursor_row &&
+         ((pc.cursor_start() & cursor_off_bit) == 0) == image.cursor_visible;
 }
 
 frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
@@ -286,7 +306,11 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
   bool rows_can_be_skipped = state.valid && !clear && last_known_ && (!direct || recoloured == 0);
   int cursor_now = cursor_cell(image);
   int cursor_came = cursor_now != last_cursor_ ? cursor_now / cols : -1;
+  const bool valid = state.valid;
   row_cells cells;
+  cells.space_of = space_;
+  cells.bytes_of = glyph_bytes_;
+  cells.repeatable_of = repeatable_;
   for (int row = 0; row < emu::rows; ++row) {
     if (!row_shown(row)) continue;
     const uint8_t *now = image.cells + row * row_bytes;
@@ -294,44 +318,42 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     if (rows_can_be_skipped && row != cursor_came &&
         memcmp(now, last_ + row * row_bytes, row_bytes) == 0)
       continue;
-    bool any = false;
     // The cursor shows the foreground of the cell it stands on.
     int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;
+    cells.cells = now;
+    cells.cursor_col = cursor_col;
+    int last = -1;
     for (int col = 0; col < cols; ++col) {
       uint8_t ch = now[2 * col], attr = now[2 * col + 1];
-      bool space = space_[ch];
-      bool free = space && col != cursor_col;
-      cells.ch[col] = space ? ' ' : ch;
-      cells.fg[col] = attr & 15;
-      cells.bg[col] = attr >> 4;
-      cells.bytes[col] = glyph_bytes_[ch];
-      cells.space[col] = space;
-      cells.free[col] = free;
-      cells.repeatable[col] = repeatable_[ch];
       uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
-      bool dirty = was_ch != ch || was_attr != attr;
-      if (dirty && free) dirty = !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
-      dirty = dirty || !state.valid;
+      bool dirty = !valid;
+      if (!dirty && (was_ch != ch || was_attr != attr))
+        dirty = !cells.free(col) || !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
       if (direct && !dirty)
-        dirty = free ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
+        dirty = cells.free(col) ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
       cells.dirty[col] = dirty;
-      any |= dirty;
+      if (dirty) last = col;
+      cells.last_dirty[col + 1] = last;
     }
-    if (!any) continue;
-    cells.next_dirty[cols] = cols;
-    for (int col = cols - 1; col >= 0; --col)
-      cells.next_dirty[col] = cells.dirty[col] ? col : cells.next_dirty[col + 1];
+    if (last < 0) continue;
     cells.last_dirty[0] = -1;
-    for (int col = 0; col < cols; ++col)
-      cells.last_dirty[col + 1] = cells.dirty[col] ? col : cells.last_dirty[col];
-    cells.run[cols - 1] = 0;
-    for (int col = cols - 2; col >= 0; --col) {
-      int next = col + 1;
-      bool same = cells.ch[next] == cells.ch[col] && cells.bg[next] == cells.bg[col] &&
-                  (cells.space[col] ? cells.free[next] : cells.fg[next] == cells.fg[col]);
+    cells.next_dirty[cols] = cols;
+    // What REP compares: the character, the background and the foreground,
+    // or free_fg for a blank whose foreground does not show; and what the
+    // cell before must have for REP to go on into this one.
+    const uint32_t free_fg = 0x80;
+    int next = cols, run = 0;
+    uint32_t key_after = 0;
+    for (int col = cols - 1; col >= 0; --col) {
+      if (cells.dirty[col]) next = col;
+      cells.next_dirty[col] = next;
+      bool space = cells.space(col);
+      uint32_t base = (uint32_t)(space ? ' ' : now[2 * col]) << 16 | (uint32_t)cells.bg(col) << 8;
       // A chain of blanks goes on past one drawn in another foreground.
-      bool chain = cells.space[col] ? cells.free[next] : true;
-      cells.run[col] = same ? 1 + (chain ? cells.run[next] : 0) : 0;
+      uint32_t joins = base | (space ? free_fg : cells.fg(col));
+      run = col + 1 < cols && key_after == joins ? run + 1 : 0;
+      cells.run[col] = run;
+      key_after = base | (space && col != cursor_col ? free_fg : cells.fg(col));
     }
     hide_cursor();
     draw_row(cells, row, state, out);
@@ -374,7 +396,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   };
   // The colours a cell is drawn in with pen `p` set before it.
   auto pen_for = [&](const pen &p, int x) {
-    return pen{c.free[x] && p.fg >= 0 ? p.fg : c.fg[x], c.bg[x]};
+    return pen{c.free(x) && p.fg >= 0 ? p.fg : c.fg(x), c.bg(x)};
   };
   auto last_dirty_in = [&](int from, int to) {  // in [from, to), or -1
     int last = c.last_dirty[to];
@@ -414,21 +436,21 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
         // No move costs more than this many bytes: drawing over a longer
         // gap of unchanged cells cannot pay, but for repeating a
         // character into the change.
-        if (d - x > longest_move && !(c.repeatable[x] && c.run[x] >= d - x)) continue;
+        if (d - x > longest_move && !(c.repeatable(x) && c.run[x] >= d - x)) continue;
       }
       pen p = pen_for(s.p, x);
-      int drawn = s.cost + sgr_bytes(s.p, p.fg, p.bg) + c.bytes[x];
+      int drawn = s.cost + sgr_bytes(s.p, p.fg, p.bg) + c.bytes(x);
       if (c.dirty[x] || c.next_dirty[x] - x <= longest_move)
         reach(x + 1, drawn, p, x, k, step::print, 0);
-      if (c.repeatable[x]) {
+      if (c.repeatable(x)) {
         int run = c.run[x];
         int through = last_dirty_in(x + 1, x + 1 + run);
         for (int n : {run, through - x})
           if (n >= 2) reach(x + 1 + n, drawn + counted_sequence_bytes(n), p, x, k, step::repeat, n);
       }
-      if (erase && c.space[x]) {
-        pen e = {s.p.fg, c.bg[x]};
-        if (!c.free[x] && c.fg[x] != e.fg) continue;
+      if (erase && c.space(x)) {
+        pen e = {s.p.fg, c.bg(x)};
+        if (!c.free(x) && c.fg(x) != e.fg) continue;
         int y = x + 1 + c.run[x];
         int through = last_dirty_in(x, y);
         if (through < 0) continue;
@@ -468,7 +490,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   auto record = [&](int x, uint8_t ch) {
     // An unknown foreground (after erasing) is one no blank there cares
     // about.
-    int fg = state.at_pen.fg >= 0 ? state.at_pen.fg : c.fg[x];
+    int fg = state.at_pen.fg >= 0 ? state.at_pen.fg : c.fg(x);
     shown[2 * x] = ch;
     shown[2 * x + 1] = (uint8_t)(fg | state.at_pen.bg << 4);
   };
@@ -481,11 +503,11 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   auto draw_cell = [&](int x) {
     pen p = pen_for(state.at_pen, x);
     set_pen(p.fg, p.bg, state, out);
-    out += glyphs_[c.ch[x]];
-    record(x, c.ch[x]);
+    out += glyphs_[c.ch(x)];
+    record(x, c.ch(x));
   };
   auto erase_cells = [&](int x, int n, bool line) {
-    set_pen(-1, c.bg[x], state, out);
+    set_pen(-1, c.bg(x), state, out);
     if (line) {
       out += "\x1b[K";
     } else {
@@ -512,7 +534,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
         out += "\x1b[";
         out += std::to_string(s.n);
         out += 'b';
-        for (int y = s.from + 1; y < x; ++y) record(y, c.ch[s.from]);
+        for (int y = s.from + 1; y < x; ++y) record(y, c.ch(s.from));
         stand_at(x);
         break;
       case step::skip:

@@ -43,6 +43,8 @@ viewport centred_viewport(int cols, int rows);
 // left to the caller, which knows how the terminal's levels map onto the
 // DAC's.
 void capture_screen(const emu::machine &pc, screen_image *image);
+// Whether the machine's cursor is where `image` has it, shown alike.
+bool same_cursor(const emu::machine &pc, const screen_image &image);
 
 class frame_encoder {
  public:
@@ -69,6 +71,10 @@ class frame_encoder {
     console_codes_ = true;
     set_mode(mode_);
   }
+
+  // Whether the terminal shows the last frame as it was drawn: nothing
+  // since has made the next frame draw more than what changed.
+  bool up_to_date() const { return state_.valid && last_known_; }
 
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: unless drawn

@@ -17,9 +17,14 @@ void palette_sync::set_original(int attr, rgb8 c) {
   if (attr < 0 || attr > 15) return;
   original_[attr] = c;
   original_known_[attr] = true;
+  computed_for_ = nullptr;
 }
 
-void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) const {
+void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) {
+  if (computed_for_ == &pc && computed_generation_ == pc.colour_generation()) {
+    for (int a = 0; a < 16; ++a) out[a] = computed_[a];
+    return;
+  }
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
     const uint8_t *six = pc.dac() + 3 * entry;
@@ -34,7 +39,10 @@ void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) const {
     for (int k = 0; k < 3; ++k)
       level[k] = kept & (1u << k) ? exact[k] : level_for(six[k], known, original[k]);
     out[a] = {level[0], level[1], level[2]};
+    computed_[a] = out[a];
   }
+  computed_for_ = &pc;
+  computed_generation_ = pc.colour_generation();
 }
 
 void palette_sync::start(const rgb8 now[16], bool terminal_holds_them) {

@@ -33,7 +33,7 @@ class palette_sync {
   void set_original(int attr, rgb8 c);
 
   // What each attribute shows: DAC entry pal_regs[a], in 8 bits.
-  void colours_of(const emu::machine &pc, rgb8 out[16]) const;
+  void colours_of(const emu::machine &pc, rgb8 out[16]);
 
   // The terminal holds `now` already (true), or holds nothing known yet,
   // so the first update sends all sixteen (false).
@@ -55,6 +55,11 @@ class palette_sync {
   rgb8 original_[16] = {};
   bool held_known_[16] = {};
   rgb8 held_[16] = {};
+  // The last answer of colours_of: it is asked at every input check, and
+  // the colours seldom change between two.
+  const emu::machine *computed_for_ = nullptr;
+  unsigned computed_generation_ = 0;
+  rgb8 computed_[16] = {};
 };
 
 }  // namespace term

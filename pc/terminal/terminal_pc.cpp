@@ -27,9 +27,9 @@ const char *const notice_locked_direct = "Palette locked: edits not kept";
 const char *const notice_locked_cube = "Palette locked: 256-colour view";
 const char *const notice_pane_only = "Edits kept in this pane only";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
-// pass has brought no input and drawn nothing, it waits at each check:
-// input still wakes it at once, and an idle editor sleeps instead of
-// spinning.
+// pass has brought no input and drawn nothing, or right after a check
+// that sent a frame, it waits at each check: input still wakes it at
+// once, and an idle editor sleeps instead of spinning.
 const int idle_after_checks = 2;
 // Input ends the wait at once, so its length costs nothing but wake-ups.
 const int idle_wait_ms = 250;
@@ -185,14 +185,27 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   check_size();
   for (const input_event &e : early_) apply(e);
   early_.clear();
-  // A check that draws is the program still at work.
-  if (draw(pc)) empty_checks_ = 0;
-  // Keys still in the BIOS buffer are the program's next work, not idling:
-  // a pasted name would otherwise arrive at one key a wait.
-  bool idle = empty_checks_ >= idle_after_checks && mouse_events_.empty() && keys_.empty() &&
-              pc.keys_waiting() == 0;
-  bool got = take_input(idle ? idle_wait_ms : 0);
-  empty_checks_ = got ? 0 : std::min(empty_checks_ + 1, idle_after_checks);
+  bool drew = draw(pc);
+  if (drew && !drew_unpolled_) {
+    // A frame sent is what the program made of the input before it: what
+    // the user does next comes at the next check, which waits for it
+    // unless there is work waiting. One check in two still looks, so a
+    // program that draws at every check still gets its input.
+    drew_unpolled_ = true;
+    empty_checks_ = idle_after_checks;
+  } else {
+    drew_unpolled_ = false;
+    // A check that draws is the program still at work.
+    if (drew) empty_checks_ = 0;
+    // Keys still in the BIOS buffer are the program's next work, not
+    // idling: a pasted name would otherwise arrive at one key a wait; so
+    // is a notice the program has yet to show.
+    bool work_waiting =
+        !mouse_events_.empty() || !keys_.empty() || pc.keys_waiting() != 0 || pc.notice_waiting();
+    bool idle = empty_checks_ >= idle_after_checks && !work_waiting;
+    bool got = take_input(idle ? idle_wait_ms : 0);
+    empty_checks_ = got ? 0 : std::min(empty_checks_ + 1, idle_after_checks);
+  }
   hand_over_keys(pc);
   hand_over_mouse(pc);
   // This poll reports what the driver holds now.
@@ -238,9 +251,12 @@ bool terminal_pc::draw(emu::machine &pc) {
   uint16_t recoloured = sync_->update(image_.colours, out);
   if (recoloured) after_colour_change(pc, recoloured, had, before, out);
   if (console_ && recoloured) console_->show_colours(image_.colours, out);
-  if (!too_small_) {
+  bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
+                   pc.page_generation() == drawn_page_ && same_cursor(pc, image_);
+  if (!too_small_ && !unchanged) {
     capture_screen(pc, &image_);
     encoder_->encode(image_, recoloured, out);
+    drawn_page_ = pc.page_generation();
   }
   if (out.empty()) return false;
   write_terminal(out_fd_, out);

@@ -88,11 +88,15 @@ class terminal_pc : public emu::input_source {
   // the program reads, and none of it may be lost.
   std::deque<uint16_t> keys_;
   screen_image image_;
+  // The page's generation the encoder last drew: a check that finds it,
+  // the cursor and the colours unchanged has nothing to draw.
+  unsigned drawn_page_ = 0;
   std::vector<input_event> early_;  // typed while the palette was being read
   bool size_known_ = false;
   bool too_small_ = false;
   viewport view_;
   int empty_checks_ = 0;
+  bool drew_unpolled_ = false;  // the last check sent a frame and read nothing
 };
 
 }  // namespace term

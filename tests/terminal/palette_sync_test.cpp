@@ -94,5 +94,40 @@ TEST_F(palette_sync_test, terminal_of_unknown_colours_gets_all_sixteen_first) {
   EXPECT_EQ(update(sync), "");
 }
 
+// The colours are asked for at every input check and kept between: each
+// way the machine's colours can change is seen at the next check.
+TEST_F(palette_sync_test, every_change_of_the_colours_reaches_the_next_update) {
+  struct change {
+    const char *what;
+    void (*make)(emu::machine &m, palette_sync &sync);
+    const char *sent;
+  };
+  const change changes[] = {
+      {"palette register", [](emu::machine &m, palette_sync &) { m.set_palette_register(1, 4); },
+       "\x1b]4;4;rgb:aa/00/00\x1b\\"},
+      {"exact level",
+       [](emu::machine &m, palette_sync &) {
+         const uint8_t exact[3] = {0x01, 0x02, 0xfe};
+         m.keep_exact(1, exact);
+       },
+       "\x1b]4;4;rgb:01/02/fe\x1b\\"},
+      {"reset", [](emu::machine &m, palette_sync &) { m.reset(); }, "\x1b]4;4;rgb:00/00/aa\x1b\\"},
+      {"original",
+       [](emu::machine &, palette_sync &sync) {
+         sync.set_original(1, {0x00, 0x00, 0xfe});
+       },
+       "\x1b]4;4;rgb:00/00/fe\x1b\\"},
+  };
+  for (const change &c : changes) {
+    pc.reset();
+    palette_sync sync(palette_route::osc, false);
+    pc.set_dac(1, 0, 0, 63);
+    start(sync);
+    ASSERT_EQ(update(sync), "") << c.what;
+    c.make(pc, sync);
+    EXPECT_EQ(update(sync), c.sent) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace term
