@@ -39,8 +39,6 @@ const size_t key_buffer_size = 15;
 const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
-// F10 as the BIOS gives it: scan code 44h, no character.
-const uint16_t f10_key = 0x4400;
 const char no_mouse_notice[] = "No mouse (no gpm): Tab, arrows";
 
 bool is_notch(const input_event &e) {
@@ -314,7 +312,8 @@ void terminal_pc::end_from_too_small() {
 void terminal_pc::hand_over_keys(emu::machine &pc) {
   while (!keys_.empty() && pc.keys_waiting() < key_buffer_size) {
     // Whatever the console holds now, the panic reset must reach it all.
-    if (console_ && keys_.front() == f10_key) sync_->start(image_.colours, false);
+    uint16_t key = keys_.front();
+    if (console_ && (key == keys::f10 || key == keys::alt_p)) sync_->start(image_.colours, false);
     pc.push_key(keys_.front());
     keys_.pop_front();
   }
