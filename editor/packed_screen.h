@@ -23,7 +23,7 @@ void unpack_row(const packed_screen_view &screen, int row, char out[packed_row_c
 inline constexpr const char *packed_pieces[] = {
     "              \360   \360   \372   \372   ",  // a table row's buttons
     "   ", " to ", "or ", " thumbwheel", "\263   ", " nnn \263", " the ", "lick", "RIGHT",
-    "  \263", " Alt-", " on", " colour",
+    "  \263", " Alt-", " on", " colour", "    ", "select sample/HSI ", "RGB ",
 };
 // clang-format on
 const int packed_piece_count = sizeof packed_pieces / sizeof *packed_pieces;
