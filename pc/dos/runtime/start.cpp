@@ -15,7 +15,6 @@ namespace {
 // the eighth are dropped, which leaves that answer as it was and keeps 224
 // bytes of pointers out of the program's memory.
 const int max_args = 8;
-char tail[128];
 char *args[max_args + 2];
 // DOS keeps no program name that every version gives; the C standard lets
 // it be empty.
@@ -25,25 +24,30 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// The tail at offset 80h: a length byte, the text, then a carriage return.
+// The tail at offset 80h: a length byte, the text, then a carriage return
+// at 0FFh at the latest. The words are cut out where they lie, each ended
+// by a 0 over the blank or the carriage return after it: HUEM uses no
+// DOS call that puts its transfer area there.
 int split_command_tail() {
-  const char *psp_tail = (const char *)(uintptr_t)0x80;
-  uint8_t len = (uint8_t)psp_tail[0];
-  if (len > 127) len = 127;
+  char *tail = (char *)(uintptr_t)0x81;
+  uint8_t len = *(const uint8_t *)(uintptr_t)0x80;
+  if (len > 126) len = 126;
   int argc = 0;
   args[argc++] = no_name;
   bool in_word = false;
-  for (uint8_t k = 0; k < len; ++k) {
-    char c = psp_tail[1 + k];
+  uint8_t k = 0;
+  for (; k < len; ++k) {
+    char c = tail[k];
     if (c == '\r') break;
     if (is_blank(c)) {
+      tail[k] = 0;
       in_word = false;
       continue;
     }
-    tail[k] = c;
     if (!in_word && argc <= max_args) args[argc++] = &tail[k];
     in_word = true;
   }
+  tail[k] = 0;
   args[argc] = 0;
   return argc;
 }
