@@ -19,14 +19,22 @@ bool is_load_keyword(const char *word) {
   return *keyword == 0 && *word == 0;
 }
 
-const char *load_error_message(uint16_t result) {
+// What went wrong, in the words around the file's name. Written piece by
+// piece rather than formatted: DOS then needs no formatted stream output.
+struct load_error {
+  const char *before, *after;
+};
+
+load_error load_error_message(uint16_t result) {
   switch (result) {
     case load_cannot_open:
-      return "can't open file %s\n";
+      return {"can't open file ", "\n"};
     case load_not_palette:
-      return "%s is not a HUEM file\n";
+      return {"", " is not a HUEM file\n"};
+    case load_bad_scheme:
+      return {"", ": "};  // and why, from the scheme reader
     default:
-      return "error reading file %s\n";
+      return {"error reading file ", "\n"};
   }
 }
 
@@ -42,9 +50,13 @@ uint16_t run_command_line(int argc, char **argv) {
   if (result == load_ok) return 0;
   print_banner();
   fputs("error:", stderr);
-  if (result == load_bad_scheme)
-    fprintf(stderr, "%s: %s\n", argv[2], scheme_problem());
-  else
-    fprintf(stderr, load_error_message(result), argv[2]);
+  load_error error = load_error_message(result);
+  fputs(error.before, stderr);
+  fputs(argv[2], stderr);
+  fputs(error.after, stderr);
+  if (result == load_bad_scheme) {
+    fputs(scheme_problem(), stderr);
+    fputs("\n", stderr);
+  }
   return 1;
 }
