@@ -65,14 +65,7 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
                             .mouse_at(7, 11, 5, 0)
                             .key_at(9, keys::alt_q));
   ASSERT_TRUE(ran(run));
-  const run_machine_state &before = run.report.before, &after = run.report.after;
-  int entry = before.pal_regs[3];
-  uint8_t want[768];
-  memcpy(want, before.dac, sizeof want);
-  want[3 * entry] = (uint8_t)(want[3 * entry] + 1);
-  want[3 * entry + 1] = (uint8_t)(want[3 * entry + 1] - 1);
-  for (int n = 0; n < 256; ++n)
-    EXPECT_EQ(0, memcmp(&after.dac[3 * n], &want[3 * n], 3)) << "entry " << n;
+  expect_dac_moved(run.report, 3, 1, -1);
   expect_user_screen_back(run.report);
   EXPECT_EQ(run.report.resets, 2) << "a reset at start-up and one at shutdown";
   EXPECT_LT(run.report.cursor_level, 0) << "the mouse cursor is still shown";
@@ -91,12 +84,7 @@ TEST_F(dos_editor, ctrl_z_undoes_and_ctrl_y_redoes_in_the_dac) {
                             .key_at(11, keys::ctrl_y)
                             .key_at(12, keys::alt_q));
   ASSERT_TRUE(ran(run));
-  const run_machine_state &before = run.report.before, &after = run.report.after;
-  int entry = before.pal_regs[3];
-  uint8_t want[768];
-  memcpy(want, before.dac, sizeof want);
-  want[3 * entry] = (uint8_t)(want[3 * entry] + 1);
-  EXPECT_EQ(0, memcmp(after.dac, want, sizeof want));
+  expect_dac_moved(run.report, 3, 1, 0);
   EXPECT_EQ(run.report.exit_status, 0);
 }
 
@@ -110,14 +98,7 @@ TEST_F(dos_editor, without_a_mouse_the_keys_edit_a_colour) {
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
   EXPECT_EQ(run.err, "");
-  const run_machine_state &before = run.report.before, &after = run.report.after;
-  int entry = before.pal_regs[3];
-  uint8_t want[768];
-  memcpy(want, before.dac, sizeof want);
-  want[3 * entry] = (uint8_t)(want[3 * entry] + 1);
-  want[3 * entry + 1] = (uint8_t)(want[3 * entry + 1] - 1);
-  for (int n = 0; n < 256; ++n)
-    EXPECT_EQ(0, memcmp(&after.dac[3 * n], &want[3 * n], 3)) << "entry " << n;
+  expect_dac_moved(run.report, 3, 1, -1);
   expect_user_screen_back(run.report);
 }
 

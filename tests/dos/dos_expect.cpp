@@ -51,3 +51,13 @@ uint16_t loadable_but_starved_kib() {
   if (stat(dos_program_path("HUEM.COM").c_str(), &st) != 0) return 24;
   return (uint16_t)((st.st_size + 256 + 1023) / 1024 + 1);
 }
+
+void expect_dac_moved(const run_report &r, int attr, int red, int green) {
+  int entry = r.before.pal_regs[attr];
+  uint8_t want[768];
+  memcpy(want, r.before.dac, sizeof want);
+  want[3 * entry] = (uint8_t)(want[3 * entry] + red);
+  want[3 * entry + 1] = (uint8_t)(want[3 * entry + 1] + green);
+  for (int n = 0; n < 256; ++n)
+    EXPECT_EQ(0, memcmp(&r.after.dac[3 * n], &want[3 * n], 3)) << "entry " << n;
+}

@@ -33,6 +33,10 @@ std::string screen_text(const uint8_t *screen, int row, int col, size_t len);
 // The editor's message field (row 8 from column 47), trailing blanks cut.
 std::string message_field(const uint8_t *screen);
 
+// The DAC after the run is the one before, but for attribute `attr`'s
+// entry, whose red and green moved by the given levels.
+void expect_dac_moved(const run_report &r, int attr, int red, int green);
+
 // The user's screen, cursor position and cursor shape are as they were.
 void expect_user_screen_back(const run_report &r);
 

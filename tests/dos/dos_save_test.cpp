@@ -86,12 +86,8 @@ TEST_F(dos_save, without_a_mouse_an_edit_is_undone_and_saved_by_keys) {
                          keys::ctrl_z, keys::alt_s, dos_key_char('K'), keys::enter, keys::alt_q}));
   ASSERT_TRUE(ran(run));
   EXPECT_EQ(run.report.exit_status, 0);
-  const run_machine_state &before = run.report.before, &after = run.report.after;
-  uint8_t want[768];
-  memcpy(want, before.dac, sizeof want);
-  want[3 * before.pal_regs[3]] = (uint8_t)(want[3 * before.pal_regs[3]] + 1);
-  EXPECT_EQ(0, memcmp(after.dac, want, sizeof want));
-  EXPECT_EQ(dos.get("K"), palette_bytes(after.dac));
+  expect_dac_moved(run.report, 3, 1, 0);
+  EXPECT_EQ(dos.get("K"), palette_bytes(run.report.after.dac));
   expect_user_screen_back(run.report);
 }
 
