@@ -3,44 +3,16 @@
 // huem_load_bench PALETTE prints, one line a figure, "name: value".
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "bench/timed_run.h"
 
 namespace {
 
 const int pairs = 61;
-
-int64_t now_ns() {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
-}
-
-// One run with its output into `out_fd`: wall time in ns, or -1.
-int64_t run(const std::vector<std::string> &args, int out_fd, long *max_rss_kib) {
-  std::vector<char *> argv;
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  int64_t start = now_ns();
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_fd, 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage = {};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
-  int64_t took = now_ns() - start;
-  if (max_rss_kib) *max_rss_kib = std::max(*max_rss_kib, usage.ru_maxrss);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took : -1;
-}
 
 std::string read_all(FILE *f) {
   std::string text;
@@ -64,11 +36,6 @@ std::string printf_format(const std::string &bytes) {
   return f;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -78,7 +45,7 @@ int main(int argc, char **argv) {
   }
   std::vector<std::string> huem = {HUEM_BINARY, "LOAD", argv[1]};
   FILE *out = tmpfile();
-  if (!out || run(huem, fileno(out), nullptr) < 0) {
+  if (!out || timed_run(huem, fileno(out), -1, nullptr) < 0) {
     fprintf(stderr, "huem_load_bench: huem LOAD failed\n");
     return 1;
   }
@@ -91,10 +58,11 @@ int main(int argc, char **argv) {
   long rss = 0;
   std::vector<double> huem_ms, shell_ms, ratio;
   // One of each first, not counted: the files are in the cache after it.
-  run(huem, fileno(null), nullptr);
-  run(shell, fileno(null), nullptr);
+  timed_run(huem, fileno(null), -1, nullptr);
+  timed_run(shell, fileno(null), -1, nullptr);
   for (int k = 0; k < pairs; ++k) {
-    int64_t a = run(huem, fileno(null), &rss), b = run(shell, fileno(null), nullptr);
+    int64_t a = timed_run(huem, fileno(null), -1, &rss),
+            b = timed_run(shell, fileno(null), -1, nullptr);
     if (a < 0 || b < 0) {
       fprintf(stderr, "huem_load_bench: a run failed\n");
       return 1;

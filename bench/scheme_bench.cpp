@@ -14,47 +14,17 @@
 // safety that no program's start can win back.
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bench/timed_run.h"
+
 namespace {
 
 const int pairs = 31;
-
-int64_t now_ns() {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
-}
-
-// One run, its output and errors into `out_fd`: wall time in ns, or -1.
-int64_t run(const std::vector<std::string> &args, int out_fd) {
-  std::vector<char *> argv;
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  int64_t start = now_ns();
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_fd, 1);
-    dup2(out_fd, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  int64_t took = now_ns() - start;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took : -1;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // The formats huem writes, as `huem formats` lists them.
 std::vector<std::string> written_formats(const std::string &huem) {
@@ -98,7 +68,7 @@ int main(int argc, char **argv) {
   for (const std::string &f : formats) {
     std::string in = work + "/palette." + f, out = work + "/new.pal";
     FILE *file = fopen(in.c_str(), "w");
-    if (!file || run({huem, "export", f, palette}, fileno(file)) < 0) {
+    if (!file || timed_run({huem, "export", f, palette}, fileno(file), fileno(file)) < 0) {
       fprintf(stderr, "huem_scheme_bench: huem export %s failed\n", f.c_str());
       return 1;
     }
@@ -120,12 +90,13 @@ int main(int argc, char **argv) {
   const std::vector<std::string> load = {huem, "LOAD", palette};
   std::vector<double> load_us;
   // One of each first, not counted: the files are in the cache after it.
-  run(load, fileno(null));
-  for (verb &v : verbs) run(v.args, fileno(null));
+  timed_run(load, fileno(null), fileno(null));
+  for (verb &v : verbs) timed_run(v.args, fileno(null), fileno(null));
   for (int k = 0; k < pairs; ++k) {
     for (verb &v : verbs) {
       if (!v.fresh.empty()) unlink(v.fresh.c_str());
-      int64_t a = run(load, fileno(null)), b = run(v.args, fileno(null));
+      int64_t a = timed_run(load, fileno(null), fileno(null)),
+              b = timed_run(v.args, fileno(null), fileno(null));
       if (a < 0 || b < 0) {
         fprintf(stderr, "huem_scheme_bench: a run of %s failed\n", v.label.c_str());
         return 1;
