@@ -45,17 +45,29 @@ double run_seconds(pid_t pid) {
   return ns < 0 ? -1 : ns / 1e9;
 }
 
-long wakeups(pid_t pid) {
+// How often the process was switched out: to wait, and before it was
+// done (`forced`).
+struct switches {
+  long waited = 0, forced = 0;
+};
+
+switches switches_of(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  long total = 0;
+  switches total;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
     std::string name;
     long n = 0;
     fields >> name >> n;
-    if (name == "voluntary_ctxt_switches:" || name == "nonvoluntary_ctxt_switches:") total += n;
+    if (name == "voluntary_ctxt_switches:") total.waited = n;
+    if (name == "nonvoluntary_ctxt_switches:") total.forced = n;
   }
   return total;
+}
+
+long wakeups(pid_t pid) {
+  switches s = switches_of(pid);
+  return s.waited + s.forced;
 }
 
 bool fail(const char *what) {
@@ -98,9 +110,10 @@ int drag_col(int step) {
 // the one before. The CPU it took; its output and, after each step, how
 // much input and output there was, into `output` and `steps`.
 double drag(pty_session &session, bool huem, const std::vector<std::string> &inputs,
-            std::vector<size_t> *after) {
+            std::vector<size_t> *after, switches *switched) {
   size_t start = session.output().size();
   double before = run_seconds(session.pid());
+  switches switched_before = switches_of(session.pid());
   for (size_t k = 0; k < inputs.size(); ++k) {
     session.send(inputs[k]);
     bool shown;
@@ -124,13 +137,16 @@ double drag(pty_session &session, bool huem, const std::vector<std::string> &inp
       return -1;
     }
   }
+  switches switched_after = switches_of(session.pid());
+  switched->waited += switched_after.waited - switched_before.waited;
+  switched->forced += switched_after.forced - switched_before.forced;
   return run_seconds(session.pid()) - before;
 }
 
 // One drag in a new editor: its CPU, or -1; what it sent before the drag
 // and in all, how much after each step, and its peak memory.
 double editor_drag(const std::vector<std::string> &inputs, size_t *start, std::string *output,
-                   std::vector<size_t> *after, long *rss_kib) {
+                   std::vector<size_t> *after, long *rss_kib, switches *switched) {
   pty_session editor;
   editor.start();
   if (!editor.wait_until([&] { return full_screen(editor); }, wait_ms)) return -1;
@@ -141,7 +157,7 @@ double editor_drag(const std::vector<std::string> &inputs, size_t *start, std::s
   editor.settle(300);
   *start = editor.output().size();
   after->clear();
-  double cpu = drag(editor, true, inputs, after);
+  double cpu = drag(editor, true, inputs, after, switched);
   editor.send(sgr_release(bar_left, hue_row) + "\x1bq");
   if (cpu < 0 || editor.wait_exit() != 0) return -1;
   *rss_kib = std::max(*rss_kib, editor.usage().ru_maxrss);
@@ -150,7 +166,7 @@ double editor_drag(const std::vector<std::string> &inputs, size_t *start, std::s
 }
 
 double relay_drag(const std::vector<std::string> &inputs, const std::string &dir, size_t start,
-                  const std::vector<size_t> &after) {
+                  const std::vector<size_t> &after, switches *switched) {
   session_options options;
   options.program = HUEM_PTY_RELAY;
   options.args = {dir + "/output", dir + "/steps"};
@@ -164,7 +180,7 @@ double relay_drag(const std::vector<std::string> &inputs, const std::string &dir
   size_t relay_start = relay.output().size();
   std::vector<size_t> relay_after;
   for (size_t a : after) relay_after.push_back(a + start - relay_start);
-  double cpu = drag(relay, false, inputs, &relay_after);
+  double cpu = drag(relay, false, inputs, &relay_after, switched);
   relay.hang_up();
   relay.wait_exit();
   return cpu;
@@ -184,7 +200,8 @@ bool measure_drag(const std::string &dir) {
   std::string output;
   std::vector<size_t> after, again;
   long rss_kib = 0;
-  if (editor_drag(inputs, &start, &output, &after, &rss_kib) < 0)
+  switches recorded, huem_switched, relay_switched;
+  if (editor_drag(inputs, &start, &output, &after, &rss_kib, &recorded) < 0)
     return fail("the editor did not follow the drag");
   {
     std::ofstream out(dir + "/output", std::ios::binary);
@@ -200,8 +217,8 @@ bool measure_drag(const std::string &dir) {
   std::vector<double> huem_ms, relay_ms, ratio;
   for (int round = 0; round < drag_rounds; ++round) {
     size_t round_start = 0;
-    double a = editor_drag(inputs, &round_start, &output, &again, &rss_kib);
-    double b = relay_drag(inputs, dir, start, after);
+    double a = editor_drag(inputs, &round_start, &output, &again, &rss_kib, &huem_switched);
+    double b = relay_drag(inputs, dir, start, after, &relay_switched);
     if (a < 0) return fail("the editor did not follow the drag");
     if (b <= 0) return fail("the relay did not follow the drag");
     huem_ms.push_back(a * 1000);
@@ -213,6 +230,13 @@ bool measure_drag(const std::string &dir) {
   printf("drag_huem_cpu_ms: %.1f\n", median(huem_ms));
   printf("drag_relay_cpu_ms: %.1f\n", median(relay_ms));
   printf("drag_cpu_per_relay: %.2f\n", median(ratio));
+  // Each switch costs both programs alike: a program switched out before
+  // it waits again pays for one more.
+  double steps = (double)drag_rounds * drag_steps;
+  printf("drag_huem_waits_per_step: %.2f\n", (double)huem_switched.waited / steps);
+  printf("drag_huem_preempted_per_step: %.2f\n", (double)huem_switched.forced / steps);
+  printf("drag_relay_waits_per_step: %.2f\n", (double)relay_switched.waited / steps);
+  printf("drag_relay_preempted_per_step: %.2f\n", (double)relay_switched.forced / steps);
   printf("editor_max_rss_kib: %ld\n", rss_kib);
   return true;
 }
@@ -283,10 +307,13 @@ bool measure_start(const std::string &dir) {
 
 }  // namespace
 
-int main() {
+// With "drag", only the drag: for a profiler to see nothing else.
+int main(int argc, char **argv) {
   char dir[] = "/tmp/huem-pty-bench-XXXXXX";
   if (!mkdtemp(dir)) return 1;
-  bool ok = measure_idle() && measure_drag(dir) && measure_start(dir);
+  bool drag_only = argc == 2 && std::string(argv[1]) == "drag";
+  bool ok = drag_only ? measure_drag(dir)
+                      : measure_idle() && measure_drag(dir) && measure_start(dir);
   for (const char *f : {"output", "steps", "screen"}) unlink((std::string(dir) + "/" + f).c_str());
   rmdir(dir);
   return ok ? 0 : 1;
