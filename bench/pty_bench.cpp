@@ -312,8 +312,8 @@ int main(int argc, char **argv) {
   char dir[] = "/tmp/huem-pty-bench-XXXXXX";
   if (!mkdtemp(dir)) return 1;
   bool drag_only = argc == 2 && std::string(argv[1]) == "drag";
-  bool ok = drag_only ? measure_drag(dir)
-                      : measure_idle() && measure_drag(dir) && measure_start(dir);
+  bool ok =
+      drag_only ? measure_drag(dir) : measure_idle() && measure_drag(dir) && measure_start(dir);
   for (const char *f : {"output", "steps", "screen"}) unlink((std::string(dir) + "/" + f).c_str());
   rmdir(dir);
   return ok ? 0 : 1;
