@@ -120,16 +120,6 @@ uint16_t machine::read_cell(uint16_t offset) const {
   return (uint16_t)(page_[offset] | (page_[offset + 1] << 8));
 }
 
-void machine::write_cell(uint16_t offset, uint16_t cell) {
-  if (offset >= page_bytes || (offset & 1)) {
-    ++faults_;
-    return;
-  }
-  page_[offset] = reg_lo(cell);
-  page_[offset + 1] = reg_hi(cell);
-  ++page_generation_;
-}
-
 uint16_t machine::read_low_word(uint16_t address) const {
   if (address + 1 >= (int)sizeof low_memory_) return 0;
   return (uint16_t)(low_memory_[address] | (low_memory_[address + 1] << 8));

@@ -103,8 +103,8 @@ class machine {
   uint8_t char_at(int col, int row) const;
   uint8_t attr_at(int col, int row) const;
   const uint8_t *page() const { return page_; }
-  // Changes at every write into the page: a copy of the page is still
-  // good while this holds.
+  // Changes at every write that changes the page: a copy of the page is
+  // still good while this holds.
   unsigned page_generation() const { return page_generation_; }
   const uint8_t *dac() const { return dac_; }                     // 256 x (r, g, b), 0-63
   const uint8_t *palette_registers() const { return pal_regs_; }  // 17
@@ -195,6 +195,20 @@ class machine {
 
 // The machine that the seam functions of pc/pc.h reach.
 machine &the_pc();
+
+// Inline: the editor writes every cell of a control it draws, most of
+// them unchanged.
+inline void machine::write_cell(uint16_t offset, uint16_t cell) {
+  if (offset >= page_bytes || (offset & 1)) {
+    ++faults_;
+    return;
+  }
+  // What it writes unchanged is no change for whoever watches the page.
+  if (page_[offset] == reg_lo(cell) && page_[offset + 1] == reg_hi(cell)) return;
+  page_[offset] = reg_lo(cell);
+  page_[offset + 1] = reg_hi(cell);
+  ++page_generation_;
+}
 
 }  // namespace emu
 

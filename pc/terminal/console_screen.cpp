@@ -1,5 +1,6 @@
 #include "pc/terminal/console_screen.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@ std::vector<char> saved;
 void write_all(int fd, const char *bytes, size_t n) {
   while (n > 0) {
     ssize_t done = write(fd, bytes, n);
+    if (done < 0 && errno == EINTR) continue;  // a resize
     if (done <= 0) return;
     bytes += done;
     n -= (size_t)done;
@@ -62,6 +64,7 @@ bool read_screen(int fd) {
   size_t got = 0;
   for (;;) {
     ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;  // a resize
     if (n < 0) return false;
     if (n == 0 || (got += (size_t)n) == text.size()) break;
   }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/console_sgr.h"
@@ -71,10 +72,53 @@ struct frame_encoder::row_cells {
   bool dirty[cols];
   int next_dirty[cols + 1];  // the first changed cell from here, or cols
   int last_dirty[cols + 1];  // the last changed cell before here, or -1
+
   // How many cells after this one REP could draw with it: the same
   // character in the same colours, or blanks on the same background.
-  int run[cols];
+  // Worked out for the cells the search comes to, a run at a time.
+  int run(int x) const {
+    if (runs[x] >= 0) return runs[x];
+    int end = x + 1;
+    while (end < cols && rep_key(end) == rep_joins(end - 1)) ++end;
+    for (int y = x; y < end; ++y) runs[y] = end - 1 - y;
+    return runs[x];
+  }
+  mutable int runs[cols];  // -1 where not yet worked out
+
+ private:
+  // What REP compares: the character, the background and the foreground,
+  // or free_fg for a blank whose foreground does not show; and what the
+  // cell before must have for REP to go on into this one.
+  static const uint32_t free_fg = 0x80;
+  uint32_t rep_base(int x) const {
+    return (uint32_t)(space(x) ? ' ' : cells[2 * x]) << 16 | (uint32_t)bg(x) << 8;
+  }
+  uint32_t rep_key(int x) const { return rep_base(x) | (free(x) ? free_fg : fg(x)); }
+  // A chain of blanks goes on past one drawn in another foreground.
+  uint32_t rep_joins(int x) const { return rep_base(x) | (space(x) ? free_fg : fg(x)); }
 };
+
+namespace {
+
+// The cells at which two rows differ, in order, into `out`; how many.
+// Most rows of a frame differ in a few cells or none, so they are looked
+// for four cells at a time.
+int differing_cells(const uint8_t *a, const uint8_t *b, int out[cols]) {
+  const int cells_per_word = 4;
+  static_assert(cols % cells_per_word == 0);
+  int n = 0;
+  for (int at = 0; at < cols; at += cells_per_word) {
+    uint64_t x, y;
+    memcpy(&x, a + 2 * at, sizeof x);
+    memcpy(&y, b + 2 * at, sizeof y);
+    if (x == y) continue;
+    for (int cell = at; cell < at + cells_per_word; ++cell)
+      if (a[2 * cell] != b[2 * cell] || a[2 * cell + 1] != b[2 * cell + 1]) out[n++] = cell;
+  }
+  return n;
+}
+
+}  // namespace
 
 viewport centred_viewport(int terminal_cols, int terminal_rows) {
   viewport v;
@@ -322,8 +366,18 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;
     cells.cells = now;
     cells.cursor_col = cursor_col;
-    int last = -1;
-    for (int col = 0; col < cols; ++col) {
+    // Where the terminal already shows a cell as it is now it needs
+    // drawing only for a change of colour that is not the palette's.
+    int looked[cols], look = cols;
+    if (valid && !(direct && recoloured != 0)) {
+      look = differing_cells(now, was, looked);
+    } else {
+      for (int col = 0; col < cols; ++col) looked[col] = col;
+    }
+    memset(cells.dirty, 0, sizeof cells.dirty);
+    int dirty_cols[cols], dirty_count = 0;
+    for (int i = 0; i < look; ++i) {
+      int col = looked[i];
       uint8_t ch = now[2 * col], attr = now[2 * col + 1];
       uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
       bool dirty = !valid;
@@ -332,29 +386,17 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
       if (direct && !dirty)
         dirty = cells.free(col) ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
       cells.dirty[col] = dirty;
-      if (dirty) last = col;
-      cells.last_dirty[col + 1] = last;
+      if (dirty) dirty_cols[dirty_count++] = col;
     }
-    if (last < 0) continue;
-    cells.last_dirty[0] = -1;
-    cells.next_dirty[cols] = cols;
-    // What REP compares: the character, the background and the foreground,
-    // or free_fg for a blank whose foreground does not show; and what the
-    // cell before must have for REP to go on into this one.
-    const uint32_t free_fg = 0x80;
-    int next = cols, run = 0;
-    uint32_t key_after = 0;
-    for (int col = cols - 1; col >= 0; --col) {
-      if (cells.dirty[col]) next = col;
-      cells.next_dirty[col] = next;
-      bool space = cells.space(col);
-      uint32_t base = (uint32_t)(space ? ' ' : now[2 * col]) << 16 | (uint32_t)cells.bg(col) << 8;
-      // A chain of blanks goes on past one drawn in another foreground.
-      uint32_t joins = base | (space ? free_fg : cells.fg(col));
-      run = col + 1 < cols && key_after == joins ? run + 1 : 0;
-      cells.run[col] = run;
-      key_after = base | (space && col != cursor_col ? free_fg : cells.fg(col));
+    if (dirty_count == 0) continue;
+    // Between two changed cells both answers stay the same.
+    for (int i = 0, from = 0; i <= dirty_count; ++i) {
+      int to = i < dirty_count ? dirty_cols[i] : cols;
+      std::fill(cells.last_dirty + from, cells.last_dirty + to + 1, i > 0 ? dirty_cols[i - 1] : -1);
+      std::fill(cells.next_dirty + from, cells.next_dirty + to + 1, to);
+      from = to + 1;
     }
+    std::fill(cells.runs, cells.runs + cols, -1);
     hide_cursor();
     draw_row(cells, row, state, out);
   }
@@ -370,13 +412,32 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
     step how;
     int n;  // REP's count, or the cells ECH erased
   };
-  path paths[cols + 1][paths_per_cell];
+  // Left unset but for the paths taken: a row reaches few of its cells.
+  union slot {
+    slot() {}
+    path s;
+  };
+  slot slot_store[cols + 1][paths_per_cell];
+  auto paths = [&](int x) { return &slot_store[x][0].s; };
+  static_assert(sizeof(slot) == sizeof(path));
   int filled[cols + 1] = {};  // how many of each cell's paths are taken
+  // The cells with a path, a bit each: the search goes only forward, to
+  // each of them in turn.
+  uint64_t reached[2] = {};
+  static_assert(cols + 1 <= 128);
+  auto next_reached = [&](int from) {
+    for (int w = from >> 6; w < 2; ++w) {
+      uint64_t bits = from > w * 64 ? reached[w] & (~0ull << (from - w * 64)) : reached[w];
+      if (bits) return w * 64 + std::countr_zero(bits);
+    }
+    return cols + 1;
+  };
   int trow = terminal_row(row);
 
   auto reach = [&](int x, int cost, pen p, int from, int from_path, step how, int n) {
-    path *slots = paths[x];
+    path *slots = paths(x);
     int &count = filled[x];
+    reached[x >> 6] |= 1ull << (x & 63);
     path *worst = nullptr;
     for (int k = 0; k < count; ++k) {
       path &s = slots[k];
@@ -423,9 +484,9 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
     int cost = unreachable, x = -1, k = -1, n = 0;
     ending how = ending::stop;
   } best_end;
-  for (int x = 0; x <= cols; ++x) {
+  for (int x = next_reached(0); x <= cols; x = next_reached(x + 1)) {
     for (int k = 0; k < filled[x]; ++k) {
-      const path &s = paths[x][k];
+      const path &s = paths(x)[k];
       if (c.next_dirty[x] == cols) {
         if (s.cost < best_end.cost) best_end = {s.cost, x, k, 0, ending::stop};
         continue;
@@ -436,14 +497,14 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
         // No move costs more than this many bytes: drawing over a longer
         // gap of unchanged cells cannot pay, but for repeating a
         // character into the change.
-        if (d - x > longest_move && !(c.repeatable(x) && c.run[x] >= d - x)) continue;
+        if (d - x > longest_move && !(c.repeatable(x) && c.run(x) >= d - x)) continue;
       }
       pen p = pen_for(s.p, x);
       int drawn = s.cost + sgr_bytes(s.p, p.fg, p.bg) + c.bytes(x);
       if (c.dirty[x] || c.next_dirty[x] - x <= longest_move)
         reach(x + 1, drawn, p, x, k, step::print, 0);
       if (c.repeatable(x)) {
-        int run = c.run[x];
+        int run = c.run(x);
         int through = last_dirty_in(x + 1, x + 1 + run);
         for (int n : {run, through - x})
           if (n >= 2) reach(x + 1 + n, drawn + counted_sequence_bytes(n), p, x, k, step::repeat, n);
@@ -451,7 +512,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
       if (erase && c.space(x)) {
         pen e = {s.p.fg, c.bg(x)};
         if (!c.free(x) && c.fg(x) != e.fg) continue;
-        int y = x + 1 + c.run[x];
+        int y = x + 1 + c.run(x);
         int through = last_dirty_in(x, y);
         if (through < 0) continue;
         int n = through - x + 1;
@@ -479,7 +540,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   taken steps[2 * cols + 2];
   int count = 0;
   for (int x = best_end.x, k = best_end.k; x >= 0;) {
-    const path &s = paths[x][k];
+    const path &s = paths(x)[k];
     steps[count++] = {x, &s};
     int from = s.from, from_path = s.from_path;
     if (from < 0) break;

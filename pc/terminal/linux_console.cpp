@@ -1,5 +1,6 @@
 #include "pc/terminal/linux_console.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -82,6 +83,7 @@ void repaint_console(int fd) {
   size_t left = sizeof repaint_sequence - 1;
   while (left > 0) {
     ssize_t done = write(fd, at, left);
+    if (done < 0 && errno == EINTR) continue;  // a resize
     if (done <= 0) return;
     at += done;
     left -= (size_t)done;

@@ -18,6 +18,7 @@ void palette_sync::set_original(int attr, rgb8 c) {
   original_[attr] = c;
   original_known_[attr] = true;
   computed_for_ = nullptr;
+  settled_ = false;
 }
 
 void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) {
@@ -56,6 +57,7 @@ void palette_sync::start(const rgb8 now[16], const bool holds[16]) {
     held_[a] = now[a];
     held_known_[a] = holds[a];
   }
+  settled_ = false;
 }
 
 bool palette_sync::held(int attr, rgb8 *c) const {
@@ -81,6 +83,7 @@ uint16_t palette_sync::update(const rgb8 now[16], std::string &out) {
     if (passthrough_) passed += tmux_passthrough(colour_set(ansi, now[a]));
   }
   out.insert(at, passed);
+  settled_ = true;
   return changed;
 }
 

@@ -25,7 +25,10 @@ class palette_sync {
   palette_sync(palette_route route, bool passthrough) : route_(route), passthrough_(passthrough) {}
 
   // From now on the palette goes this way (none: it is not set any more).
-  void set_route(palette_route route) { route_ = route; }
+  void set_route(palette_route route) {
+    route_ = route;
+    settled_ = false;
+  }
 
   // The 8-bit colour the terminal had for attribute `attr` before we
   // began. A level the editor has not changed is sent back exactly as it
@@ -47,6 +50,9 @@ class palette_sync {
   // Appends the sequences for the colours that differ from what was last
   // sent; returns the mask of attributes whose colour changed.
   uint16_t update(const rgb8 now[16], std::string &out);
+  // Nothing has changed in here since the last update: for the colours
+  // it was given, another update would send nothing.
+  bool settled() const { return settled_; }
 
  private:
   palette_route route_;
@@ -55,6 +61,7 @@ class palette_sync {
   rgb8 original_[16] = {};
   bool held_known_[16] = {};
   rgb8 held_[16] = {};
+  bool settled_ = false;
   // The last answer of colours_of: it is asked at every input check, and
   // the colours seldom change between two.
   const emu::machine *computed_for_ = nullptr;

@@ -24,24 +24,48 @@ int wait_limit(const input_decoder &decoder, int timeout_ms) {
   return timeout_ms < 0 ? (int)left : (int)std::min<int64_t>(timeout_ms, left);
 }
 
-bool read_terminal(int fd, input_decoder &decoder, int timeout_ms, std::vector<input_event> &out) {
+namespace {
+
+// Whether a byte can be read at once; false also for a signal.
+bool readable(int fd, input_decoder &decoder, int timeout_ms, std::vector<input_event> &out) {
   struct pollfd p = {fd, POLLIN, 0};
   int ready = poll(&p, 1, wait_limit(decoder, timeout_ms));
   if (ready < 0 && errno != EINTR) lose_terminal();
-  if (ready <= 0 || !(p.revents & POLLIN)) {
-    if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lose_terminal();
-    decoder.tick(monotonic_ms(), out);
+  if (ready > 0 && (p.revents & POLLIN)) return true;
+  if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lose_terminal();
+  decoder.tick(monotonic_ms(), out);
+  return false;
+}
+
+}  // namespace
+
+bool read_terminal(int fd, input_decoder &decoder, int timeout_ms, std::vector<input_event> &out) {
+  // The idle wait is the read itself, which the terminal's settings make
+  // wait: one system call a keystroke or mouse report rather than two. A
+  // sequence to be settled in time needs poll's timer.
+  bool read_waits = timeout_ms == wait_as_read && decoder.deadline() < 0;
+  if (!read_waits &&
+      !readable(fd, decoder, timeout_ms == wait_as_read ? read_wait_ms : timeout_ms, out))
     return false;
-  }
   char buf[4096];
-  bool first = true;
-  for (;;) {
+  for (bool first = true;; first = false) {
+    // After a full buffer there may be no more: the read would wait.
+    if (!first && !readable(fd, decoder, 0, out)) break;
     ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    // Readable yet empty is the end of the line: the terminal is gone.
-    if ((n == 0 && first) || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) lose_terminal();
+    // A signal (a resize, say) ends the wait, to be seen to at once.
+    if (n < 0 && errno == EINTR) {
+      if (first) return false;
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) lose_terminal();
+    // Empty: the read's wait ran out, or the terminal is gone, which
+    // poll tells.
+    if (n == 0 && first) {
+      if (read_waits)
+        return readable(fd, decoder, 0, out) ? read_terminal(fd, decoder, 0, out) : false;
+      lose_terminal();
+    }
     if (n <= 0) break;
-    first = false;
     decoder.feed(buf, (size_t)n, monotonic_ms(), out);
     if ((size_t)n < sizeof buf) break;
   }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "pc/terminal/mode_report.h"
+#include "pc/terminal/terminal_input.h"
 
 namespace term {
 
@@ -70,8 +71,9 @@ void install_handlers() {
     if (previous_actions[k].sa_handler == SIG_IGN)
       sigaction(ending_signals[k], &previous_actions[k], nullptr);
   }
+  // Not restarted: a resize ends the read the editor waits in, to be
+  // drawn at once.
   action.sa_handler = on_resize;
-  action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
   atexit(give_back_terminal);
 }
@@ -92,9 +94,11 @@ struct termios raw_settings(const struct termios &cooked) {
 #endif
   raw.c_cflag &= ~(tcflag_t)(CSIZE | PARENB);
   raw.c_cflag |= CS8;
-  // Reads never wait: poll() does the waiting.
+  // A read waits for a byte, or for a fifth of a second: the editor's
+  // wait for input is its read, and at other times it reads only what
+  // poll() found there.
   raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
+  raw.c_cc[VTIME] = read_wait_ms / 100;
   return raw;
 }
 

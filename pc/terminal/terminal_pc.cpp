@@ -31,8 +31,10 @@ const char *const notice_pane_only = "Edits kept in this pane only";
 // that sent a frame, it waits at each check: input still wakes it at
 // once, and an idle editor sleeps instead of spinning.
 const int idle_after_checks = 2;
-// Input ends the wait at once, so its length costs nothing but wake-ups.
-const int idle_wait_ms = 250;
+// Input or a resize ends the wait at once, so its length costs nothing
+// but wake-ups: a program at work between two checks that draw nothing
+// waits no longer than that.
+const int idle_wait = wait_as_read;
 // The BIOS keyboard buffer's size; the rest wait their turn with us, up
 // to far more than anyone pastes into a 64-character field.
 const size_t key_buffer_size = 15;
@@ -201,7 +203,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
     bool work_waiting =
         !mouse_events_.empty() || !keys_.empty() || pc.keys_waiting() != 0 || pc.notice_waiting();
     bool idle = empty_checks_ >= idle_after_checks && !work_waiting;
-    bool got = take_input(idle ? idle_wait_ms : 0);
+    bool got = take_input(idle ? idle_wait : 0);
     empty_checks_ = got ? 0 : std::min(empty_checks_ + 1, idle_after_checks);
   }
   hand_over_keys(pc);
@@ -212,7 +214,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   while (kind == emu::input_check::key_read && pc.keys_waiting() == 0) {
     check_size();
     draw(pc);
-    take_input(idle_wait_ms);
+    take_input(idle_wait);
     hand_over_keys(pc);
     hand_over_mouse(pc);
   }
@@ -240,6 +242,10 @@ void terminal_pc::check_size() {
 }
 
 bool terminal_pc::draw(emu::machine &pc) {
+  // Most checks find nothing changed: they cost no more than this.
+  if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ && sync_->settled() &&
+      encoder_->up_to_date() && pc.page_generation() == drawn_page_ && same_cursor(pc, image_))
+    return false;
   if (colours_ignored_) stop_setting_colours(pc);
   std::string out;
   bool had[16];
@@ -247,6 +253,7 @@ bool terminal_pc::draw(emu::machine &pc) {
   for (int a = 0; a < 16; ++a) had[a] = sync_->held(a, &before[a]);
   sync_->colours_of(pc, image_.colours);
   uint16_t recoloured = sync_->update(image_.colours, out);
+  drawn_colours_ = pc.colour_generation();
   if (recoloured) after_colour_change(pc, recoloured, had, before, out);
   if (console_ && recoloured) console_->show_colours(image_.colours, out);
   bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
@@ -271,7 +278,8 @@ bool terminal_pc::take_input(int timeout_ms) {
 
 bool terminal_pc::take_mouse_or_input(int timeout_ms, std::vector<input_event> &events) {
   struct pollfd p[2] = {{in_fd_, POLLIN, 0}, {gpm_.fd(), POLLIN, 0}};
-  if (poll(p, 2, wait_limit(decoder_, timeout_ms)) < 0 && errno != EINTR) lose_terminal();
+  int limit = wait_limit(decoder_, timeout_ms == wait_as_read ? read_wait_ms : timeout_ms);
+  if (poll(p, 2, limit) < 0 && errno != EINTR) lose_terminal();
   size_t before = events.size();
   if (p[1].revents) gpm_.read(events);
   bool mouse = events.size() > before;
