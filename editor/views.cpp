@@ -102,23 +102,19 @@ void draw_percentages(uint16_t attr) {
 }
 
 void draw_wheels(uint16_t attr) {
-  if (wheel_mode == wheel_mode_rgb)
-    draw_rgb_wheels(attr);
-  else
-    draw_hsi_wheels(attr);
+  for (uint16_t k = 0; k < wheel_count; ++k) draw_one_wheel(attr, k);
 }
 
-void draw_rgb_wheels(uint16_t attr) {
-  const uint8_t *levels = dac_entry(attr, work_dac);
-  for (uint16_t k = 0; k < wheel_count; ++k)
-    draw_wheel((uint16_t)(first_wheel_row + k), rgb_positions, levels[k], level_percent(levels[k]));
-}
-
-void draw_hsi_wheels(uint16_t attr) {
+void draw_one_wheel(uint16_t attr, uint16_t k) {
+  uint16_t row = (uint16_t)(first_wheel_row + k);
+  if (wheel_mode == wheel_mode_rgb) {
+    uint8_t level = dac_entry(attr, work_dac)[k];
+    draw_wheel(row, rgb_positions, level, level_percent(level));
+    return;
+  }
   const hsi_entry &e = hsi_table[attr];
-  draw_wheel(first_wheel_row, hsi_positions, hue_to_pos(e.hue), e.hue);
-  draw_wheel(first_wheel_row + 1, hsi_positions, pct_to_pos(e.saturation), e.saturation);
-  draw_wheel(first_wheel_row + 2, hsi_positions, pct_to_pos(e.intensity), e.intensity);
+  uint16_t value = k == 0 ? e.hue : k == 1 ? e.saturation : e.intensity;
+  draw_wheel(row, hsi_positions, k == 0 ? hue_to_pos(value) : pct_to_pos(value), value);
 }
 
 void draw_wheel(uint16_t row, uint16_t length, uint16_t position, uint16_t value) {

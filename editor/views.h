@@ -12,8 +12,9 @@ void draw_mode_panel(uint16_t mode);
 void draw_sample();
 void draw_percentages(uint16_t attr);
 void draw_wheels(uint16_t attr);
-void draw_rgb_wheels(uint16_t attr);
-void draw_hsi_wheels(uint16_t attr);
+// Wheel k (0-2, from the top) alone: a change of one value moves no
+// other wheel.
+void draw_one_wheel(uint16_t attr, uint16_t k);
 void draw_wheel(uint16_t row, uint16_t length, uint16_t position, uint16_t value);
 void draw_step_field();
 // At most 31 characters; " " blanks the field.

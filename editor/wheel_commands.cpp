@@ -60,31 +60,32 @@ bool button_held() {
   return mouse->buttons != 0;
 }
 
-// Only the bars are drawn with the cursor hidden: the mouse is on the
-// bar's row, and the percentages lie far from it.
-void show_change() {
+// Only the bar is drawn with the cursor hidden: the mouse is on the bar's
+// row, and the percentages lie far from it. The other wheels keep their
+// values.
+void show_change(uint16_t wheel) {
   mouse_hide();
-  draw_wheels(sel_fg);
+  draw_one_wheel(sel_fg, wheel);
   mouse_show();
   draw_percentages(sel_fg);
   draw_contrast_figure();
 }
 
 // Each change is a step of its own unless a drag holds them together.
-void set_hsi(uint16_t hsi_entry::*field, uint16_t value) {
+void set_hsi(uint16_t wheel, uint16_t hsi_entry::*field, uint16_t value) {
   hsi_entry hsi = hsi_table[sel_fg];
   hsi.*field = value;
   begin_change(change_wheel, sel_fg);
   set_attr_colour(sel_fg, 0, &hsi);
   end_change();
-  show_change();
+  show_change(wheel);
 }
 
 void set_level(uint16_t component, uint8_t level) {
   begin_change(change_wheel, sel_fg);
   set_attr_level(sel_fg, component, level);
   end_change();
-  show_change();
+  show_change(component);
 }
 
 }  // namespace
@@ -110,9 +111,10 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
                      uint16_t hsi_entry::*field, bar_ends ends) {
   int16_t p = column_position(col, hsi_positions);
   int16_t t = (int16_t)to_position(hsi_table[sel_fg].*field);
+  uint16_t wheel = (uint16_t)(row - first_wheel_row);
   if (p != t) {
     click_latch = 1;
-    set_hsi(field, to_value((uint16_t)(left_click() ? p : step_toward(t, p))));
+    set_hsi(wheel, field, to_value((uint16_t)(left_click() ? p : step_toward(t, p))));
     return;
   }
   // No latch: the drag itself waits for the release.
@@ -123,7 +125,7 @@ void hsi_wheel_click(uint16_t col, uint16_t row, wheel_scale to_position, wheel_
   for (int16_t last = p; button_held();) {
     int16_t g = drag_position(row, hsi_positions, ends);
     if (g == last) continue;
-    set_hsi(field, to_value((uint16_t)g));
+    set_hsi(wheel, field, to_value((uint16_t)g));
     last = g;
   }
   mouse_release();

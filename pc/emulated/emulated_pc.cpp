@@ -41,6 +41,7 @@ void machine::reset() {
     page_[k + 1] = blank_attr;
   }
   ++page_generation_;
+  for (unsigned &g : row_generation_) g = page_generation_;
   memcpy(pal_regs_, vga_palette_registers, sizeof pal_regs_);
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);

@@ -106,6 +106,9 @@ class machine {
   // Changes at every write that changes the page: a copy of the page is
   // still good while this holds.
   unsigned page_generation() const { return page_generation_; }
+  // The page's generation when row `row` last changed: a copy of the
+  // row taken at generation g is still good while this is at most g.
+  unsigned row_generation(int row) const { return row_generation_[row]; }
   const uint8_t *dac() const { return dac_; }                     // 256 x (r, g, b), 0-63
   const uint8_t *palette_registers() const { return pal_regs_; }  // 17
   void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
@@ -160,6 +163,7 @@ class machine {
 
   uint8_t page_[page_bytes];
   unsigned page_generation_ = 0;
+  unsigned row_generation_[rows] = {};
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
   uint8_t exact_[256 * 3];
@@ -207,7 +211,7 @@ inline void machine::write_cell(uint16_t offset, uint16_t cell) {
   if (page_[offset] == reg_lo(cell) && page_[offset + 1] == reg_hi(cell)) return;
   page_[offset] = reg_lo(cell);
   page_[offset + 1] = reg_hi(cell);
-  ++page_generation_;
+  row_generation_[offset / (columns * 2)] = ++page_generation_;
 }
 
 }  // namespace emu

@@ -132,8 +132,15 @@ viewport centred_viewport(int terminal_cols, int terminal_rows) {
   return v;
 }
 
-void capture_screen(const emu::machine &pc, screen_image *image) {
-  memcpy(image->cells, pc.page(), sizeof image->cells);
+void capture_screen(const emu::machine &pc, screen_image *image, row_set rows) {
+  const size_t row_bytes = cols * 2;
+  if (rows == every_row) {
+    memcpy(image->cells, pc.page(), sizeof image->cells);
+  } else {
+    for (int row = 0; row < emu::rows; ++row)
+      if ((rows >> row) & 1)
+        memcpy(image->cells + row * row_bytes, pc.page() + row * row_bytes, row_bytes);
+  }
   image->cursor_col = pc.cursor_col();
   image->cursor_row = pc.cursor_row();
   image->cursor_visible = (pc.cursor_start() & cursor_off_bit) == 0;
@@ -214,7 +221,9 @@ void frame_encoder::clear_screen(int bg, shown_state &state, std::string &out) c
   state.valid = true;
 }
 
-void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::string &out) {
+void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::string &out,
+                           row_set maybe_changed) {
+  if (!last_known_) maybe_changed = every_row;
   if (mode_ != colour_mode::indexed) {
     for (int c = 0; c < 16; ++c) {
       fg_code_[c] = colour_code(c, false, image);
@@ -238,8 +247,9 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   bool rows_changed[emu::rows];
   int changed_rows = 0;
   for (int row = 0; !full && caps_.erase_with_background && row < emu::rows; ++row) {
-    rows_changed[row] = !last_known_ || memcmp(image.cells + row * row_bytes,
-                                               last_ + row * row_bytes, row_bytes) != 0;
+    rows_changed[row] = !last_known_ || (((maybe_changed >> row) & 1) &&
+                                         memcmp(image.cells + row * row_bytes,
+                                                last_ + row * row_bytes, row_bytes) != 0);
     changed_rows += rows_changed[row];
   }
   for (int row = 0; changed_rows * cols >= clear_worth_trying && row < emu::rows; ++row) {
@@ -250,13 +260,14 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   if (full || (caps_.erase_with_background && changed >= clear_worth_trying)) {
     std::string cleared, plain;
     shown_state after_clear = state_, after_plain = state_;
-    if (caps_.erase_with_background) draw_cells(image, recoloured, true, after_clear, cleared);
+    if (caps_.erase_with_background)
+      draw_cells(image, recoloured, maybe_changed, true, after_clear, cleared);
     if (!full || !caps_.erase_with_background) {
       if (full) {
         plain = "\x1b[0m\x1b[2J";
         after_plain.at_pen = {};
       }
-      draw_cells(image, recoloured, false, after_plain, plain);
+      draw_cells(image, recoloured, maybe_changed, false, after_plain, plain);
     }
     bool take_cleared = caps_.erase_with_background && (full || cleared.size() < plain.size());
     out += take_cleared ? cleared : plain;
@@ -265,7 +276,7 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
     // A clear took the margins with it.
     if (take_cleared) margin_bg_ = -1;
   } else {
-    draw_cells(image, recoloured, false, state_, out);
+    draw_cells(image, recoloured, maybe_changed, false, state_, out);
   }
   int corner_bg = image.cells[1] >> 4;
   if (has_margins() && (margin_bg_ != corner_bg ||
@@ -290,7 +301,9 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   }
   state_.cursor_state_known = true;
   state_.cursor_shown = cursor_shown;
-  memcpy(last_, image.cells, sizeof last_);
+  for (int row = 0; row < emu::rows; ++row)
+    if ((maybe_changed >> row) & 1)
+      memcpy(last_ + row * row_bytes, image.cells + row * row_bytes, row_bytes);
   last_known_ = true;
   last_cursor_ = cursor_cell(image);
 }
@@ -322,8 +335,9 @@ void frame_encoder::fill_margins(int bg, std::string &out) {
   }
 }
 
-void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, bool clear,
-                               shown_state &state, std::string &out) const {
+void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured,
+                               row_set maybe_changed, bool clear, shown_state &state,
+                               std::string &out) const {
   bool hidden = false;
   auto hide_cursor = [&] {
     if (hidden) return;
@@ -360,7 +374,7 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured, b
     const uint8_t *now = image.cells + row * row_bytes;
     const uint8_t *was = state.cells + row * row_bytes;
     if (rows_can_be_skipped && row != cursor_came &&
-        memcmp(now, last_ + row * row_bytes, row_bytes) == 0)
+        (!((maybe_changed >> row) & 1) || memcmp(now, last_ + row * row_bytes, row_bytes) == 0))
       continue;
     // The cursor shows the foreground of the cell it stands on.
     int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;

@@ -39,10 +39,14 @@ struct viewport {
 // rows the bottom frame row is not shown, with 23 the top one goes too.
 viewport centred_viewport(int cols, int rows);
 
+// A set of the page's rows, a bit each from row 0.
+using row_set = uint32_t;
+constexpr row_set every_row = (1u << emu::rows) - 1;
+
 // The page and the cursor of the machine as they are now. The colours are
 // left to the caller, which knows how the terminal's levels map onto the
-// DAC's.
-void capture_screen(const emu::machine &pc, screen_image *image);
+// DAC's. Only the rows in `rows` are copied: the others are kept.
+void capture_screen(const emu::machine &pc, screen_image *image, row_set rows = every_row);
 // Whether the machine's cursor is where `image` has it, shown alike.
 bool same_cursor(const emu::machine &pc, const screen_image &image);
 
@@ -78,8 +82,10 @@ class frame_encoder {
 
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: unless drawn
-  // with palette entries their cells must be drawn again.
-  void encode(const screen_image &image, uint16_t recoloured, std::string &out);
+  // with palette entries their cells must be drawn again. The rows not in
+  // `maybe_changed` are the last frame's, and are not looked at.
+  void encode(const screen_image &image, uint16_t recoloured, std::string &out,
+              row_set maybe_changed = every_row);
 
  private:
   // The colour codes of an SGR for one attribute colour: every colour the
@@ -102,8 +108,8 @@ class frame_encoder {
   };
   struct row_cells;
 
-  void draw_cells(const screen_image &image, uint16_t recoloured, bool clear, shown_state &state,
-                  std::string &out) const;
+  void draw_cells(const screen_image &image, uint16_t recoloured, row_set maybe_changed, bool clear,
+                  shown_state &state, std::string &out) const;
   void draw_row(const row_cells &cells, int row, shown_state &state, std::string &out) const;
   void clear_screen(int bg, shown_state &state, std::string &out) const;
   int sgr_bytes(const pen &from, int fg, int bg) const;

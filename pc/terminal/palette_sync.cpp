@@ -31,9 +31,9 @@ void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) {
     const uint8_t *six = pc.dac() + 3 * entry;
     // What the machine keeps exactly (a file's colours, the terminal's own)
     // comes first; the terminal's colours of before are what Rst brings back.
-    uint8_t exact[3];
-    pc.colour_8bit(entry, exact);
     unsigned kept = pc.exact_levels(entry);
+    uint8_t exact[3] = {};
+    if (kept) pc.colour_8bit(entry, exact);
     bool known = original_known_[a];
     const uint8_t original[3] = {original_[a].r, original_[a].g, original_[a].b};
     uint8_t level[3];

@@ -259,8 +259,12 @@ bool terminal_pc::draw(emu::machine &pc) {
   bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
                    pc.page_generation() == drawn_page_ && same_cursor(pc, image_);
   if (!too_small_ && !unchanged) {
-    capture_screen(pc, &image_);
-    encoder_->encode(image_, recoloured, out);
+    // The rows changed since the last capture; the first takes them all.
+    row_set rows = 0;
+    for (int row = 0; row < emu::rows; ++row)
+      if (pc.row_generation(row) > drawn_page_) rows |= 1u << row;
+    capture_screen(pc, &image_, rows);
+    encoder_->encode(image_, recoloured, out, rows);
     drawn_page_ = pc.page_generation();
   }
   if (out.empty()) return false;
