@@ -31,6 +31,11 @@ void machine::colours_changed() {
   colour_generation_ = ++next_colour_generation;
 }
 
+void machine::entry_changed(int index) {
+  colours_changed();
+  entry_generation_[index] = colour_generation_;
+}
+
 machine::machine() {
   reset();
 }
@@ -47,6 +52,7 @@ void machine::reset() {
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
   memset(exact_kept_, 0, sizeof exact_kept_);
   colours_changed();
+  for (unsigned &g : entry_generation_) g = colour_generation_;
   memset(low_memory_, 0, sizeof low_memory_);
   set_low_byte(0x449, 3);   // the video mode
   set_low_byte(0x44A, 80);  // columns
@@ -174,7 +180,7 @@ void machine::set_dac(int index, uint8_t r, uint8_t g, uint8_t b) {
   dac_[3 * index] = r & 63;
   dac_[3 * index + 1] = g & 63;
   dac_[3 * index + 2] = b & 63;
-  colours_changed();
+  entry_changed(index);
 }
 
 void machine::set_palette_register(int index, uint8_t value) {

@@ -124,6 +124,9 @@ class machine {
   // Changes at every change of the DAC, the palette registers or the
   // exact colours: what is computed from them stays good while it holds.
   unsigned colour_generation() const { return colour_generation_; }
+  // The colour generation at the last change of DAC entry `index`, its
+  // levels or its exact colour.
+  unsigned entry_generation(int index) const { return entry_generation_[index & 255]; }
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -159,6 +162,7 @@ class machine {
   void remove_mouse_cursor();
   void clamp_mouse();
   void colours_changed();
+  void entry_changed(int index);
   void reset_driver_state();
 
   uint8_t page_[page_bytes];
@@ -169,6 +173,7 @@ class machine {
   uint8_t exact_[256 * 3];
   bool exact_kept_[256];
   unsigned colour_generation_ = 0;
+  unsigned entry_generation_[256] = {};
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;

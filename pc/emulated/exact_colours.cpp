@@ -11,7 +11,7 @@ void machine::keep_exact(int index, const uint8_t level8[3]) {
   if (index < 0 || index > 255) return;
   memcpy(exact_ + 3 * index, level8, 3);
   exact_kept_[index] = true;
-  colours_changed();
+  entry_changed(index);
 }
 
 unsigned machine::exact_levels(int index) const {

@@ -69,9 +69,11 @@ struct frame_encoder::row_cells {
   // REP can repeat it.
   bool repeatable(int x) const { return repeatable_of[cells[2 * x]]; }
 
+  // A byte each, so that a row's tables fill few cache lines.
+  static_assert(cols < 128);
   bool dirty[cols];
-  int next_dirty[cols + 1];  // the first changed cell from here, or cols
-  int last_dirty[cols + 1];  // the last changed cell before here, or -1
+  int8_t next_dirty[cols + 1];  // the first changed cell from here, or cols
+  int8_t last_dirty[cols + 1];  // the last changed cell before here, or -1
 
   // How many cells after this one REP could draw with it: the same
   // character in the same colours, or blanks on the same background.
@@ -80,10 +82,10 @@ struct frame_encoder::row_cells {
     if (runs[x] >= 0) return runs[x];
     int end = x + 1;
     while (end < cols && rep_key(end) == rep_joins(end - 1)) ++end;
-    for (int y = x; y < end; ++y) runs[y] = end - 1 - y;
+    for (int y = x; y < end; ++y) runs[y] = (int8_t)(end - 1 - y);
     return runs[x];
   }
-  mutable int runs[cols];  // -1 where not yet worked out
+  mutable int8_t runs[cols];  // -1 where not yet worked out
 
  private:
   // What REP compares: the character, the background and the foreground,
@@ -406,11 +408,11 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured,
     // Between two changed cells both answers stay the same.
     for (int i = 0, from = 0; i <= dirty_count; ++i) {
       int to = i < dirty_count ? dirty_cols[i] : cols;
-      std::fill(cells.last_dirty + from, cells.last_dirty + to + 1, i > 0 ? dirty_cols[i - 1] : -1);
-      std::fill(cells.next_dirty + from, cells.next_dirty + to + 1, to);
+      memset(cells.last_dirty + from, i > 0 ? dirty_cols[i - 1] : -1, (size_t)(to + 1 - from));
+      memset(cells.next_dirty + from, to, (size_t)(to + 1 - from));
       from = to + 1;
     }
-    std::fill(cells.runs, cells.runs + cols, -1);
+    memset(cells.runs, -1, sizeof cells.runs);
     hide_cursor();
     draw_row(cells, row, state, out);
   }

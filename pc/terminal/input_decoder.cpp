@@ -51,11 +51,27 @@ void add_mouse(std::vector<input_event> &out, int code, bool release, int col, i
     out.push_back(mouse_event(mouse_action::release, 0, col, row));
 }
 
-std::vector<int> split_params(const std::string &text) {
-  std::vector<int> params;
+// A sequence's numbers: all are counted, the first few kept, which is as
+// many as any sequence we take has. Every mouse report has some, so they
+// are kept without the heap.
+struct param_list {
+  static const size_t kept = 8;
+  int value[kept];
+  size_t count = 0;
+  size_t size() const { return count; }
+  int operator[](size_t k) const { return k < count && k < kept ? value[k] : -1; }
+  void push_back(int v) {
+    if (count < kept) value[count] = v;
+    ++count;
+  }
+};
+
+param_list split_params(const char *text, size_t length) {
+  param_list params;
   int value = -1;
   bool sub = false;
-  for (char ch : text) {
+  for (const char *end = text + length; text < end; ++text) {
+    char ch = *text;
     if (ch == ';') {
       params.push_back(value);
       value = -1;
@@ -139,7 +155,7 @@ void add_code_point(std::vector<input_event> &out, char32_t c) {
 
 // "CSI ? Ps ; Pm $ y": the state of one private mode, and nothing else
 // after the number and the state.
-void add_mode_report(std::vector<input_event> &out, const std::vector<int> &params) {
+void add_mode_report(std::vector<input_event> &out, const param_list &params) {
   if (params.size() != 2 || params[0] < 0 || params[1] < 0 || params[1] > 4) return;
   input_event e{event_kind::mode_report};
   e.mode = params[0];
@@ -254,7 +270,7 @@ size_t input_decoder::parse_csi(size_t at, std::vector<input_event> &out) {
   char f = buf_[i];
   // A broken sequence is dropped up to the byte that broke it.
   if (f < 0x40 || f > 0x7E) return i - at;
-  std::vector<int> params = split_params(buf_.substr(params_at, params_end - params_at));
+  param_list params = split_params(buf_.data() + params_at, params_end - params_at);
   size_t used = i - at + 1;
   if (leader == '?' && f == 'y' && i - params_end == 1 && buf_[params_end] == '$') {
     std::string text = buf_.substr(params_at, params_end - params_at);

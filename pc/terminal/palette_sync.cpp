@@ -26,8 +26,17 @@ void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) {
     for (int a = 0; a < 16; ++a) out[a] = computed_[a];
     return;
   }
+  bool same_machine = computed_for_ == &pc;
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
+    // A drag changes one entry: the others' colours stand.
+    if (same_machine && entry == computed_entry_[a] &&
+        pc.entry_generation(entry) == computed_entry_generation_[a]) {
+      out[a] = computed_[a];
+      continue;
+    }
+    computed_entry_[a] = entry;
+    computed_entry_generation_[a] = pc.entry_generation(entry);
     const uint8_t *six = pc.dac() + 3 * entry;
     // What the machine keeps exactly (a file's colours, the terminal's own)
     // comes first; the terminal's colours of before are what Rst brings back.

@@ -67,6 +67,9 @@ class palette_sync {
   const emu::machine *computed_for_ = nullptr;
   unsigned computed_generation_ = 0;
   rgb8 computed_[16] = {};
+  // For each attribute, the DAC entry and its generation computed_ holds.
+  int computed_entry_[16] = {};
+  unsigned computed_entry_generation_[16] = {};
 };
 
 }  // namespace term
