@@ -53,6 +53,23 @@ TEST_F(machine_state, cell_writes_outside_the_page_are_faults) {
   EXPECT_EQ(cell(0, 0), 0x0720);  // odd offset 1 did not touch the first cell's attribute
 }
 
+// A watcher of the page copies again only the rows whose generation
+// passed its copy's; a cell written as it was changes nothing.
+TEST_F(machine_state, only_a_changed_cell_moves_the_page_and_its_row_on) {
+  unsigned page = pc.page_generation(), row_3 = pc.row_generation(3), row_4 = pc.row_generation(4);
+  pc_write_cell(3 * 160 + 10, 0x0720);  // as it is after power-on
+  EXPECT_EQ(pc.page_generation(), page);
+  pc_write_cell(3 * 160 + 10, 0x1f41);
+  EXPECT_GT(pc.page_generation(), page);
+  EXPECT_EQ(pc.row_generation(3), pc.page_generation());
+  EXPECT_GT(pc.row_generation(3), row_3);
+  EXPECT_EQ(pc.row_generation(4), row_4);
+  // The last cell of a row is that row's.
+  pc_write_cell(4 * 160 - 2, 0x1f41);
+  EXPECT_EQ(pc.row_generation(3), pc.page_generation());
+  EXPECT_EQ(pc.row_generation(4), row_4);
+}
+
 TEST_F(machine_state, mouse_vector_is_set_exactly_while_the_driver_is_installed) {
   EXPECT_NE(pc_read_low_word(0xCC), 0);
   EXPECT_NE(pc_read_low_word(0xCE), 0);
