@@ -19,7 +19,21 @@ vterm_model::~vterm_model() {
 }
 
 void vterm_model::feed(const std::string &bytes) {
-  vterm_input_write(vt_, bytes.data(), bytes.size());
+  std::string text = cut_off_ + bytes;
+  cut_off_.clear();
+  // A lead byte among the last three whose character has not all come.
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    unsigned char b = (unsigned char)text[text.size() - back];
+    if (b < 0x80) break;
+    if (b < 0xc0) continue;
+    size_t length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : 2;
+    if (length > back) {
+      cut_off_ = text.substr(text.size() - back);
+      text.resize(text.size() - back);
+    }
+    break;
+  }
+  vterm_input_write(vt_, text.data(), text.size());
   vterm_screen_flush_damage(screen_);
 }
 

@@ -18,6 +18,8 @@ class vterm_model {
   vterm_model(const vterm_model &) = delete;
   vterm_model &operator=(const vterm_model &) = delete;
 
+  // Bytes as the terminal reads them: a character may be cut anywhere
+  // between two calls.
   void feed(const std::string &bytes);
   void resize(int cols, int rows);
 
@@ -50,6 +52,10 @@ class vterm_model {
   VTermParserCallbacks fallbacks_ = {};
   VTermScreenCallbacks callbacks_ = {};
   bool cursor_visible_ = true;
+  // The start of a UTF-8 character the last bytes cut off: libvterm
+  // decodes a character cut between two writes wrongly, so it waits here
+  // for the rest.
+  std::string cut_off_;
 };
 
 #endif
