@@ -185,6 +185,9 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   check_size();
   for (const input_event &e : early_) apply(e);
   early_.clear();
+  // A key taken since the last check is the program at work on it, which
+  // may end without drawing (Alt-Q does): that check does not wait.
+  if (pc.keys_waiting() < keys_left_) empty_checks_ = 0;
   bool drew = draw(pc);
   if (drew && !drew_unpolled_) {
     // A frame sent is what the program made of the input before it: what
@@ -208,6 +211,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   }
   hand_over_keys(pc);
   hand_over_mouse(pc);
+  keys_left_ = pc.keys_waiting();
   // This poll reports what the driver holds now.
   if (kind == emu::input_check::mouse_poll) change_unseen_ = motion_unseen_ = false;
   // The BIOS read waits for a key; so does this, idling the same way.
@@ -217,6 +221,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
     take_input(idle_wait);
     hand_over_keys(pc);
     hand_over_mouse(pc);
+    keys_left_ = pc.keys_waiting();
   }
 }
 

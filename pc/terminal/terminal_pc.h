@@ -97,6 +97,7 @@ class terminal_pc : public emu::input_source {
   bool too_small_ = false;
   viewport view_;
   int empty_checks_ = 0;
+  size_t keys_left_ = 0;        // keys in the BIOS buffer as the last check left it
   bool drew_unpolled_ = false;  // the last check sent a frame and read nothing
 };
 
