@@ -5,9 +5,11 @@
 //   how often it wakes;
 // - drag: the CPU of a long drag on the hue bar, against a relay that
 //   reads the same input and writes the same output and does nothing
-//   else; the editor's peak memory;
+//   else, placed by the scheduler and on one core; how often each was
+//   moved to another CPU or preempted; the editor's peak memory;
 // - start: from starting the program to its first full screen, against
 //   a minimal ncurses program that shows the same screen (paired runs).
+#include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -49,6 +51,7 @@ double run_seconds(pid_t pid) {
 // done (`forced`).
 struct switches {
   long waited = 0, forced = 0;
+  long moved = 0;  // onto another CPU
 };
 
 switches switches_of(pid_t pid) {
@@ -62,6 +65,10 @@ switches switches_of(pid_t pid) {
     if (name == "voluntary_ctxt_switches:") total.waited = n;
     if (name == "nonvoluntary_ctxt_switches:") total.forced = n;
   }
+  std::ifstream sched("/proc/" + std::to_string(pid) + "/sched");
+  for (std::string line; std::getline(sched, line);)
+    if (line.rfind("se.nr_migrations", 0) == 0)
+      total.moved = atol(line.substr(line.find(':') + 1).c_str());
   return total;
 }
 
@@ -140,6 +147,7 @@ double drag(pty_session &session, bool huem, const std::vector<std::string> &inp
   switches switched_after = switches_of(session.pid());
   switched->waited += switched_after.waited - switched_before.waited;
   switched->forced += switched_after.forced - switched_before.forced;
+  switched->moved += switched_after.moved - switched_before.moved;
   return run_seconds(session.pid()) - before;
 }
 
@@ -200,7 +208,7 @@ bool measure_drag(const std::string &dir) {
   std::string output;
   std::vector<size_t> after, again;
   long rss_kib = 0;
-  switches recorded, huem_switched, relay_switched;
+  switches recorded;
   if (editor_drag(inputs, &start, &output, &after, &rss_kib, &recorded) < 0)
     return fail("the editor did not follow the drag");
   {
@@ -214,29 +222,47 @@ bool measure_drag(const std::string &dir) {
       steps << input_total << " " << start + after[k] << "\n";
     }
   }
-  std::vector<double> huem_ms, relay_ms, ratio;
-  for (int round = 0; round < drag_rounds; ++round) {
-    size_t round_start = 0;
-    double a = editor_drag(inputs, &round_start, &output, &again, &rss_kib, &huem_switched);
-    double b = relay_drag(inputs, dir, start, after, &relay_switched);
-    if (a < 0) return fail("the editor did not follow the drag");
-    if (b <= 0) return fail("the relay did not follow the drag");
-    huem_ms.push_back(a * 1000);
-    relay_ms.push_back(b * 1000);
-    ratio.push_back(a / b);
+  // Rounds as the scheduler places the programs, then with the bench (the
+  // terminal) and each program on one CPU: a program woken on another CPU
+  // than the one it last ran on starts with cold caches, which costs a
+  // program with more code to bring back the more.
+  cpu_set_t free_cpus;
+  if (sched_getaffinity(0, sizeof free_cpus, &free_cpus) != 0) return fail("no CPU set");
+  for (const char *placing : {"", "one_core_"}) {
+    bool one_core = *placing != 0;
+    if (one_core) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(sched_getcpu(), &one);
+      if (sched_setaffinity(0, sizeof one, &one) != 0) return fail("could not keep to one CPU");
+    }
+    std::vector<double> huem_ms, relay_ms, ratio;
+    switches huem_switched, relay_switched;
+    for (int round = 0; round < drag_rounds; ++round) {
+      size_t round_start = 0;
+      double a = editor_drag(inputs, &round_start, &output, &again, &rss_kib, &huem_switched);
+      double b = relay_drag(inputs, dir, start, after, &relay_switched);
+      if (a < 0) return fail("the editor did not follow the drag");
+      if (b <= 0) return fail("the relay did not follow the drag");
+      huem_ms.push_back(a * 1000);
+      relay_ms.push_back(b * 1000);
+      ratio.push_back(a / b);
+    }
+    if (one_core) sched_setaffinity(0, sizeof free_cpus, &free_cpus);
+    printf("drag_%shuem_cpu_ms: %.1f\n", placing, median(huem_ms));
+    printf("drag_%srelay_cpu_ms: %.1f\n", placing, median(relay_ms));
+    printf("drag_%scpu_per_relay: %.2f\n", placing, median(ratio));
+    // Each switch costs both programs alike: a program switched out before
+    // it waits again pays for one more.
+    double steps = (double)drag_rounds * drag_steps;
+    printf("drag_%shuem_preempted_per_step: %.2f\n", placing, (double)huem_switched.forced / steps);
+    printf("drag_%srelay_preempted_per_step: %.2f\n", placing,
+           (double)relay_switched.forced / steps);
+    printf("drag_%shuem_moved_per_step: %.2f\n", placing, (double)huem_switched.moved / steps);
+    printf("drag_%srelay_moved_per_step: %.2f\n", placing, (double)relay_switched.moved / steps);
   }
   printf("drag_steps: %d\n", drag_steps);
   printf("drag_rounds: %d\n", drag_rounds);
-  printf("drag_huem_cpu_ms: %.1f\n", median(huem_ms));
-  printf("drag_relay_cpu_ms: %.1f\n", median(relay_ms));
-  printf("drag_cpu_per_relay: %.2f\n", median(ratio));
-  // Each switch costs both programs alike: a program switched out before
-  // it waits again pays for one more.
-  double steps = (double)drag_rounds * drag_steps;
-  printf("drag_huem_waits_per_step: %.2f\n", (double)huem_switched.waited / steps);
-  printf("drag_huem_preempted_per_step: %.2f\n", (double)huem_switched.forced / steps);
-  printf("drag_relay_waits_per_step: %.2f\n", (double)relay_switched.waited / steps);
-  printf("drag_relay_preempted_per_step: %.2f\n", (double)relay_switched.forced / steps);
   printf("editor_max_rss_kib: %ld\n", rss_kib);
   return true;
 }

@@ -18,13 +18,18 @@ namespace {
 // so after the first call it is one load rather than a guard.
 machine *made = nullptr;
 
-}  // namespace
-
-machine &the_pc() {
-  if (made) return *made;
+// Apart, so that a seam call inlines only the load: with the guard inlined
+// too, every cell written saved and restored registers for it.
+[[gnu::noinline, gnu::cold]] machine &make_the_pc() {
   static machine pc;
   made = &pc;
   return pc;
+}
+
+}  // namespace
+
+machine &the_pc() {
+  return made ? *made : make_the_pc();
 }
 
 }  // namespace emu
