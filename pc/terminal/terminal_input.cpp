@@ -57,7 +57,13 @@ bool read_terminal(int fd, input_decoder &decoder, int timeout_ms, std::vector<i
       if (first) return false;
       continue;
     }
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) lose_terminal();
+    bool would_block = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    if (n < 0 && !would_block) lose_terminal();
+    // Someone made the terminal non-blocking, so the read does not wait:
+    // poll does, rather than the editor spinning.
+    if (would_block && first)
+      return read_waits && readable(fd, decoder, read_wait_ms, out) &&
+             read_terminal(fd, decoder, 0, out);
     // Empty: the read's wait ran out, or the terminal is gone, which
     // poll tells.
     if (n == 0 && first) {

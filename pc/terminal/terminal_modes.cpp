@@ -37,10 +37,20 @@ volatile sig_atomic_t taken = 0;
 struct sigaction previous_actions[signal_count];
 void (*give_back_extra)() = nullptr;
 
+// A terminal that takes nothing for this long is given up on: the end of
+// the program must not hang on it.
+const int give_back_wait_ms = 1000;
+
 void write_raw(int fd, const char *bytes, size_t n) {
   while (n > 0) {
     ssize_t done = write(fd, bytes, n);
     if (done < 0 && errno == EINTR) continue;
+    // Left non-blocking by someone: the terminal is waited for, a while.
+    if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      struct pollfd p = {fd, POLLOUT, 0};
+      if (poll(&p, 1, give_back_wait_ms) > 0) continue;
+      return;
+    }
     if (done <= 0) return;
     bytes += done;
     n -= (size_t)done;

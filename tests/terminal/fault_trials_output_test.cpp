@@ -30,7 +30,32 @@ bool running(pid_t pid) {
   return waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
+// The CPU time the process has had, in seconds.
+double cpu_seconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  double ns = 0;
+  in >> ns;
+  return ns / 1e9;
+}
+
 class fault_trials_output : public fault_trial {};
+
+// A program before it left the terminal non-blocking: reads and writes
+// do not wait, and the editor must wait for input all the same rather
+// than spin, and still draw and take keys.
+TEST_F(fault_trials_output, a_terminal_left_non_blocking_is_waited_on_not_spun) {
+  session_options options;
+  options.non_blocking = true;
+  start(options);
+  session->settle(300);
+  double before = cpu_seconds(session->pid());
+  session->settle(1000);
+  // Spinning takes the whole second; waiting, next to nothing.
+  EXPECT_LT(cpu_seconds(session->pid()) - before, 0.25);
+  session->send(sgr_press(mode_col, mode_row) + sgr_release(mode_col, mode_row));
+  EXPECT_TRUE(session->wait_until([&] { return text_at(20, 1, 3) == "RGB"; }));
+  quit_and_expect_given_back();
+}
 
 // Each pair of mode switches and each panic reset redraws and leaves the
 // screen as it was; many of them overfill what the terminal buffers. A

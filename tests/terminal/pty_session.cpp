@@ -165,6 +165,7 @@ void pty_session::start() {
     dup2(tty, 1);
     dup2(tty, 2);
     if (tty > 2) close(tty);
+    if (options_.non_blocking) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     close(master_);
     close(slave_);
     if (options_.ignore_hangup) signal(SIGHUP, SIG_IGN);

@@ -38,6 +38,7 @@ struct session_options {
   std::vector<std::string> args;  // after the program's name
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
   bool ignore_hangup = false;     // as under nohup
+  bool non_blocking = false;      // the terminal left so by the program before
   bool unprivileged = false;      // as nobody when root, so that permissions bind
 };
 
