@@ -6,6 +6,7 @@ void palette_readback::after_set(int ansi, rgb8 before, rgb8 after, std::string 
   if (!checking_ || ansi < 0 || ansi > 15 || asked_[ansi] || before == after) return;
   asked_[ansi] = true;
   open_.push_back({ansi, before, after, false});
+  ++answers_due_;
   out += colour_query(ansi) + "\x1b[c";
 }
 
@@ -16,6 +17,7 @@ readback_verdict palette_readback::settle(readback_verdict v) {
 }
 
 readback_verdict palette_readback::take(const input_event &e) {
+  if (e.kind == event_kind::device_attributes && answers_due_ > 0) --answers_due_;
   if (!checking_ || open_.empty()) return readback_verdict::open;
   check &front = open_.front();
   if (e.kind == event_kind::colour && (e.ansi == front.ansi || e.ansi == -1)) {

@@ -31,6 +31,10 @@ class palette_readback {
   // Takes a reply; once a verdict is given no more are.
   readback_verdict take(const input_event &e);
 
+  // Queries are out that the terminal has yet to answer in full, settled
+  // or not.
+  bool awaiting() const { return answers_due_ > 0; }
+
  private:
   struct check {
     int ansi;
@@ -44,6 +48,7 @@ class palette_readback {
   bool asked_[16] = {};
   // Each query is closed by a device-attributes request, answered in order.
   std::deque<check> open_;
+  int answers_due_ = 0;  // device-attributes answers still to come
 };
 
 }  // namespace term

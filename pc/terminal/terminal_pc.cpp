@@ -35,6 +35,8 @@ const int idle_after_checks = 2;
 // but wake-ups: a program at work between two checks that draw nothing
 // waits no longer than that.
 const int idle_wait = wait_as_read;
+// How long the end waits for the answers to queries still out.
+const int late_answers_ms = 300;
 // The BIOS keyboard buffer's size; the rest wait their turn with us, up
 // to far more than anyone pastes into a 64-character field.
 const size_t key_buffer_size = 15;
@@ -147,6 +149,13 @@ void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mo
 }
 
 void terminal_pc::finish() {
+  // Answers still on their way would come after the terminal is given
+  // back and show in the shell: a slow line has a while to bring them.
+  for (int64_t end = monotonic_ms() + late_answers_ms; readback_.awaiting();) {
+    int64_t left = end - monotonic_ms();
+    if (left <= 0) break;
+    take_input((int)left);
+  }
   std::string out;
   for (int a = 0; a < 16; ++a) {
     rgb8 c;

@@ -103,4 +103,21 @@ TEST_F(fault_trials_output, blocked_then_resumed_the_screen_is_the_editors) {
   quit_and_expect_given_back();
 }
 
+// The first change of a colour asks the terminal for it again. A user who
+// quits before a slow line has brought the answers must not find them on
+// the shell's screen, echoed after the terminal was given back.
+TEST_F(fault_trials_output, answers_still_on_their_way_at_the_end_do_not_show_in_the_shell) {
+  session_options options;
+  options.reply_baud = 2400;  // sixteen answers take most of a second
+  start(options);
+  const int red_col = 7, attr3_row = 5;
+  click(red_col, attr3_row);
+  ASSERT_TRUE(session->wait_until([&] {
+    for (const std::string &set : session->colour_sets())
+      if (set.rfind("6;", 0) == 0) return true;
+    return false;
+  }));
+  quit_and_expect_given_back();
+}
+
 }  // namespace
