@@ -34,9 +34,10 @@ struct blank_page {
     image.cells[(row * emu::columns + col) * 2 + 1] = attr;
   }
 
-  std::string frame(frame_encoder &encoder, uint16_t recoloured = 0) {
+  std::string frame(frame_encoder &encoder, uint16_t recoloured = 0,
+                    row_set maybe_changed = every_row) {
     std::string out;
-    encoder.encode(image, recoloured, out);
+    encoder.encode(image, recoloured, out, maybe_changed);
     return out;
   }
 
@@ -117,11 +118,13 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
   std::mt19937 random(25);
   for (int round = 0; round < 60; ++round) {
     int edits = round == 0 ? 0 : (int)(random() % 40);
+    row_set edited = 0;
     for (int k = 0; k < edits; ++k) {
       // Runs along a row and the last column, where terminals wrap; runs
       // of one character, and blanks, in few colours.
       int col = random() % 4 == 0 ? emu::columns - 1 : (int)(random() % emu::columns);
       int row = random() % emu::rows;
+      edited |= 1u << row;
       uint8_t ch = random() % 3 == 0 ? ' ' : (uint8_t)random();
       uint8_t attr = random() % 2 ? (uint8_t)(random() % 3 * 0x11) : (uint8_t)random();
       for (int n = random() % 3 == 0 ? (int)(random() % 30) : 1; n > 0 && col < emu::columns; --n)
@@ -136,7 +139,9 @@ TEST_P(frame_modes, terminal_always_shows_the_page) {
     image.cursor_visible = random() % 2;
     image.cursor_col = random() % emu::columns;
     image.cursor_row = random() % emu::rows;
-    vt.feed(repeats.expand(frame(encoder, recoloured)));
+    // Every other frame is told which rows it may find changed, as the
+    // terminal machine tells it.
+    vt.feed(repeats.expand(frame(encoder, recoloured, round % 2 ? edited : every_row)));
     ASSERT_EQ(repeats.fault(), "");
     if (!caps.repeat) {
       ASSERT_EQ(repeats.repeats(), 0);
