@@ -433,9 +433,8 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
     slot() {}
     path s;
   };
-  slot slot_store[cols + 1][paths_per_cell];
-  auto paths = [&](int x) { return &slot_store[x][0].s; };
-  static_assert(sizeof(slot) == sizeof(path));
+  slot slots_of[cols + 1][paths_per_cell];
+  auto path_at = [&](int x, int k) -> path & { return slots_of[x][k].s; };
   int filled[cols + 1] = {};  // how many of each cell's paths are taken
   // The cells with a path, a bit each: the search goes only forward, to
   // each of them in turn.
@@ -451,12 +450,11 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   int trow = terminal_row(row);
 
   auto reach = [&](int x, int cost, pen p, int from, int from_path, step how, int n) {
-    path *slots = paths(x);
     int &count = filled[x];
     reached[x >> 6] |= 1ull << (x & 63);
     path *worst = nullptr;
     for (int k = 0; k < count; ++k) {
-      path &s = slots[k];
+      path &s = path_at(x, k);
       if (s.p.fg == p.fg && s.p.bg == p.bg) {
         if (cost < s.cost) s = {cost, p, from, from_path, how, n};
         return;
@@ -464,7 +462,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
       if (!worst || s.cost > worst->cost) worst = &s;
     }
     if (count < paths_per_cell)
-      slots[count++] = {cost, p, from, from_path, how, n};
+      path_at(x, count++) = {cost, p, from, from_path, how, n};
     else if (cost < worst->cost)
       *worst = {cost, p, from, from_path, how, n};
   };
@@ -502,7 +500,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   } best_end;
   for (int x = next_reached(0); x <= cols; x = next_reached(x + 1)) {
     for (int k = 0; k < filled[x]; ++k) {
-      const path &s = paths(x)[k];
+      const path &s = path_at(x, k);
       if (c.next_dirty[x] == cols) {
         if (s.cost < best_end.cost) best_end = {s.cost, x, k, 0, ending::stop};
         continue;
@@ -556,7 +554,7 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
   taken steps[2 * cols + 2];
   int count = 0;
   for (int x = best_end.x, k = best_end.k; x >= 0;) {
-    const path &s = paths(x)[k];
+    const path &s = path_at(x, k);
     steps[count++] = {x, &s};
     int from = s.from, from_path = s.from_path;
     if (from < 0) break;
