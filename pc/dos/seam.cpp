@@ -31,6 +31,7 @@
 #include <string.h>
 
 #include "pc/dos/runtime/dos_call.h"
+#include "pc/dos/runtime/far_memory.h"
 #include "pc/pc.h"
 
 static_assert(offsetof(pc_regs, ax) == 0 && offsetof(pc_regs, bx) == 2 &&
@@ -68,15 +69,6 @@ namespace {
 
 const uint16_t text_page = 0xB800;
 
-uint16_t read_far_word(uint16_t segment, uint16_t offset) {
-  uint16_t word;
-  asm volatile("mov %1, %%fs\n\tmovw %%fs:(%2), %0"
-               : "=r"(word)
-               : "r"(segment), "r"((uint32_t)offset)
-               : "memory");
-  return word;
-}
-
 }  // namespace
 
 uint16_t pc_read_cell(uint16_t offset) {
@@ -84,10 +76,7 @@ uint16_t pc_read_cell(uint16_t offset) {
 }
 
 void pc_write_cell(uint16_t offset, uint16_t cell) {
-  asm volatile("mov %0, %%fs\n\tmovw %1, %%fs:(%2)"
-               :
-               : "r"(text_page), "r"(cell), "r"((uint32_t)offset)
-               : "memory");
+  write_far_word(text_page, offset, cell);
 }
 
 uint16_t pc_read_low_word(uint16_t address) {

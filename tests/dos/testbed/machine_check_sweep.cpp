@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "pc/dos/runtime/far_memory.h"
 #include "tests/dos/testbed/machine_check_cases.h"
 
 uint32_t run_machine_check(bool traced);
@@ -77,22 +78,6 @@ extern "C" void on_trace(trace_frame *f) {
 
 namespace {
 
-void write_int1_vector(uint16_t offset, uint16_t segment) {
-  asm volatile("cli\n\tmov %2, %%fs\n\tmovw %0, %%fs:4\n\tmovw %1, %%fs:6\n\tsti"
-               :
-               : "r"(offset), "r"(segment), "r"((uint16_t)0)
-               : "memory");
-}
-
-uint16_t read_low_word(uint16_t address) {
-  uint16_t word;
-  asm volatile("mov %1, %%fs\n\tmovw %%fs:(%2), %0"
-               : "=r"(word)
-               : "r"((uint16_t)0), "r"((uint32_t)address)
-               : "memory");
-  return word;
-}
-
 check_record check_as(check_machine_kind k) {
   kind = k;
   last_step = 0;
@@ -113,13 +98,13 @@ check_record check_as(check_machine_kind k) {
 }  // namespace
 
 int main(int, char **) {
-  uint16_t old_offset = read_low_word(4), old_segment = read_low_word(6);
+  uint16_t old_offset = read_far_word(0, 4), old_segment = read_far_word(0, 6);
   uint16_t segment;
   asm("mov %%cs, %0" : "=r"(segment));
-  write_int1_vector((uint16_t)(uintptr_t)trace_entry, segment);
+  set_interrupt_vector(1, (uint16_t)(uintptr_t)trace_entry, segment);
   static check_record records[check_kinds];
   for (uint16_t k = 0; k < check_kinds; ++k) records[k] = check_as((check_machine_kind)k);
-  write_int1_vector(old_offset, old_segment);
+  set_interrupt_vector(1, old_offset, old_segment);
   FILE *f = fopen(MACHINE_CHECK_FILE, "wb");
   if (!f) return 1;
   bool written = fwrite(records, sizeof records, 1, f) == 1;

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "pc/dos/runtime/dos_call.h"
+#include "pc/dos/runtime/far_memory.h"
 #include "pc/pc.h"
 #include "platform/video_bios.h"
 #include "tests/dos/testbed/run_control.h"
@@ -82,22 +83,6 @@ void paint_screen() {
 void set_video_mode(uint16_t mode) {
   pc_regs r = {(uint16_t)(mode & 0xFF), 0, 0, 0, 0};
   pc_int(0x10, &r);
-}
-
-uint16_t read_far_word(uint16_t segment, uint16_t offset) {
-  uint16_t word;
-  asm volatile("mov %1, %%fs\n\tmovw %%fs:(%2), %0"
-               : "=r"(word)
-               : "r"(segment), "r"((uint32_t)offset)
-               : "memory");
-  return word;
-}
-
-void write_dos_vector(uint16_t offset, uint16_t segment) {
-  asm volatile("cli\n\tmov %2, %%fs\n\tmovw %0, %%fs:0x84\n\tmovw %1, %%fs:0x86\n\tsti"
-               :
-               : "r"(offset), "r"(segment), "r"((uint16_t)0)
-               : "memory");
 }
 
 // The program's memory outlives it: DOS frees the block, not its bytes.
@@ -191,9 +176,9 @@ int main(int, char **) {
   if (control.free_paragraphs) leave_free(control.free_paragraphs);
   dos_vector[0] = read_far_word(0, 0x84);
   dos_vector[1] = read_far_word(0, 0x86);
-  write_dos_vector((uint16_t)(uintptr_t)dos_entry, our_segment());
+  set_interrupt_vector(0x21, (uint16_t)(uintptr_t)dos_entry, our_segment());
   report.exec_error = run_program();
-  write_dos_vector(dos_vector[0], dos_vector[1]);
+  set_interrupt_vector(0x21, dos_vector[0], dos_vector[1]);
   report.dos_status_calls = dos_status_calls;
   write_mouse_vector(machine_mouse);
   dos_regs status = {0x4D00, 0, 0, 0, 0};

@@ -1,5 +1,6 @@
 #include "tests/dos/testbed/scripted_mouse.h"
 
+#include "pc/dos/runtime/far_memory.h"
 #include "pc/pc.h"
 #include "tests/dos/testbed/text_page.h"
 
@@ -18,13 +19,6 @@ uint16_t polls, resets;
 int16_t level = -1;
 
 const uint16_t vector_address = 0x33 * 4;
-
-void write_low_word(uint16_t address, uint16_t word) {
-  asm volatile("mov %0, %%fs\n\tmovw %1, %%fs:(%2)"
-               :
-               : "r"((uint16_t)0), "r"(word), "r"((uint32_t)address)
-               : "memory");
-}
 
 void type_key(uint16_t key) {
   pc_regs r = {0x0500, 0, key, 0, 0};
@@ -134,8 +128,8 @@ far_vector read_mouse_vector() {
 // No interrupt may come through the vector while it is half written.
 void write_mouse_vector(far_vector v) {
   asm volatile("cli");
-  write_low_word(vector_address, v.offset);
-  write_low_word(vector_address + 2, v.segment);
+  write_far_word(0, vector_address, v.offset);
+  write_far_word(0, vector_address + 2, v.segment);
   asm volatile("sti");
 }
 

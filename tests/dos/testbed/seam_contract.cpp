@@ -3,6 +3,7 @@
 // one word a check into SEAM.OUT.
 #include <stdio.h>
 
+#include "pc/dos/runtime/far_memory.h"
 #include "pc/pc.h"
 #include "tests/dos/testbed/seam_contract.h"
 
@@ -10,22 +11,6 @@ extern "C" void careless_service();
 uint32_t upper_halves_after_call();
 
 namespace {
-
-uint16_t read_low_word(uint16_t address) {
-  uint16_t word;
-  asm volatile("mov %1, %%fs\n\tmovw %%fs:(%2), %0"
-               : "=r"(word)
-               : "r"((uint16_t)0), "r"((uint32_t)address)
-               : "memory");
-  return word;
-}
-
-void write_vector(uint16_t offset, uint16_t segment) {
-  asm volatile("cli\n\tmov %2, %%fs\n\tmovw %0, %%fs:0x1FC\n\tmovw %1, %%fs:0x1FE\n\tsti"
-               :
-               : "r"(offset), "r"(segment), "r"((uint16_t)0)
-               : "memory");
-}
 
 uint16_t segment_of(int which) {
   uint16_t s;
@@ -47,9 +32,9 @@ bool direction_clear() {
 }  // namespace
 
 int main(int, char **) {
-  uint16_t old_offset = read_low_word(0x1FC), old_segment = read_low_word(0x1FE);
+  uint16_t old_offset = read_far_word(0, 0x1FC), old_segment = read_far_word(0, 0x1FE);
   uint16_t cs = segment_of(0);
-  write_vector((uint16_t)(uintptr_t)careless_service, cs);
+  set_interrupt_vector(0x7F, (uint16_t)(uintptr_t)careless_service, cs);
   static seam_contract_result result;
   static pc_regs r = {0x1234, 0x5678, 0x9ABC, 0xDEF0, 0};
   pc_int(0x7F, &r);
@@ -58,7 +43,7 @@ int main(int, char **) {
   result.es_kept = segment_of(2) == cs;
   result.direction_clear = direction_clear();
   result.upper_halves = upper_halves_after_call();
-  write_vector(old_offset, old_segment);
+  set_interrupt_vector(0x7F, old_offset, old_segment);
   FILE *f = fopen(SEAM_CONTRACT_FILE, "wb");
   if (!f) return 1;
   bool written = fwrite(&result, sizeof result, 1, f) == 1;
