@@ -4,69 +4,16 @@
 // XML &#x1b;), and file names that carry them. Whatever the file holds or
 // the name is, what huem writes for a person is text a terminal only
 // shows: no C0 but the line end, no DEL, no C1, and UTF-8 throughout.
-#include <dirent.h>
-#include <stdint.h>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
+#include "tests/bad_input/hostile_text.h"
 #include "tests/terminal/run_huem.h"
 
 namespace {
-
-// Where `bytes` holds something a terminal would act on or could not
-// read, as "offset: why"; empty when it is all shown text.
-std::string first_raw_byte(const std::string &bytes) {
-  const uint8_t *b = reinterpret_cast<const uint8_t *>(bytes.data());
-  size_t n = bytes.size();
-  for (size_t k = 0; k < n;) {
-    uint32_t c = b[k];
-    size_t len = c < 0x80                 ? 1
-                 : c >= 0xC2 && c <= 0xDF ? 2
-                 : c >= 0xE0 && c <= 0xEF ? 3
-                 : c >= 0xF0 && c <= 0xF4 ? 4
-                                          : 0;
-    if (len == 0 || k + len > n) return std::to_string(k) + ": not UTF-8";
-    for (size_t j = 1; j < len; ++j) {
-      if ((b[k + j] & 0xC0) != 0x80) return std::to_string(k) + ": not UTF-8";
-      c = (len == 2 && j == 1 ? c & 0x1F : len == 3 && j == 1 ? c & 0x0F : j == 1 ? c & 0x07 : c);
-      c = (c << 6) | (b[k + j] & 0x3F);
-    }
-    bool overlong = (len == 3 && c < 0x800) || (len == 4 && c < 0x10000);
-    if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-      return std::to_string(k) + ": not UTF-8";
-    if ((c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F))
-      return std::to_string(k) + ": control " + std::to_string(c);
-    k += len;
-  }
-  return std::string();
-}
-
-std::vector<std::string> hostile_corpus() {
-  std::vector<std::string> names;
-  DIR *d = opendir(HUEM_SCHEME_CORPUS);
-  if (!d) return names;
-  while (dirent *e = readdir(d))
-    if (std::string(e->d_name).rfind("hostile-", 0) == 0) names.push_back(e->d_name);
-  closedir(d);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// A seed of the scheme fuzzer less its first byte, which picks the reader.
-std::vector<uint8_t> seed_text(const std::string &name) {
-  FILE *f = fopen((std::string(HUEM_SCHEME_CORPUS) + "/" + name).c_str(), "rb");
-  std::vector<uint8_t> bytes;
-  if (!f) return bytes;
-  for (int c; (c = fgetc(f)) != EOF;) bytes.push_back((uint8_t)c);
-  fclose(f);
-  if (!bytes.empty()) bytes.erase(bytes.begin());
-  return bytes;
-}
 
 struct outcome {
   int runs = 0, raw = 0;
@@ -88,13 +35,13 @@ run_result run_checked(const std::vector<std::string> &args, bool output_is_text
 }
 
 TEST(hostile_text, scheme_files_through_every_verb) {
-  std::vector<std::string> seeds = hostile_corpus();
+  std::vector<std::string> seeds = hostile_seeds();
   ASSERT_GE(seeds.size(), 20u) << "the hostile seeds in " HUEM_SCHEME_CORPUS;
   temp_dir dir;
   std::string out_pal = dir.path("out.pal");
   outcome o;
   for (const std::string &seed : seeds) {
-    dir.write(seed, seed_text(seed));
+    dir.write(seed, hostile_file(seed));
     std::string file = dir.path(seed);
     run_checked({"LOAD", file}, false, &o);
     run_checked({"import", file, "-o", out_pal}, true, &o);
@@ -110,18 +57,18 @@ TEST(hostile_text, what_a_file_says_is_shown_escaped) {
   temp_dir dir;
   outcome o;
   std::string refused = "hostile-kitty-osc-title-value";
-  dir.write(refused, seed_text(refused));
+  dir.write(refused, hostile_file(refused));
   EXPECT_NE(run_checked({"LOAD", dir.path(refused)}, false, &o)
                 .err.find("'\\x1b]0;PWNED\\x07\\x1b]4;1;#00ff00\\x07' is not a colour"),
             std::string::npos);
   // Read, with the escape in a key the import leaves out.
   std::string taken = "hostile-xresources-escape-key";
-  dir.write(taken, seed_text(taken));
+  dir.write(taken, hostile_file(taken));
   run_result r = run_checked({"import", dir.path(taken), "-o", dir.path("x.pal")}, true, &o);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("left out: *\\x1b]0;PWNED\\x07foreground"), std::string::npos) << r.err;
   std::string named = "hostile-windows-terminal-json-name";
-  dir.write(named, seed_text(named));
+  dir.write(named, hostile_file(named));
   r = run_checked({"import", dir.path(named), "--scheme", "x", "-o", dir.path("x.pal")}, true, &o);
   EXPECT_NE(r.err.find("there are \"\\x1b]0;PWNED\\x07\""), std::string::npos) << r.err;
 }
