@@ -5,6 +5,7 @@
 #include "control/banner.h"
 #include "palette/palette_file.h"
 #include "platform/machine_files.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -28,14 +29,20 @@ struct load_error {
 load_error load_error_message(uint16_t result) {
   switch (result) {
     case load_cannot_open:
-      return {"can't open file ", "\n"};
+      return {"can't open file ", ""};
     case load_not_palette:
-      return {"", " is not a HUEM file\n"};
+      return {"", " is not a HUEM file"};
     case load_bad_scheme:
       return {"", ": "};  // and why, from the scheme reader
     default:
-      return {"error reading file ", "\n"};
+      return {"error reading file ", ""};
   }
+}
+
+// Every piece of a message as shown: the name is the user's, the reader's
+// reason quotes the file, and neither may reach the console raw.
+void say(const char *text) {
+  put_shown(text, stderr);
 }
 
 }  // namespace
@@ -49,14 +56,12 @@ uint16_t run_command_line(int argc, char **argv) {
   uint16_t result = load_palette_file(argv[2]);
   if (result == load_ok) return 0;
   print_banner();
-  fputs("error:", stderr);
   load_error error = load_error_message(result);
-  fputs(error.before, stderr);
-  fputs(argv[2], stderr);
-  fputs(error.after, stderr);
-  if (result == load_bad_scheme) {
-    fputs(scheme_problem(), stderr);
-    fputs("\n", stderr);
-  }
+  say("error:");
+  say(error.before);
+  say(argv[2]);
+  say(error.after);
+  if (result == load_bad_scheme) say(scheme_problem());
+  fputs("\n", stderr);
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "editor/views.h"
 #include "platform/machine_notice.h"
 #include "platform/mouse.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -62,12 +63,15 @@ const screen_region *find_region(uint16_t col, uint16_t row) {
 }
 
 // A notice is for the user's eyes, so it goes where the editor's own
-// messages go, as soon as the machine has one.
+// messages go, as soon as the machine has one. It may quote a file: a
+// control byte in it shows as \xhh, not as a glyph that passes for text.
 void show_machine_notice() {
   const char *notice = machine_notice();
   if (!notice) return;
+  char shown[message_width + 1];
+  shown_into(notice, shown_cp437, shown, sizeof shown);
   mouse_hide();
-  show_message(notice);
+  show_message(shown);
   mouse_show();
 }
 

@@ -9,7 +9,8 @@
 //   what lies there (platform/machine_files.h);
 // - palettes in other programs' formats, which only a host machine knows
 //   (platform/machine_files.h);
-// - the notices a machine has for its user (platform/machine_notice.h).
+// - the notices a machine has for its user (platform/machine_notice.h);
+// - how its console shows the bytes of a message (platform/shown_text.h).
 // Each machine (pc/emulated, pc/terminal through it, pc/dos) answers these
 // calls.
 #ifndef HUEM_PC_PC_H
@@ -94,5 +95,9 @@ const char *pc_scheme_problem();
 // the next call.
 const int pc_notice_length = 31;
 const char *pc_machine_notice();
+
+// Whether the error stream's bytes show as code page 437 (a DOS console)
+// rather than as UTF-8 (a host's terminal): what a message must escape.
+bool pc_shows_code_page_437();
 
 #endif

@@ -101,6 +101,10 @@ const char *pc_machine_notice() {
   return 0;
 }
 
+bool pc_shows_code_page_437() {
+  return true;
+}
+
 namespace {
 
 const uint16_t attr_directory = 0x10;

@@ -54,6 +54,11 @@ const char *pc_machine_notice() {
   return emu::the_pc().take_notice();
 }
 
+// The hosts it runs on, the terminal machine's among them, speak UTF-8.
+bool pc_shows_code_page_437() {
+  return false;
+}
+
 namespace {
 
 // As many links as the kernel itself follows before it calls it a loop.

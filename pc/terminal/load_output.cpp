@@ -11,6 +11,7 @@
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"
 #include "pc/terminal/tmux_pane.h"
+#include "pc/terminal/user_messages.h"
 
 namespace term {
 
@@ -58,7 +59,7 @@ bool write_loaded_palette() {
   // the pane for a palette change is lost.
   if (passthrough) out = tmux_passthrough(out) + out;
   bool written = fwrite(out.data(), 1, out.size(), stdout) == out.size() && fflush(stdout) == 0;
-  if (written && pane && !passthrough) fputs(tmux_pane_only_message, stderr);
+  if (written && pane && !passthrough) tell_lines(stderr, tmux_pane_only_message);
   // Only on the console itself: what is recorded holds the sequences alone.
   if (written && console) repaint_console(STDOUT_FILENO);
   return written;

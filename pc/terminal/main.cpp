@@ -10,6 +10,7 @@
 #include "pc/terminal/shell_conventions.h"
 #include "pc/terminal/show_command.h"
 #include "pc/terminal/terminal_run.h"
+#include "pc/terminal/user_messages.h"
 
 int main(int argc, char **argv) {
   if (int status = term::run_help_option(argc, argv); status >= 0) exit(status);
@@ -21,7 +22,7 @@ int main(int argc, char **argv) {
     // A palette that never reached the terminal is not set.
     if (status == 0 && !term::write_loaded_palette()) {
       print_banner();
-      fputs("error:can't write the palette to standard output\n", stderr);
+      term::tell_line(stderr, "error:can't write the palette to standard output");
       status = 1;
     }
     exit(status);

@@ -9,6 +9,7 @@
 #include "formats/scheme_file.h"
 #include "pc/emulated/scheme_colours.h"
 #include "pc/terminal/scheme_protocol.h"
+#include "pc/terminal/user_messages.h"
 
 namespace term {
 
@@ -71,7 +72,7 @@ int answer_scheme_request(int argc, char **argv) {
   else if (argc == 5 && strcmp(argv[2], protocol::export_word) == 0)
     answer = export_answer(argv[3], argv[4]);
   if (answer.empty()) {
-    fprintf(stderr, "%s: not a request huem makes\n", protocol::program_name);
+    tell_linef(stderr, "%s: not a request huem makes", protocol::program_name);
     return 2;
   }
   answer.insert(0, protocol::greeting);

@@ -13,6 +13,7 @@
 
 #include "pc/terminal/scheme_protocol.h"
 #include "pc/terminal/terminal_input.h"
+#include "pc/terminal/user_messages.h"
 
 #ifndef HUEM_SCHEME_PROGRAM_DIR
 #define HUEM_SCHEME_PROGRAM_DIR "/usr/local/libexec/huem"
@@ -58,10 +59,10 @@ bool is_program(const std::string &path) {
 }
 
 void say_missing(const char *verb) {
-  fprintf(stderr,
-          "huem: %s needs the program %s, which is not installed where huem looks for it "
-          "(%s); reinstall huem\n",
-          verb, scheme_protocol::program_name, scheme_program_places().c_str());
+  tell_linef(stderr,
+             "huem: %s needs the program %s, which is not installed where huem looks for it "
+             "(%s); reinstall huem",
+             verb, scheme_protocol::program_name, scheme_program_places().c_str());
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ int hand_verb_to_scheme_program(int argc, char **argv) {
   args[0] = path.data();
   args.push_back(nullptr);
   execv(path.c_str(), args.data());
-  fprintf(stderr, "huem: can't start %s: %s\n", path.c_str(), strerror(errno));
+  tell_linef(stderr, "huem: can't start %s: %s", path.c_str(), strerror(errno));
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "palette/palette_store.h"
 #include "pc/emulated/scheme_seam.h"
 #include "pc/terminal/tty_palette.h"
+#include "pc/terminal/user_messages.h"
 #include "pc/terminal/verbs.h"
 
 namespace term {
@@ -20,7 +21,7 @@ namespace term {
 namespace {
 
 int complain(const std::string &message) {
-  fprintf(stderr, "huem: %s\n", message.c_str());
+  tell_line(stderr, "huem: " + message);
   return 1;
 }
 
@@ -98,8 +99,8 @@ int run_import(const import_args &a) {
     return complain("a HUEM file is not for the terminal's eyes; give -o OUT or redirect");
   if (!load_file(a.file, a.scheme)) return 1;
   const std::string &took = emu::last_import();
-  fprintf(stderr, "huem: read %s as %s\n", a.file.c_str(),
-          took.empty() ? "a HUEM palette file" : took.c_str());
+  tell_line(stderr,
+            "huem: read " + a.file + " as " + (took.empty() ? "a HUEM palette file" : took));
   std::string bytes(pal_signature, sizeof pal_signature);
   bytes.append(reinterpret_cast<const char *>(work_dac), dac_bytes);
   if (a.out.empty()) return write_out(bytes.data(), bytes.size()) ? 0 : 1;
@@ -116,11 +117,12 @@ std::string names_of(const formats::scheme_format &f) {
 }
 
 int run_formats() {
-  printf("%-17s %-10s %-42s %s\n", "NAME", "USE", "FORMAT", "FILE NAMES");
+  bool whole = tell_linef(stdout, "%-17s %-10s %-42s %s", "NAME", "USE", "FORMAT", "FILE NAMES");
   for (const formats::scheme_format *f : formats::all_formats())
-    printf("%-17s %-10s %-42s %s\n", f->name, f->write ? "read/write" : "read", f->title,
-           names_of(*f).c_str());
-  return 0;
+    whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, f->write ? "read/write" : "read",
+                       f->title, names_of(*f).c_str()) &&
+            whole;
+  return whole && fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "control/banner.h"
 #include "control/entry.h"
+#include "pc/terminal/user_messages.h"
 
 #ifndef HUEM_INSTALLED_PALETTES
 #define HUEM_INSTALLED_PALETTES "/usr/local/share/huem/palettes"
@@ -97,7 +98,7 @@ std::vector<std::string> palette_folders() {
 
 int run_help_option(int argc, char **argv) {
   if (argc == 2 && (is_word(argv[1], "--help") || is_word(argv[1], "-h"))) {
-    fputs(usage_text, stdout);
+    tell_lines(stdout, usage_text);
     return fflush(stdout) == 0 ? 0 : 1;
   }
   if (argc == 2 && is_word(argv[1], "--version")) {
@@ -119,11 +120,12 @@ int run_shell_command_line(int argc, char **argv) {
   if (typed) argv[2] = typed;
   // Nothing by that name anywhere: the core said it could not open it.
   if (by_name && found.empty() && status != 0) {
-    fprintf(stderr, "huem: looked for %s and %s.pal in this folder", typed, typed);
+    std::string line =
+        std::string("huem: looked for ") + typed + " and " + typed + ".pal in this folder";
     std::vector<std::string> folders = palette_folders();
     for (size_t k = 0; k < folders.size(); ++k)
-      fprintf(stderr, "%s %s/", k + 1 < folders.size() ? "," : " and", folders[k].c_str());
-    fputs("\n", stderr);
+      line += (k + 1 < folders.size() ? ", " : " and ") + folders[k] + "/";
+    tell_line(stderr, line);
   }
   return status;
 }

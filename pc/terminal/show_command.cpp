@@ -9,6 +9,7 @@
 #include "pc/emulated/emulated_pc.h"
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/tty_palette.h"
+#include "pc/terminal/user_messages.h"
 
 namespace term {
 
@@ -48,7 +49,7 @@ bool file_colours(const std::string &name, rgb8 colour[16]) {
     const char *why = result == load_cannot_open   ? "can't open file"
                       : result == load_not_palette ? "not a HUEM palette file:"
                                                    : "error reading file";
-    fprintf(stderr, "huem show: %s %s\n", why, name.c_str());
+    tell_line(stderr, std::string("huem show: ") + why + " " + name);
     return false;
   }
   const emu::machine &pc = emu::the_pc();
@@ -62,17 +63,17 @@ bool file_colours(const std::string &name, rgb8 colour[16]) {
 
 bool terminal_colours(rgb8 colour[16], bool known[16]) {
   if (!ask_tty_palette(colour, known)) {
-    fputs("huem show: no terminal to ask for its colours; name a palette file\n", stderr);
+    tell_line(stderr, "huem show: no terminal to ask for its colours; name a palette file");
     return false;
   }
   int unknown = 0;
   for (int n = 0; n < 16; ++n) unknown += known[n] ? 0 : 1;
   if (unknown == 16) {
-    fputs("huem show: the terminal did not tell its colours; name a palette file\n", stderr);
+    tell_line(stderr, "huem show: the terminal did not tell its colours; name a palette file");
     return false;
   }
   if (unknown > 0)
-    fprintf(stderr, "huem show: the terminal did not tell %d of its colours\n", unknown);
+    tell_linef(stderr, "huem show: the terminal did not tell %d of its colours", unknown);
   return true;
 }
 
@@ -125,15 +126,15 @@ bool read_show_line(int argc, char **argv, std::string *file, int *status) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
-      fputs(show_usage, stdout);
+      tell_lines(stdout, show_usage);
       *status = fflush(stdout) == 0 ? 0 : 1;
       return false;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
-      fprintf(stderr, "huem show: no option %s; huem show --help tells the usage\n", argv[k]);
+      tell_linef(stderr, "huem show: no option %s; huem show --help tells the usage", argv[k]);
       *status = 1;
       return false;
     } else if (++files > 1) {
-      fprintf(stderr, "huem show: one FILE at most, not also %s\n", argv[k]);
+      tell_linef(stderr, "huem show: one FILE at most, not also %s", argv[k]);
       *status = 1;
       return false;
     } else {
@@ -156,7 +157,7 @@ int show_main(int argc, char **argv) {
   if (from_file ? !file_colours(file, colour) : !terminal_colours(colour, known)) return 1;
   std::string out = palette_listing(colour, known, isatty(STDOUT_FILENO) == 1, !from_file);
   if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
-    fputs("huem show: can't write to standard output\n", stderr);
+    tell_line(stderr, "huem show: can't write to standard output");
     return 1;
   }
   for (bool k : known)

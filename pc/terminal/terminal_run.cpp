@@ -11,6 +11,7 @@
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/user_messages.h"
 
 namespace term {
 
@@ -22,8 +23,9 @@ std::unique_ptr<terminal_pc> session;
 
 bool begin_terminal_session() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    fputs("huem: the editor needs a terminal; without one, set a palette with huem LOAD filespec\n",
-          stderr);
+    tell_line(stderr,
+              "huem: the editor needs a terminal; without one, set a palette with huem LOAD "
+              "filespec");
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
@@ -32,7 +34,7 @@ bool begin_terminal_session() {
   // The Linux console knows no mode questions and would print the end of
   // each on the screen.
   if (!take_terminal(STDIN_FILENO, STDOUT_FILENO, !profile.linux_console)) {
-    fputs("huem: can't set up the terminal\n", stderr);
+    tell_line(stderr, "huem: can't set up the terminal");
     return false;
   }
   session = std::make_unique<terminal_pc>(STDIN_FILENO, STDOUT_FILENO, profile);

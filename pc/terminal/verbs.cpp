@@ -1,5 +1,9 @@
 #include "pc/terminal/verbs.h"
 
+#include <sstream>
+
+#include "pc/terminal/user_messages.h"
+
 namespace term {
 
 namespace {
@@ -28,7 +32,12 @@ int run_verb(int argc, char **argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
-    return app.exit(e) == 0 ? 0 : 1;
+    // The parser's words quote the arguments: they go out as every message does.
+    std::ostringstream out, err;
+    int code = app.exit(e, out, err);
+    tell_lines(stdout, out.str());
+    tell_lines(stderr, err.str());
+    return code == 0 && fflush(stdout) == 0 ? 0 : 1;
   }
   return status;
 }

@@ -105,7 +105,8 @@ TEST_F(load_names, odd_names_are_taken_as_typed) {
       {"over 4096 bytes", too_long, 1, error("can't open file " + too_long + "\n")},
       {"a path over 4096 bytes to a good file", dotted, 1,
        error("can't open file " + dotted + "\n")},
-      {"a newline, no such file", "da\nwn", 1, error("can't open file da\nwn\n")},
+      // The name told as it is would split the message: its line end shows.
+      {"a newline, no such file", "da\nwn", 1, error("can't open file da\\x0awn\n")},
       {"a newline, a good file", "du\nsk", 0, ""},
       {"a folder", "folder", 1, error("can't open file folder\n")},
       {"a folder with a slash", "folder/", 1, error("can't open file folder/\n")},

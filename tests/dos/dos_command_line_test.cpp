@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         failing_case{"missing", " LOAD BAD.PAL", no_file, "can't open file BAD.PAL\n"},
         failing_case{"missing_with_pal", " LOAD BAD", no_file, "can't open file BAD\n"},
         failing_case{"a_device", " LOAD CON", no_file, "can't open file CON\n"},
+        // ANSI.SYS would act on the escape: it shows as text. Code page
+        // 437's high bytes (9Bh is a glyph there) are left as they are.
+        failing_case{"control_bytes_in_the_name", " LOAD A\x1b[2J\x07\x7f\x9b.PAL", no_file,
+                     "can't open file A\\x1b[2J\\x07\\x7f\x9b.PAL\n"},
         failing_case{"short_signature", " LOAD BAD.PAL", signature_cut,
                      "BAD.PAL is not a HUEM file\n"},
         failing_case{"signature_case", " LOAD BAD.PAL", wrong_case, "BAD.PAL is not a HUEM file\n"},

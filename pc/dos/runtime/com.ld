@@ -11,9 +11,10 @@ ENTRY(_start)
    over 2 KiB more for the BIOS, the mouse driver and resident programs'
    interrupt handlers, which run on it; tests/dos checks both margins after
    such a run, and that the whole program still runs with 36 KiB free:
-   every byte here counts there. */
+   every byte here counts there (the stack gave 80 of its spare bytes
+   to the code that escapes the messages). */
 HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6400;
-STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 2816;
+STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 2736;
 
 SECTIONS
 {
