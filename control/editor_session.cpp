@@ -6,6 +6,7 @@
 #include "control/banner.h"
 #include "editor/editor_state.h"
 #include "editor/keyboard_focus.h"
+#include "editor/message_line.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
@@ -63,7 +64,7 @@ uint16_t editor_startup() {
   if (found) mouse_set_pos(39, 12);
   if (!found) focus_reveal();
   redraw_editor();
-  if (!found) show_message("No mouse: Tab, arrows and Enter");
+  if (!found) post_notice("No mouse: Tab, arrows and Enter");
   focus_show();
   return startup_ready;
 }

@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 #include "editor/editor_state.h"
 #include "editor/keyboard_focus.h"
+#include "editor/message_line.h"
 #include "editor/panic_reset.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
@@ -62,13 +63,11 @@ const screen_region *find_region(uint16_t col, uint16_t row) {
 }
 
 // A notice is for the user's eyes, so it goes where the editor's own
-// messages go, as soon as the machine has one.
+// messages go, as soon as no command's result is there.
 void show_machine_notice() {
   const char *notice = machine_notice();
-  if (!notice) return;
-  mouse_hide();
-  show_message(notice);
-  mouse_show();
+  if (notice) post_notice(notice);
+  offer_notice();
 }
 
 // A key that presses what the focus is on is that click, taken by the same

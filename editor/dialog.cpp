@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "editor/editor_state.h"
+#include "editor/message_line.h"
 #include "editor/panic_reset.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -129,6 +130,8 @@ void handle_key(const dialog_layout &d, char *result, dialog_input *in, key_code
     in->at = in->n;
   else if (key == key_delete)
     delete_char(d, result, in);
+  else if (key == key_unshowable)
+    show_message("That character can't be shown");
   else if (key == key_backspace && in->at > 0) {
     --in->at;
     delete_char(d, result, in);

@@ -317,7 +317,8 @@ void terminal_pc::apply(const input_event &e) {
     // However late it comes, the end is the better for knowing.
     if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
   } else if (e.kind == event_kind::unshowable) {
-    if (!too_small_) emu::the_pc().post_notice("That character can't be shown");
+    // Only typing into a name can want it: the editor says so there.
+    if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(keys::unshowable);
   } else if (e.kind == event_kind::key) {
     // Keys typed at a screen the user cannot see are not acted on, but
     // the ways out the message names are taken.
