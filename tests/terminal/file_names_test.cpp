@@ -47,24 +47,25 @@ TEST_F(dialog_names, saved_from_the_dialog_loads_from_the_command_line) {
   EXPECT_EQ(shell.wait_exit(), 0) << shell.output();
 }
 
-// A character the text page cannot show is not typed, and the Message
-// line says so while the name is typed; the save's result then replaces
-// it, and the name as kept loads again.
+// A character the text page cannot show is not typed, and the box says so
+// while the name is typed; the save's result follows it on the Message
+// line, and the name as kept loads again.
 TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   session_options options;
   options.env = {"HOME=" + dir.root()};
   start(options);
   session->send("\x1bs");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
-  session->send("~/a\u65e5b.pal");
-  ASSERT_TRUE(session->wait_for_text(8, "That character can't be shown"));
-  session->send("\r");
+  session->send("~/a\u65e5");
+  ASSERT_TRUE(session->wait_for_text(12, "That character can't be shown"));
+  session->send("b.pal\r");
   ASSERT_TRUE(session->wait_for_text(8, "File saved OK")) << session->screen().row_text(8);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"ab.pal"});
   session->send("\x1bl");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
   // The field opens with the name the save was given.
   ASSERT_TRUE(session->wait_for_text(11, "~/ab.pal"));
+  EXPECT_EQ(session->screen().row_text(8).find("can't be shown"), std::string::npos);
   session->send("\r");
   ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
   session->send("\x1bq");
