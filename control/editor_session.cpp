@@ -9,6 +9,7 @@
 #include "editor/message_line.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
+#include "palette/contrast.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 #include "platform/video_bios.h"
@@ -65,6 +66,10 @@ uint16_t editor_startup() {
   if (!found) focus_reveal();
   redraw_editor();
   if (!found) post_notice("No mouse: Tab, arrows and Enter");
+  // A palette that hides the frame (a terminal's theme, a file loaded
+  // before) must not hide the way out of it.
+  if (attr_contrast_tenths(screen_fg, screen_bg) < contrast_poor_below)
+    post_notice("Hard to read? F10 or Alt-P");
   focus_show();
   return startup_ready;
 }

@@ -73,13 +73,13 @@ void paint_field(const dialog_layout &d, const char *result, const dialog_input 
 // Why a key did nothing, on the box's free row under the field, until the
 // next key: the Message line lies under the box's frame.
 void show_note(const dialog_layout &d, dialog_input *in, const char *note) {
-  uint16_t inside = (uint16_t)(d.right - d.left - 1);
-  uint16_t row = (uint16_t)(in->row + 1);
+  int inside = d.right - d.left - 1;
+  int len = note ? (int)strlen(note) : 0;
+  char row[80];
+  snprintf(row, sizeof row, "%*s%-*s", (inside - len) / 2, "", inside - (inside - len) / 2,
+           note ? note : "");
   mouse_hide();
-  for (uint16_t k = 0; k < inside; ++k)
-    put_cell((uint16_t)(d.left + 1 + k), row, ' ', in->fg, in->bg);
-  if (note)
-    put_text((uint16_t)(d.left + 1 + (inside - strlen(note)) / 2), row, note, in->fg, in->bg);
+  put_text((uint16_t)(d.left + 1), (uint16_t)(in->row + 1), row, in->fg, in->bg);
   mouse_show();
   in->note_shown = note != 0;
 }
@@ -118,9 +118,7 @@ void type_char(const dialog_layout &d, char *result, dialog_input *in, uint8_t c
   }
   if (in->n >= d.len) {
     // Cut short, the name would be another file's: nothing is taken.
-    char note[48];
-    snprintf(note, sizeof note, "The name is full: %u characters at most", (unsigned)d.len);
-    show_note(d, in, note);
+    show_note(d, in, "The name is full");
     return;
   }
   memmove(result + in->at + 1, result + in->at, (size_t)(in->n - in->at));
