@@ -6,8 +6,10 @@
 #include "control/banner.h"
 #include "editor/editor_state.h"
 #include "editor/keyboard_focus.h"
+#include "editor/message_line.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
+#include "palette/contrast.h"
 #include "palette/palette_store.h"
 #include "platform/mouse.h"
 #include "platform/video_bios.h"
@@ -63,7 +65,11 @@ uint16_t editor_startup() {
   if (found) mouse_set_pos(39, 12);
   if (!found) focus_reveal();
   redraw_editor();
-  if (!found) show_message("No mouse: Tab, arrows and Enter");
+  if (!found) post_notice("No mouse: Tab, arrows and Enter");
+  // A palette that hides the frame (a terminal's theme, a file loaded
+  // before) must not hide the way out of it.
+  if (attr_contrast_tenths(screen_fg, screen_bg) < contrast_poor_below)
+    post_notice("Hard to read? F10 or Alt-P");
   focus_show();
   return startup_ready;
 }

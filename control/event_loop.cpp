@@ -3,12 +3,12 @@
 #include "editor/commands.h"
 #include "editor/editor_state.h"
 #include "editor/keyboard_focus.h"
+#include "editor/message_line.h"
 #include "editor/panic_reset.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "platform/machine_notice.h"
 #include "platform/mouse.h"
-#include "platform/shown_text.h"
 
 namespace {
 
@@ -63,16 +63,11 @@ const screen_region *find_region(uint16_t col, uint16_t row) {
 }
 
 // A notice is for the user's eyes, so it goes where the editor's own
-// messages go, as soon as the machine has one. It may quote a file: a
-// control byte in it shows as \xhh, not as a glyph that passes for text.
+// messages go, as soon as no command's result is there.
 void show_machine_notice() {
   const char *notice = machine_notice();
-  if (!notice) return;
-  char shown[message_width + 1];
-  shown_into(notice, shown_cp437, shown, sizeof shown);
-  mouse_hide();
-  show_message(shown);
-  mouse_show();
+  if (notice) post_notice(notice);
+  offer_notice();
 }
 
 // A key that presses what the focus is on is that click, taken by the same

@@ -1,5 +1,6 @@
 #include "editor/dialog.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "editor/editor_state.h"
@@ -22,6 +23,10 @@ struct dialog_input {
   uint16_t at;        // where the next character goes, 0 to n
   uint16_t col, row;  // the field's first cell
   uint16_t fg, bg;
+  // The name the field opened with, not yet edited: a character typed
+  // replaces it, as in any such field; a key that moves or deletes keeps it.
+  uint16_t opened_untouched;
+  uint16_t note_shown;
   saved_region *region;
 };
 
@@ -54,10 +59,29 @@ int in_button(const dialog_layout &d, uint16_t dx, uint16_t dy, uint16_t col, ui
 void paint_field(const dialog_layout &d, const char *result, const dialog_input &in,
                  uint16_t from) {
   mouse_hide();
-  for (uint16_t k = from; k < d.len; ++k)
-    put_cell((uint16_t)(in.col + k), in.row, k < in.n ? (uint8_t)result[k] : ' ', in.bg,
-             (uint16_t)(in.fg & 7));
+  for (uint16_t k = from; k < d.len; ++k) {
+    uint8_t ch = k < in.n ? (uint8_t)result[k] : ' ';
+    // The name a character would replace stands out as chosen text does.
+    if (in.opened_untouched && k < in.n)
+      put_cell((uint16_t)(in.col + k), in.row, ch, in.fg, in.bg);
+    else
+      put_cell((uint16_t)(in.col + k), in.row, ch, in.bg, (uint16_t)(in.fg & 7));
+  }
   mouse_show();
+}
+
+// Why a key did nothing, on the box's free row under the field, until the
+// next key: the Message line lies under the box's frame.
+void show_note(const dialog_layout &d, dialog_input *in, const char *note) {
+  int inside = d.right - d.left - 1;
+  int len = note ? (int)strlen(note) : 0;
+  char row[80];
+  snprintf(row, sizeof row, "%*s%-*s", (inside - len) / 2, "", inside - (inside - len) / 2,
+           note ? note : "");
+  mouse_hide();
+  put_text((uint16_t)(d.left + 1), (uint16_t)(in->row + 1), row, in->fg, in->bg);
+  mouse_show();
+  in->note_shown = note != 0;
 }
 
 // The buttons' frames come first, since draw_box shows the mouse again
@@ -87,7 +111,16 @@ void type_char(const dialog_layout &d, char *result, dialog_input *in, uint8_t c
     else
       in->cancel = 1;
   }
-  if (in->n >= d.len) return;
+  if (in->opened_untouched) {
+    in->opened_untouched = 0;
+    in->n = in->at = 0;
+    paint_field(d, result, *in, 0);
+  }
+  if (in->n >= d.len) {
+    // Cut short, the name would be another file's: nothing is taken.
+    show_note(d, in, "The name is full");
+    return;
+  }
   memmove(result + in->at + 1, result + in->at, (size_t)(in->n - in->at));
   result[in->at] = (char)ch;
   ++in->n;
@@ -113,6 +146,11 @@ void reset_behind_box(const dialog_layout &d, const char *result, dialog_input *
 // Keys without a character (function, cursor and Alt keys) come as 256 and
 // up; those and the control characters that edit nothing are ignored.
 void handle_key(const dialog_layout &d, char *result, dialog_input *in, key_code key) {
+  if (in->note_shown) show_note(d, in, 0);
+  if (in->opened_untouched && (key < 32 || key > 255) && !is_panic_key(key)) {
+    in->opened_untouched = 0;
+    paint_field(d, result, *in, 0);
+  }
   if (is_panic_key(key))
     reset_behind_box(d, result, in);
   else if (key == key_esc)
@@ -129,6 +167,8 @@ void handle_key(const dialog_layout &d, char *result, dialog_input *in, key_code
     in->at = in->n;
   else if (key == key_delete)
     delete_char(d, result, in);
+  else if (key == key_unshowable)
+    show_note(d, in, "That character can't be shown");
   else if (key == key_backspace && in->at > 0) {
     --in->at;
     delete_char(d, result, in);
@@ -175,6 +215,7 @@ void input_dialog(const dialog_layout &d, char *result, const char *opening) {
     ++in.n;
   }
   in.at = in.n;
+  in.opened_untouched = d.len > 1 && in.n > 0;
   in.col = anchor_col(d, d.field_dx);
   in.row = anchor_row(d, d.field_dy);
   // A press still held from the click that opened the box (on Load or

@@ -1,6 +1,7 @@
 #include "editor/editor_state.h"
 
 #include "editor/keyboard_focus.h"
+#include "editor/message_line.h"
 #include "editor/screen_layout.h"
 
 uint16_t screen_fg;
@@ -46,4 +47,5 @@ void editor_state_reset() {
   last_file_name[0] = 0;
   mouse = 0;
   focus_reset();
+  message_line_reset();
 }

@@ -5,10 +5,12 @@
 #include "editor/commands.h"
 #include "editor/dialog.h"
 #include "editor/editor_state.h"
+#include "editor/message_line.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_file.h"
+#include "platform/machine_notice.h"
 #include "platform/mouse.h"
 
 namespace {
@@ -30,12 +32,16 @@ const char *message_for(const char *const *messages, uint16_t count, uint16_t co
   return code < count ? messages[code] : "Unknown error";
 }
 
-// The mouse cursor may stand on the message field, and a cell written
-// under it would come back stale when the cursor moves away.
+// What the machine said while it read or wrote the file (the format it
+// took, what is wrong with it) is the command's result in more words;
+// what it had said before waits as any notice does.
+void set_notices_aside() {
+  if (const char *before = machine_notice()) post_notice(before);
+}
+
 void report(const char *message) {
-  mouse_hide();
-  show_message(message);
-  mouse_show();
+  const char *detail = machine_notice();
+  show_message(detail ? detail : message);
 }
 
 const dialog_layout name_box = {.left = 6,
@@ -62,7 +68,7 @@ bool ask_file_name(const char *prompt, char *name) {
   layout.prompt = prompt;
   input_dialog(layout, name, last_file_name);
   if (name[0] == 0) {
-    report(" ");
+    show_message(" ");
     return false;
   }
   memcpy(last_file_name, name, strlen(name) + 1);
@@ -103,6 +109,7 @@ bool may_save_over(const char *name) {
 void load_command() {
   char name[name_length + 2];
   if (!ask_file_name("Enter name of file to LOAD", name)) return;
+  set_notices_aside();
   begin_change(change_load, 0);
   uint16_t code = load_palette_file(name);
   end_change();
@@ -113,6 +120,7 @@ void load_command() {
 void save_command() {
   char name[name_length + 2];
   if (!ask_file_name("Enter name of file to SAVE", name)) return;
+  set_notices_aside();
   report(may_save_over(name)
              ? message_for(save_messages, sizeof save_messages / sizeof *save_messages,
                            save_palette_file(name))

@@ -5,6 +5,7 @@
 
 #include "editor/change_steps.h"
 #include "editor/commands.h"
+#include "editor/message_line.h"
 #include "editor/views.h"
 #include "palette/colour_history.h"
 #include "platform/mouse.h"
@@ -33,14 +34,13 @@ void walk_history(bool back) {
     said = text;
     redraw_editor();
   }
-  mouse_hide();
   show_message(said);
-  mouse_show();
 }
 
 }  // namespace
 
 void begin_change(change_kind kind, uint16_t attr) {
+  free_message_line();
   history_begin((uint8_t)(kind << 5 | attr));
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/contrast_figures.h"
 #include "editor/editor_state.h"
+#include "editor/message_line.h"
 #include "editor/screen_layout.h"
 #include "editor/screen_texts.h"
 #include "palette/colour_model.h"
@@ -56,6 +57,7 @@ void redraw_editor() {
     unpack_row(main_screen, row, text);
     put_frame_text(0, row, text);
   }
+  message_line_blanked();
   for (uint16_t a = 0; a < 16; ++a) {
     draw_percentages(a);
     put_cell(swatch_col, (uint16_t)(first_attr_row + a), glyph_swatch, a, 0);
@@ -128,10 +130,4 @@ void draw_wheel(uint16_t row, uint16_t length, uint16_t position, uint16_t value
 
 void draw_step_field() {
   put_number(step_value_col, step_row, -2, step);
-}
-
-void show_message(const char *text) {
-  char field[message_width + 2];
-  snprintf(field, sizeof field, " %-*s", message_width, text);
-  put_text(message_col, message_row, field, (uint16_t)(screen_fg | 8), screen_bg);
 }

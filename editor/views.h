@@ -17,7 +17,5 @@ void draw_wheels(uint16_t attr);
 void draw_one_wheel(uint16_t attr, uint16_t k);
 void draw_wheel(uint16_t row, uint16_t length, uint16_t position, uint16_t value);
 void draw_step_field();
-// At most 31 characters; " " blanks the field.
-void show_message(const char *text);
 
 #endif

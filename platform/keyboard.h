@@ -52,6 +52,11 @@ const bios_key alt_p = 0x1900;
 const bios_key alt_q = 0x1000;
 const bios_key alt_s = 0x1F00;
 
+// A character typed that code page 437 has not got, from a machine whose
+// keyboard has more than the PC's: no scan code of a PC's keyboard is
+// 0xFF, so no key is taken for it.
+const bios_key unshowable = 0xFF00;
+
 const bios_key ctrl_2 = 0x0300;  // the key with @ on it: character 0
 const bios_key ctrl_c = 0x2E03;
 const bios_key ctrl_y = 0x1519;
@@ -84,6 +89,7 @@ const key_code key_down = key_code_of(keys::down);
 const key_code key_home = key_code_of(keys::home);
 const key_code key_end = key_code_of(keys::end);
 const key_code key_delete = key_code_of(keys::del);
+const key_code key_unshowable = key_code_of(keys::unshowable);
 // The keys that move the keyboard focus and press what it is on.
 const key_code key_tab = key_code_of(keys::tab);
 const key_code key_shift_tab = key_code_of(keys::shift_tab);

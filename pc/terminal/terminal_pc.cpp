@@ -151,7 +151,9 @@ void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mo
 void terminal_pc::finish() {
   // Answers still on their way would come after the terminal is given
   // back and show in the shell: a slow line has a while to bring them.
-  for (int64_t end = monotonic_ms() + late_answers_ms; readback_.awaiting();) {
+  // So has the release of a click that quit (on Quit, or a press whose
+  // release comes with it): its report would be typed at the shell.
+  for (int64_t end = monotonic_ms() + late_answers_ms; readback_.awaiting() || buttons_down_;) {
     int64_t left = end - monotonic_ms();
     if (left <= 0) break;
     take_input((int)left);
@@ -308,6 +310,9 @@ bool terminal_pc::take_mouse_or_input(int timeout_ms, std::vector<input_event> &
 
 void terminal_pc::apply(const input_event &e) {
   if (e.kind == event_kind::mouse) {
+    if (e.action == mouse_action::press) buttons_down_ |= e.button;
+    if (e.action == mouse_action::release)
+      buttons_down_ = e.button ? (uint16_t)(buttons_down_ & ~e.button) : 0;
     // From the terminal's cells to the page's, as placed when it came.
     input_event on_page = e;
     on_page.col -= view_.left;
@@ -317,7 +322,8 @@ void terminal_pc::apply(const input_event &e) {
     // However late it comes, the end is the better for knowing.
     if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
   } else if (e.kind == event_kind::unshowable) {
-    if (!too_small_) emu::the_pc().post_notice("That character can't be shown");
+    // Only typing into a name can want it: the editor says so there.
+    if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(keys::unshowable);
   } else if (e.kind == event_kind::key) {
     // Keys typed at a screen the user cannot see are not acted on, but
     // the ways out the message names are taken.

@@ -71,6 +71,7 @@ class terminal_pc : public emu::input_source {
   rgb8 start_colour_[16] = {};
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
+  uint16_t buttons_down_ = 0;  // as the terminal last reported them
   mode_states modes_;
   std::unique_ptr<linux_console> console_;  // on the Linux console only
   gpm_mouse gpm_;

@@ -1,4 +1,5 @@
 #include "editor/views.h"
+#include "editor/message_line.h"
 
 #include <string>
 

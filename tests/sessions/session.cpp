@@ -317,6 +317,9 @@ class session {
       script_.release();
     } else if (w == "click") {
       script_.click(num(t, 1), num(t, 2), buttons_named(t, 3));
+    } else if (w == "notice") {
+      std::string text = emu::utf8_to_cp437(t[1]);
+      script_.call([text] { emu::the_pc().post_notice(text.c_str()); });
     } else {
       return false;
     }

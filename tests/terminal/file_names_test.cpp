@@ -47,20 +47,41 @@ TEST_F(dialog_names, saved_from_the_dialog_loads_from_the_command_line) {
   EXPECT_EQ(shell.wait_exit(), 0) << shell.output();
 }
 
-// A character the text page cannot show is not typed, and the Message
-// line says so once the dialog has closed; the name as kept loads again.
+// A character the text page cannot show is not typed, and the box says so
+// while the name is typed; the save's result follows it on the Message
+// line, and the name as kept loads again.
 TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   session_options options;
   options.env = {"HOME=" + dir.root()};
   start(options);
-  save_as("~/a\u65e5b.pal", "That character can't be shown");
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+  session->send("~/a\u65e5");
+  ASSERT_TRUE(session->wait_for_text(12, "That character can't be shown"));
+  session->send("b.pal\r");
+  ASSERT_TRUE(session->wait_for_text(8, "File saved OK")) << session->screen().row_text(8);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"ab.pal"});
   session->send("\x1bl");
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
   // The field opens with the name the save was given.
   ASSERT_TRUE(session->wait_for_text(11, "~/ab.pal"));
+  EXPECT_EQ(session->screen().row_text(8).find("can't be shown"), std::string::npos);
   session->send("\r");
   ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
+// Away from the name field such a character asks for nothing, so it
+// changes nothing: no notice, no cell.
+TEST_F(dialog_names, a_character_the_page_cannot_show_does_nothing_on_the_main_screen) {
+  start();
+  session->settle(300);
+  std::vector<std::string> before;
+  for (int row = 0; row < 24; ++row) before.push_back(session->screen().row_text(row));
+  session->send("\u00c8\u65e5");
+  session->settle(500);
+  for (int row = 0; row < 24; ++row) EXPECT_EQ(session->screen().row_text(row), before[row]);
   session->send("\x1bq");
   ASSERT_EQ(session->wait_exit(), 0);
 }

@@ -172,4 +172,17 @@ TEST_F(terminal_colours, at_9600_baud_the_palette_is_read_and_set) {
   EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
 }
 
+// A theme whose blue and bright cyan are alike (as one terminal's default
+// is, 1.08:1) hides the frame: the first screen says how to get one that
+// can be read.
+TEST_F(terminal_colours, a_frame_that_cannot_be_read_says_how_to_fix_it) {
+  session = std::make_unique<pty_session>();
+  session->palette[4] = {0x1d, 0x99, 0xf3};
+  session->palette[14] = {0x16, 0xa0, 0x85};
+  session->start();
+  ASSERT_TRUE(session->wait_for_editor()) << session->screen().row_text(0);
+  EXPECT_TRUE(session->wait_for_text(message_row, "Hard to read? F10 or Alt-P"))
+      << session->screen().row_text(message_row);
+}
+
 }  // namespace

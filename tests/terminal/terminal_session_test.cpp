@@ -326,6 +326,22 @@ TEST_F(huem_on_a_terminal, alt_q_gives_the_terminal_back) {
   expect_terminal_given_back();
 }
 
+// A click on Quit ends the editor at its press; the release comes a
+// moment later (at once, with a tool that clicks) and must be read by the
+// editor, not typed at the shell once the terminal is given back.
+TEST_F(huem_on_a_terminal, the_release_of_a_click_on_quit_is_not_left_for_the_shell) {
+  start();
+  const int quit_col = 69, quit_row = 6;
+  session->send(sgr_press(quit_col, quit_row));
+  usleep(40 * 1000);
+  session->send(sgr_release(quit_col, quit_row));
+  ASSERT_EQ(session->wait_exit(), 0);
+  session->settle(200);
+  for (int row = 0; row < 24; ++row)
+    EXPECT_EQ(session->screen().row_text(row).find_first_not_of(' '), std::string::npos)
+        << "row " << row << ": " << session->screen().row_text(row);
+}
+
 struct ending_case {
   const char *name;
   int sig;          // sent from outside
