@@ -189,4 +189,31 @@ TEST_P(fault_trials_save, fails_with_its_message_and_leaves_the_folder_as_it_was
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_save, ::testing::ValuesIn(save_cases),
                          [](const auto &each) { return std::string(each.param.name); });
 
+// The file itself may be written, but no file made beside it: the save
+// writes it in place, and the folder holds what it held.
+TEST_F(fault_trials_save, a_writable_file_in_a_read_only_folder_is_saved_in_place) {
+  scene s = {dir_, nullptr, ""};
+  std::string name = dir_.path(read_only_folder(s, "open.pal", 0666));
+  std::vector<std::string> before = listing(dir_.root());
+  std::vector<uint8_t> old = dir_.read("ro/open.pal");
+  session_options options;
+  options.unprivileged = true;
+  start(options);
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+  session->send(name);
+  ASSERT_TRUE(session->wait_for_text(11, name));
+  session->send("\r");
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->screen().row_text(9).find("Replace ") != std::string::npos; }));
+  session->send("y");
+  ASSERT_TRUE(session->wait_until([&] { return text_at(8, 46, 32) == "File saved OK"; }))
+      << "message: " << text_at(8, 46, 32);
+  EXPECT_EQ(listing(dir_.root()), before);
+  std::vector<uint8_t> now = dir_.read("ro/open.pal");
+  EXPECT_EQ(now.size(), 777u);
+  EXPECT_NE(now, old);
+  quit_and_expect_given_back();
+}
+
 }  // namespace
