@@ -2,6 +2,7 @@
 
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -196,6 +197,33 @@ TEST_F(palette_file, failed_saves_keep_the_old_file_and_leave_no_temporary) {
   EXPECT_EQ(dir.read("full"), old);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"full", "locked", "readonly"}));
   EXPECT_EQ(dir.names("locked"), std::vector<std::string>{"dusk"});
+}
+
+// Saves side by side in one folder, each to a file of its own, as fast
+// as they go: none takes the name another is about to use, and none gives
+// up when a name it saw taken is gone the next moment. (huem import's
+// loops show the same, slower: tests/terminal/import_save_test.cpp.)
+TEST_F(palette_file, parallel_saves_in_one_folder_all_succeed) {
+  const int loops = 8, saves = 500;
+  std::vector<pid_t> children;
+  for (int n = 0; n < loops; ++n) {
+    std::string out = dir.path("out" + std::to_string(n) + ".pal");
+    children.push_back(fork());
+    if (children.back() == 0) {
+      alarm(60);
+      int failed = 0;
+      for (int k = 0; k < saves; ++k) failed += save_palette_file(out.c_str()) != save_ok;
+      _exit(failed > 255 ? 255 : failed);
+    }
+  }
+  int failed = 0;
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    failed += WIFEXITED(status) ? WEXITSTATUS(status) : saves;
+  }
+  EXPECT_EQ(failed, 0) << failed << " of " << loops * saves << " saves failed";
+  EXPECT_EQ(dir.names().size(), (size_t)loops) << "temporaries left behind";
 }
 
 TEST_F(palette_file, save_to_a_full_device_says_the_disk_is_full) {
