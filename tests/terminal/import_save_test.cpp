@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -71,6 +72,12 @@ run_result import_to(const std::string &dir, const std::string &source, const st
     if (o.unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
       _exit(125);
+    if (!o.wrapper.empty()) {
+      // The leak checker of a sanitizer build cannot run under ptrace.
+      const char *asan = getenv("ASAN_OPTIONS");
+      std::string options = std::string(asan ? asan : "") + (asan ? ":" : "") + "detect_leaks=0";
+      setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
     alarm(30);
     std::vector<std::string> args = o.wrapper;
     for (const char *a : {HUEM_BINARY, "import", source.c_str(), "-o", out.c_str()})
