@@ -28,8 +28,9 @@ uint16_t load_palette_file(const char *name);
 
 // Saves work_dac under the name exactly as given, in the format the name's
 // ending asks the machine for (pc_export_scheme), else as a HUEM file. The
-// old file is replaced only by a complete new one: a failed save leaves it
-// as it was.
+// old file is replaced only by a complete new one, or written over where it
+// cannot be replaced (save_file): a failed save leaves it as it was.
+// Returns a save_result.
 uint16_t save_palette_file(const char *name);
 
 // What a save under the name would replace: a file that is there now (at

@@ -343,6 +343,14 @@ const fail_case fail_cases[] = {
      [](temp_dir &, std::string *) { return std::string(300, 'n'); }},
     {"over_the_size_limit", "file too large", size_limit(100),
      [](temp_dir &d, std::string *) { return file_of_mode(d, "keep.pal", 0644); }},
+    // Written in place, the old bytes are not touched before there is
+    // room for the new ones.
+    {"hard_link_over_the_size_limit", "file too large", size_limit(100),
+     [](temp_dir &d, std::string *) {
+       d.write("keep.pal", old_bytes);
+       EXPECT_EQ(link(d.path("keep.pal").c_str(), d.path("other.pal").c_str()), 0);
+       return std::string("keep.pal");
+     }},
 };
 
 class import_fails : public import_save, public ::testing::WithParamInterface<fail_case> {};
