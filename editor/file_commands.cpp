@@ -25,9 +25,6 @@ const char *const load_messages[] = {
 static_assert(load_ok == 0 && load_cannot_open == 1 && load_not_palette == 2 &&
               load_read_error == 3 && load_bad_scheme == 4);
 
-const char *const save_messages[] = {"File saved OK", "Can't open file", "Error writing file"};
-static_assert(save_ok == 0 && save_cannot_open == 1 && save_write_error == 2);
-
 const char *message_for(const char *const *messages, uint16_t count, uint16_t code) {
   return code < count ? messages[code] : "Unknown error";
 }
@@ -37,6 +34,13 @@ const char *message_for(const char *const *messages, uint16_t count, uint16_t co
 // what it had said before waits as any notice does.
 void set_notices_aside() {
   if (const char *before = machine_notice()) post_notice(before);
+}
+
+// `room` holds message_width + 1 bytes.
+const char *save_message(uint16_t code, char *room) {
+  if (code <= save_write_error) return save_result_words(code);
+  snprintf(room, message_width + 1, "Not saved: %s", save_result_words(code));
+  return room;
 }
 
 void report(const char *message) {
@@ -79,13 +83,21 @@ bool ask_file_name(const char *prompt, char *name) {
 // start: its end tells files in one folder apart.
 const uint16_t box_inside = 66;
 const char replace_format[] = "Replace %s%s? (Y/N)";
-const size_t name_room = box_inside - (sizeof replace_format - 5);
+// Another program (another editor) wrote the file since: replacing it
+// loses what that one saved.
+const char changed_format[] = "%s%s changed since %s. Replace? (Y/N)";
 const char cut_mark[] = "...";
 
 // A save over a file that is there asks first; the answer is the
 // dialog's yes/no mode, in the middle of the name's row.
 bool may_save_over(const char *name) {
-  if (!save_replaces_file(name)) return true;
+  replaced_file replaced = what_save_replaces(name);
+  if (replaced == replaces_nothing) return true;
+  bool changed = replaced != replaces_file;
+  const char *since = replaced == replaces_file_changed_since_load ? "loaded" : "saved";
+  // "loaded" is the longer of the two.
+  size_t name_room =
+      box_inside - (changed ? sizeof changed_format - 7 + 6 : sizeof replace_format - 5);
   size_t len = strlen(name);
   const char *cut = "";
   if (len > name_room) {
@@ -93,7 +105,9 @@ bool may_save_over(const char *name) {
     name += len - (name_room - (sizeof cut_mark - 1));
   }
   char prompt[box_inside + 1];
-  uint16_t shown = (uint16_t)snprintf(prompt, sizeof prompt, replace_format, cut, name);
+  uint16_t shown =
+      (uint16_t)(changed ? snprintf(prompt, sizeof prompt, changed_format, cut, name, since)
+                         : snprintf(prompt, sizeof prompt, replace_format, cut, name));
   dialog_layout layout = name_box;
   layout.prompt = prompt;
   layout.prompt_dx = (uint16_t)(box_inside - shown) >> 1;
@@ -121,8 +135,7 @@ void save_command() {
   char name[name_length + 2];
   if (!ask_file_name("Enter name of file to SAVE", name)) return;
   set_notices_aside();
-  report(may_save_over(name)
-             ? message_for(save_messages, sizeof save_messages / sizeof *save_messages,
-                           save_palette_file(name))
-             : "Not saved, old file kept");
+  char room[message_width + 1];
+  report(may_save_over(name) ? save_message(save_palette_file(name), room)
+                             : "Not saved, old file kept");
 }

@@ -87,121 +87,55 @@ uint16_t load_palette_file(const char *name) {
   uint16_t result = staging ? read_palette(f, staging) : load_read_error;
   fclose(f);
   if (result == load_no_signature) result = import_scheme(opened, staging);
+  if (result == load_ok) {
+    set_all_levels(staging, dac_bytes);
+    note_loaded_file(opened);
+  }
   free(opened);
-  if (result == load_ok) set_all_levels(staging, dac_bytes);
   free(staging);
   return result;
 }
 
 namespace {
 
-struct file_bytes {
-  const void *head;  // the signature, or nothing
-  uint32_t head_size;
-  const void *body;
-  uint32_t body_size;
-};
-
-bool write_bytes(FILE *f, const file_bytes &b) {
-  if (fwrite(b.head, 1, b.head_size, f) != b.head_size) return false;
-  if (fwrite(b.body, 1, b.body_size, f) != b.body_size) return false;
-  return fflush(f) == 0;
-}
-
-// Devices are written as they are: there is nothing to replace.
-uint16_t save_in_place(const char *target, const file_bytes &b) {
-  FILE *f = fopen(target, "wb");
-  if (!f) return save_cannot_open;
-  bool written = write_bytes(f, b);
-  if (fclose(f) != 0) written = false;
-  return written ? save_ok : save_write_error;
-}
-
-bool file_writable(const char *path) {
-  FILE *f = fopen(path, "r+b");
-  if (!f) return false;
-  fclose(f);
-  return true;
-}
-
-// A new file beside the target, so the rename that replaces the target
-// stays within one folder. The "x" mode never opens an existing file.
-const char *file_part(const char *path) {
-  const char *base = path;
-  for (const char *p = path; *p; ++p)
-    if (*p == '/' || *p == '\\' || *p == ':') base = p + 1;
-  return base;
-}
-
-FILE *create_temp_beside(const char *target, char **temp_name) {
-  size_t dir_len = (size_t)(file_part(target) - target);
-  const size_t name_len = sizeof "huem00.tmp";
-  char *temp = (char *)malloc(dir_len + name_len);
-  if (!temp) return 0;
-  memcpy(temp, target, dir_len);
-  for (int k = 0; k < 100; ++k) {
-    snprintf(temp + dir_len, name_len, "huem%02d.tmp", k);
-    FILE *f = fopen(temp, "wbx");
-    if (f) {
-      *temp_name = temp;
-      return f;
-    }
-    // Only a name already taken is worth another try; anything else (no
-    // such folder, no permission) fails the same way for every name.
-    FILE *taken = fopen(temp, "rb");
-    if (!taken) break;
-    fclose(taken);
-  }
-  free(temp);
-  return 0;
-}
-
-uint16_t replace_file(const char *target, file_kind kind, const file_bytes &b) {
-  if (*file_part(target) == 0) return save_cannot_open;
-  if (kind == file_regular && !file_writable(target)) return save_cannot_open;
-  char *temp = 0;
-  FILE *f = create_temp_beside(target, &temp);
-  if (!f) return save_cannot_open;
-  bool written = write_bytes(f, b);
-  if (fclose(f) != 0) written = false;
-  if (written && rename(temp, target) != 0) written = false;
-  if (!written) remove(temp);
-  free(temp);
-  return written ? save_ok : save_write_error;
-}
-
 uint16_t save_bytes(const char *name, const file_bytes &b) {
   file_kind kind = file_none;
   char *target = file_target(name, &kind);
   if (!target) return save_cannot_open;
-  uint16_t result = kind == file_pipe    ? save_cannot_open
-                    : kind == file_other ? save_in_place(target, b)
-                                         : replace_file(target, kind, b);
+  uint16_t result = save_file(target, kind, b);
   free(target);
   return result;
 }
 
 }  // namespace
 
-bool save_replaces_file(const char *name) {
+replaced_file what_save_replaces(const char *name) {
   file_kind kind = file_none;
-  free(file_target(name, &kind));
-  return kind == file_regular;
+  char *target = file_target(name, &kind);
+  file_change changed = kind == file_regular ? file_changed(target) : file_as_known;
+  free(target);
+  if (kind != file_regular) return replaces_nothing;
+  return changed == file_as_known             ? replaces_file
+         : changed == file_changed_since_load ? replaces_file_changed_since_load
+                                              : replaces_file_changed_since_save;
 }
 
 uint16_t save_file_bytes(const char *name, const void *bytes, uint32_t size) {
   return save_bytes(name, {bytes, 0, bytes, size});
 }
 
+// One call of save_bytes for both kinds of file: where it is the only one
+// (the DOS program, which has no use for save_file_bytes), it is made part
+// of this, and what it can return is known here.
 uint16_t save_palette_file(const char *name) {
   char *scheme = 0;
   uint32_t size = 0;
   int made = scheme_export(name, work_dac, &scheme, &size);
   if (made == scheme_broken) return save_cannot_open;
+  file_bytes b = {scheme, 0, scheme, size};
   if (made == scheme_none)
-    return save_bytes(name,
-                      {pal_signature, (uint32_t)signature_size, work_dac, (uint32_t)dac_bytes});
-  uint16_t result = save_file_bytes(name, scheme, size);
+    b = {pal_signature, (uint32_t)signature_size, work_dac, (uint32_t)dac_bytes};
+  uint16_t result = save_bytes(name, b);
   free(scheme);
   return result;
 }

@@ -5,8 +5,9 @@
 // - the PC itself, as thin as it is: a software-interrupt call with a
 //   register set, one cell of the colour text page at B800h, a word of low
 //   memory;
-// - the file questions the C library cannot answer: where a name leads, and
-//   what lies there (platform/machine_files.h);
+// - the file questions the C library cannot answer: where a name leads,
+//   what lies there and whether it changed, and writing a file so that a
+//   failure loses nothing (platform/machine_files.h);
 // - palettes in other programs' formats, which only a host machine knows
 //   (platform/machine_files.h);
 // - the notices a machine has for its user (platform/machine_notice.h);
@@ -66,6 +67,54 @@ enum pc_file_kind {
   pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
 };
 char *pc_file_target(const char *name, pc_file_kind *kind);
+
+// What a save met. The first three are all a machine must tell (DOS
+// tells no more); the rest name the cause, for the user's own words.
+enum pc_save_result {
+  pc_save_ok = 0,
+  pc_save_cannot_open = 1,  // the cause untold
+  pc_save_write_error = 2,  // the cause untold
+  pc_save_no_space = 3,
+  pc_save_over_quota = 4,
+  pc_save_denied = 5,          // the folder (or a folder on the way) may not be written
+  pc_save_file_read_only = 6,  // the file may not be written
+  pc_save_disk_read_only = 7,
+  pc_save_no_folder = 8,
+  pc_save_not_folder = 9,  // a name on the way is no folder
+  pc_save_is_folder = 10,
+  pc_save_is_pipe = 11,
+  pc_save_name_too_long = 12,
+  pc_save_too_large = 13,  // beyond what the file system or the user's limit allows
+  pc_save_disk_error = 14,
+  pc_save_busy = 15,
+  pc_save_too_many_files = 16,
+  pc_save_no_memory = 17,
+  pc_save_result_count = 18,
+};
+
+// Writes the head and then the body as the whole of the file at `target`,
+// of the kind pc_file_target told. A file is replaced only by a complete
+// new one, or, where it cannot be replaced whole, overwritten with its
+// old bytes put back on failure; a device is written as it is, a pipe
+// refused. Returns a pc_save_result. The file saved is the one the
+// machine remembers (pc_note_loaded_file).
+struct pc_file_bytes {
+  const void *head;  // a signature, or nothing
+  uint32_t head_size;
+  const void *body;
+  uint32_t body_size;
+};
+int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *bytes);
+// The machine remembers the file last loaded or saved as it stood then
+// (where it can tell files' states apart: its size, time and identity),
+// so that a save over it after another program changed it can ask first.
+void pc_note_loaded_file(const char *name);
+enum pc_file_change {
+  pc_file_as_known = 0,  // not the file remembered, or as it was
+  pc_file_changed_since_load = 1,
+  pc_file_changed_since_save = 2,
+};
+int pc_file_changed(const char *target);
 
 // Palettes in other programs' formats (a terminal's configuration, a
 // colour scheme), which only a host machine reads and writes; the DOS

@@ -27,6 +27,7 @@
 //   on Ctrl-C or Ctrl-Break would write "^C" and a line end over the editor
 //   before calling INT 23h.
 #include <stddef.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -143,4 +144,94 @@ char *pc_file_target(const char *name, pc_file_kind *kind) {
   memcpy(copy, name, size);
   *kind = kind_of(name);
   return copy;
+}
+
+// Saves, through the C runtime's files. What DOS tells of a failure is
+// not passed on: a save fails to open or to write.
+namespace {
+
+using file_bytes = pc_file_bytes;
+
+bool write_bytes(FILE *f, const file_bytes &b) {
+  if (fwrite(b.head, 1, b.head_size, f) != b.head_size) return false;
+  if (fwrite(b.body, 1, b.body_size, f) != b.body_size) return false;
+  return fflush(f) == 0;
+}
+
+// Devices are written as they are: there is nothing to replace.
+int save_in_place(const char *target, const file_bytes &b) {
+  FILE *f = fopen(target, "wb");
+  if (!f) return pc_save_cannot_open;
+  bool written = write_bytes(f, b);
+  if (fclose(f) != 0) written = false;
+  return written ? pc_save_ok : pc_save_write_error;
+}
+
+bool file_writable(const char *path) {
+  FILE *f = fopen(path, "r+b");
+  if (!f) return false;
+  fclose(f);
+  return true;
+}
+
+// A new file beside the target, so the rename that replaces the target
+// stays within one folder. The "x" mode never opens an existing file.
+const char *file_part(const char *path) {
+  const char *base = path;
+  for (const char *p = path; *p; ++p)
+    if (*p == '/' || *p == '\\' || *p == ':') base = p + 1;
+  return base;
+}
+
+FILE *create_temp_beside(const char *target, char **temp_name) {
+  size_t dir_len = (size_t)(file_part(target) - target);
+  const size_t name_len = sizeof "huem00.tmp";
+  char *temp = (char *)malloc(dir_len + name_len);
+  if (!temp) return 0;
+  memcpy(temp, target, dir_len);
+  for (int k = 0; k < 100; ++k) {
+    snprintf(temp + dir_len, name_len, "huem%02d.tmp", k);
+    FILE *f = fopen(temp, "wbx");
+    if (f) {
+      *temp_name = temp;
+      return f;
+    }
+    // Only a name already taken is worth another try; anything else (no
+    // such folder, no permission) fails the same way for every name.
+    FILE *taken = fopen(temp, "rb");
+    if (!taken) break;
+    fclose(taken);
+  }
+  free(temp);
+  return 0;
+}
+
+int replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
+  if (*file_part(target) == 0) return pc_save_cannot_open;
+  if (kind == pc_file_regular && !file_writable(target)) return pc_save_cannot_open;
+  char *temp = 0;
+  FILE *f = create_temp_beside(target, &temp);
+  if (!f) return pc_save_cannot_open;
+  bool written = write_bytes(f, b);
+  if (fclose(f) != 0) written = false;
+  if (written && rename(temp, target) != 0) written = false;
+  if (!written) remove(temp);
+  free(temp);
+  return written ? pc_save_ok : pc_save_write_error;
+}
+
+}  // namespace
+
+int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *b) {
+  return kind == pc_file_pipe    ? pc_save_cannot_open
+         : kind == pc_file_other ? save_in_place(target, *b)
+                                 : replace_file(target, kind, *b);
+}
+
+// DOS runs one program at a time: no other editor changes a file behind
+// this one's back.
+void pc_note_loaded_file(const char *) {}
+
+int pc_file_changed(const char *) {
+  return pc_file_as_known;
 }

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "pc/emulated/file_save.h"
+
 namespace emu {
 
 namespace {
@@ -70,6 +72,7 @@ void machine::reset() {
   cursor_drawn_ = false;
   cursor_wanted_ = true;
   file_names_ = nullptr;
+  forget_known_file();
   cursor_offset_ = 0;
   cursor_saved_ = 0;
   polls_ = 0;

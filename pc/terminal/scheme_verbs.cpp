@@ -1,5 +1,6 @@
 // `huem export`, `huem import` and `huem formats`: palettes between HUEM
 // and the files terminals keep their colours in.
+#include <ctype.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -104,8 +105,12 @@ int run_import(const import_args &a) {
   std::string bytes(pal_signature, sizeof pal_signature);
   bytes.append(reinterpret_cast<const char *>(work_dac), dac_bytes);
   if (a.out.empty()) return write_out(bytes.data(), bytes.size()) ? 0 : 1;
-  if (save_file_bytes(a.out.c_str(), bytes.data(), (uint32_t)bytes.size()) != save_ok)
-    return complain(a.out + ": can't write the file; nothing was changed");
+  uint16_t saved = save_file_bytes(a.out.c_str(), bytes.data(), (uint32_t)bytes.size());
+  if (saved != save_ok) {
+    std::string why = save_result_words(saved);
+    why[0] = (char)tolower((unsigned char)why[0]);
+    return complain(a.out + ": not saved: " + why + "; any file there is as it was");
+  }
   return 0;
 }
 

@@ -25,7 +25,7 @@ TEST_F(save_names, a_named_pipe_cannot_be_opened_for_the_save) {
       },
       false);
   ASSERT_NE(status, 128 + SIGALRM) << "the save waited for a reader";
-  EXPECT_EQ(status, save_cannot_open);
+  EXPECT_EQ(status, save_is_pipe);
   struct stat st;
   ASSERT_EQ(stat(pipe.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -2,6 +2,7 @@
 
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -158,19 +159,22 @@ TEST_F(palette_file, save_through_a_link_replaces_the_file_it_points_to) {
   EXPECT_EQ(dir.read("real/dusk"), file());
 }
 
-TEST_F(palette_file, save_that_cannot_create_the_file_reports_1) {
+TEST_F(palette_file, save_that_cannot_create_the_file_says_why) {
   ASSERT_EQ(mkdir(dir.path("folder").c_str(), 0755), 0);
-  EXPECT_EQ(save("folder"), save_cannot_open);
-  EXPECT_EQ(save("missing/dusk"), save_cannot_open);
+  dir.write("plain", {1});
+  EXPECT_EQ(save("folder"), save_is_folder);
+  EXPECT_EQ(save("missing/dusk"), save_no_folder);
+  EXPECT_EQ(save("plain/dusk"), save_not_folder);
+  EXPECT_EQ(save(std::string(300, 'n')), save_name_too_long);
   EXPECT_EQ(save_palette_file(""), save_cannot_open);
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"folder"});
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"folder", "plain"}));
 }
 
 TEST_F(palette_file, failed_saves_keep_the_old_file_and_leave_no_temporary) {
   std::vector<uint8_t> old = {'o', 'l', 'd'};
   ASSERT_EQ(mkdir(dir.path("locked").c_str(), 0777), 0);
   dir.write("locked/dusk", old);
-  chmod(dir.path("locked/dusk").c_str(), 0666);
+  chmod(dir.path("locked/dusk").c_str(), 0644);
   chmod(dir.path("locked").c_str(), 0555);
   dir.write("readonly", old);
   chmod(dir.path("readonly").c_str(), 0444);
@@ -178,13 +182,14 @@ TEST_F(palette_file, failed_saves_keep_the_old_file_and_leave_no_temporary) {
   chmod(dir.path("full").c_str(), 0666);
 
   std::string locked = dir.path("locked/dusk"), readonly = dir.path("readonly"),
-              full = dir.path("full");
+              full = dir.path("full"), fresh = dir.path("locked/new");
   auto save_as = [](const std::string &name) {
     return [name] { return (int)save_palette_file(name.c_str()); };
   };
-  EXPECT_EQ(run_in_child(save_as(locked), true), save_cannot_open) << "read-only folder";
-  EXPECT_EQ(run_in_child(save_as(readonly), true), save_cannot_open) << "read-only file";
-  EXPECT_EQ(run_in_child(save_as(full), false, 100), save_write_error) << "disk full";
+  EXPECT_EQ(run_in_child(save_as(locked), true), save_file_read_only) << "read-only folder";
+  EXPECT_EQ(run_in_child(save_as(fresh), true), save_denied) << "new file, read-only folder";
+  EXPECT_EQ(run_in_child(save_as(readonly), true), save_file_read_only) << "read-only file";
+  EXPECT_EQ(run_in_child(save_as(full), false, 100), save_too_large) << "over the size limit";
 
   chmod(dir.path("locked").c_str(), 0777);
   EXPECT_EQ(dir.read("locked/dusk"), old);
@@ -194,9 +199,36 @@ TEST_F(palette_file, failed_saves_keep_the_old_file_and_leave_no_temporary) {
   EXPECT_EQ(dir.names("locked"), std::vector<std::string>{"dusk"});
 }
 
-TEST_F(palette_file, save_to_a_full_device_reports_a_write_error) {
+// Saves side by side in one folder, each to a file of its own, as fast
+// as they go: none takes the name another is about to use, and none gives
+// up when a name it saw taken is gone the next moment. (huem import's
+// loops show the same, slower: tests/terminal/import_save_test.cpp.)
+TEST_F(palette_file, parallel_saves_in_one_folder_all_succeed) {
+  const int loops = 8, saves = 500;
+  std::vector<pid_t> children;
+  for (int n = 0; n < loops; ++n) {
+    std::string out = dir.path("out" + std::to_string(n) + ".pal");
+    children.push_back(fork());
+    if (children.back() == 0) {
+      alarm(60);
+      int failed = 0;
+      for (int k = 0; k < saves; ++k) failed += save_palette_file(out.c_str()) != save_ok;
+      _exit(failed > 255 ? 255 : failed);
+    }
+  }
+  int failed = 0;
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    failed += WIFEXITED(status) ? WEXITSTATUS(status) : saves;
+  }
+  EXPECT_EQ(failed, 0) << failed << " of " << loops * saves << " saves failed";
+  EXPECT_EQ(dir.names().size(), (size_t)loops) << "temporaries left behind";
+}
+
+TEST_F(palette_file, save_to_a_full_device_says_the_disk_is_full) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-  EXPECT_EQ(save_palette_file("/dev/full"), save_write_error);
+  EXPECT_EQ(save_palette_file("/dev/full"), save_no_space);
 }
 
 }  // namespace

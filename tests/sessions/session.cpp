@@ -187,6 +187,11 @@ class session {
         after_exit = true;
       } else if (t[0] == "setup") {
         setup(line_no, t);
+      } else if (t[0] == "meanwhile" && !after_exit) {
+        // Another program writes the file while the editor runs.
+        tokens as_setup = t;
+        as_setup[0] = "setup";
+        script_.call([this, line_no, as_setup] { setup_file(line_no, as_setup); });
       } else if (after_exit) {
         exit_checks.push_back({line_no, t});
       } else if (!add_event(t)) {
@@ -240,6 +245,9 @@ class session {
       pc.post_notice(emu::utf8_to_cp437(t[2]).c_str());
     } else if (what == "file") {
       setup_file(line, t);
+    } else if (what == "hard-link" && t.size() > 3) {  // setup hard-link NEW EXISTING
+      if (link(dir_.path(typed_codes(t[3])).c_str(), dir_.path(typed_codes(t[2])).c_str()) != 0)
+        fail(line, "cannot link " + t[2]);
     } else {
       fail(line, "unknown set-up " + what);
     }
@@ -270,9 +278,11 @@ class session {
       return;
     }
     if (t.size() > next && t[next] == "readonly") chmod(dir_.path(name).c_str(), 0444);
+    if (t.size() > next + 1 && t[next] == "mode")
+      chmod(dir_.path(name).c_str(), (mode_t)strtol(t[next + 1].c_str(), 0, 8));
   }
 
-  // file NAME same-as-work_dac|absent|bytes N
+  // file NAME same-as-work_dac|absent|bytes N|mode OCTAL|links N
   void check_file(int line, const tokens &t) {
     const std::string name = typed_codes(t[1]);
     const std::string what = t.size() > 2 ? t[2] : "";
@@ -290,6 +300,16 @@ class session {
     } else if (what == "bytes") {
       if ((int)bytes.size() != num(t, 3))
         fail(line, "file " + name + " holds " + std::to_string(bytes.size()) + " bytes");
+    } else if (what == "mode" || what == "links") {
+      struct stat st = {};
+      stat(dir_.path(name).c_str(), &st);
+      long want = what == "mode" ? strtol(t[3].c_str(), 0, 8) : num(t, 3);
+      long got = what == "mode" ? (long)(st.st_mode & 07777) : (long)st.st_nlink;
+      if (got != want) {
+        char said[64];
+        snprintf(said, sizeof said, what == "mode" ? " has mode %lo" : " has %ld links", got);
+        fail(line, "file " + name + said);
+      }
     } else {
       fail(line, "unknown file check " + what);
     }

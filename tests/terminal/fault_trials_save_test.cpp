@@ -15,8 +15,11 @@
 
 namespace {
 
-const char *const cannot_open = "Can't open file";
-const char *const write_error = "Error writing file";
+const char *const disk_full = "Not saved: disk full";
+const char *const denied = "Not saved: permission denied";
+const char *const file_read_only = "Not saved: file is read-only";
+const char *const no_folder = "Not saved: no such folder";
+const char *const is_folder = "Not saved: name is a folder";
 
 std::vector<uint8_t> some_palette() {
   uint8_t table[768];
@@ -94,27 +97,24 @@ std::string full_disk(scene &s, bool existing) {
 }
 
 const save_case save_cases[] = {
-    {"dev_full", write_error, false, [](scene &) { return std::string("/dev/full"); }, nullptr},
-    {"full_tmpfs_over_a_file", write_error, false, [](scene &s) { return full_disk(s, true); },
+    {"dev_full", disk_full, false, [](scene &) { return std::string("/dev/full"); }, nullptr},
+    {"full_tmpfs_over_a_file", disk_full, false, [](scene &s) { return full_disk(s, true); },
      "small/keep.pal"},
-    {"full_tmpfs_new_file", write_error, false, [](scene &s) { return full_disk(s, false); },
+    {"full_tmpfs_new_file", disk_full, false, [](scene &s) { return full_disk(s, false); },
      nullptr},
-    {"read_only_folder_new_file", cannot_open, true,
+    {"read_only_folder_new_file", denied, true,
      [](scene &s) { return read_only_folder(s, nullptr, 0); }, nullptr},
-    {"read_only_folder_over_a_file", cannot_open, true,
+    {"read_only_folder_over_a_file", file_read_only, true,
      [](scene &s) { return read_only_folder(s, "keep.pal", 0644); }, "ro/keep.pal"},
-    // The file itself may be written, but no file beside it made.
-    {"read_only_folder_writable_file", cannot_open, true,
-     [](scene &s) { return read_only_folder(s, "open.pal", 0666); }, "ro/open.pal"},
-    {"missing_folder", cannot_open, false, [](scene &) { return std::string("none/x.pal"); },
+    {"missing_folder", no_folder, false, [](scene &) { return std::string("none/x.pal"); },
      nullptr},
-    {"name_of_a_folder", cannot_open, false,
+    {"name_of_a_folder", is_folder, false,
      [](scene &s) {
        mkdir(s.dir.path("sub").c_str(), 0755);
        return std::string("sub");
      },
      nullptr},
-    {"name_of_a_folder_with_slash", cannot_open, false,
+    {"name_of_a_folder_with_slash", is_folder, false,
      [](scene &s) {
        mkdir(s.dir.path("sub").c_str(), 0755);
        return std::string("sub/");
@@ -137,7 +137,7 @@ std::vector<std::string> temporaries_in(const std::string &folder) {
   std::error_code ec;
   for (auto &e : std::filesystem::directory_iterator(folder, ec)) {
     std::string name = e.path().filename().string();
-    if (name.rfind("huem", 0) == 0 && name.size() == 10 && name.substr(6) == ".tmp")
+    if (name.rfind("huem", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".tmp")
       found.push_back(name);
   }
   return found;
@@ -188,5 +188,32 @@ TEST_P(fault_trials_save, fails_with_its_message_and_leaves_the_folder_as_it_was
 
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_save, ::testing::ValuesIn(save_cases),
                          [](const auto &each) { return std::string(each.param.name); });
+
+// The file itself may be written, but no file made beside it: the save
+// writes it in place, and the folder holds what it held.
+TEST_F(fault_trials_save, a_writable_file_in_a_read_only_folder_is_saved_in_place) {
+  scene s = {dir_, nullptr, ""};
+  std::string name = dir_.path(read_only_folder(s, "open.pal", 0666));
+  std::vector<std::string> before = listing(dir_.root());
+  std::vector<uint8_t> old = dir_.read("ro/open.pal");
+  session_options options;
+  options.unprivileged = true;
+  start(options);
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+  session->send(name);
+  ASSERT_TRUE(session->wait_for_text(11, name));
+  session->send("\r");
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->screen().row_text(9).find("Replace ") != std::string::npos; }));
+  session->send("y");
+  ASSERT_TRUE(session->wait_until([&] { return text_at(8, 46, 32) == "File saved OK"; }))
+      << "message: " << text_at(8, 46, 32);
+  EXPECT_EQ(listing(dir_.root()), before);
+  std::vector<uint8_t> now = dir_.read("ro/open.pal");
+  EXPECT_EQ(now.size(), 777u);
+  EXPECT_NE(now, old);
+  quit_and_expect_given_back();
+}
 
 }  // namespace
