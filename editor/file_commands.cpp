@@ -23,8 +23,10 @@ const char *const load_messages[] = {
 static_assert(load_ok == 0 && load_cannot_open == 1 && load_not_palette == 2 &&
               load_read_error == 3 && load_bad_scheme == 4);
 
-const char *const save_messages[] = {"File saved OK", "Can't open file", "Error writing file"};
-static_assert(save_ok == 0 && save_cannot_open == 1 && save_write_error == 2);
+const char *const save_messages[] = {"File saved OK", "Can't open file", "Error writing file",
+                                     "Can't save to a device", "Disk full, nothing changed"};
+static_assert(save_ok == 0 && save_cannot_open == 1 && save_write_error == 2 && save_device == 3 &&
+              save_disk_full == 4);
 
 const char *message_for(const char *const *messages, uint16_t count, uint16_t code) {
   return code < count ? messages[code] : "Unknown error";

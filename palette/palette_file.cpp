@@ -1,5 +1,6 @@
 #include "palette/palette_file.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -162,21 +163,24 @@ uint16_t replace_file(const char *target, file_kind kind, const file_bytes &b) {
   char *temp = 0;
   FILE *f = create_temp_beside(target, &temp);
   if (!f) return save_cannot_open;
+  errno = 0;
   bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
   if (written && rename(temp, target) != 0) written = false;
+  bool full = errno == ENOSPC;
   if (!written) remove(temp);
   free(temp);
-  return written ? save_ok : save_write_error;
+  return written ? save_ok : full ? save_disk_full : save_write_error;
 }
 
 uint16_t save_bytes(const char *name, const file_bytes &b) {
   file_kind kind = file_none;
   char *target = file_target(name, &kind);
   if (!target) return save_cannot_open;
-  uint16_t result = kind == file_pipe    ? save_cannot_open
-                    : kind == file_other ? save_in_place(target, b)
-                                         : replace_file(target, kind, b);
+  uint16_t result = kind == file_pipe     ? save_cannot_open
+                    : kind == file_device ? save_device
+                    : kind == file_other  ? save_in_place(target, b)
+                                          : replace_file(target, kind, b);
   free(target);
   return result;
 }

@@ -19,6 +19,8 @@ const uint16_t load_bad_scheme = 4;
 const uint16_t save_ok = 0;
 const uint16_t save_cannot_open = 1;
 const uint16_t save_write_error = 2;
+const uint16_t save_device = 3;     // a device the machine will not write (file_device)
+const uint16_t save_disk_full = 4;  // the disk took fewer bytes: nothing replaced
 
 // Loads the file named as typed, or failing that the name with ".pal"
 // appended, into work_dac and the DAC. Nothing changes unless it succeeds.

@@ -63,6 +63,9 @@ enum pc_file_kind {
   pc_file_regular = 1,  // a file
   pc_file_other = 2,    // a folder, a device: never replaced
   pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
+  // A device that a save must not write: DOS's, where one is a name in
+  // every folder, CON the very screen the editor is on.
+  pc_file_device = 4,
 };
 char *pc_file_target(const char *name, pc_file_kind *kind);
 

@@ -3,7 +3,8 @@
 #include "pc/pc.h"
 
 static_assert(file_none == (int)pc_file_none && file_regular == (int)pc_file_regular &&
-              file_other == (int)pc_file_other && file_pipe == (int)pc_file_pipe);
+              file_other == (int)pc_file_other && file_pipe == (int)pc_file_pipe &&
+              file_device == (int)pc_file_device);
 static_assert(scheme_none == (int)pc_scheme_none && scheme_done == (int)pc_scheme_done &&
               scheme_broken == (int)pc_scheme_broken);
 

@@ -13,6 +13,7 @@ enum file_kind {
   file_regular = 1,  // a file
   file_other = 2,    // a folder, a device: never replaced
   file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
+  file_device = 4,   // a device that a save must not write (pc_file_device)
 };
 
 // The file a name stands for: the end of a chain of symbolic links where

@@ -104,18 +104,14 @@ const char *pc_machine_notice() {
 namespace {
 
 const uint16_t attr_directory = 0x10;
-const uint16_t device_bit = 0x80;
 
 // 1 a device (CON, NUL, PRN...), 0 a file, -1 nothing that opens.
 int opens_as_device(const char *name) {
-  dos_regs open = {0x3D00, 0, 0, near_offset(name), 0};
-  if (dos_call(&open)) return -1;
-  uint16_t handle = open.ax;
-  dos_regs info = {0x4400, handle, 0, 0, 0};
-  bool device = !dos_call(&info) && (info.dx & device_bit) != 0;
-  dos_regs close = {0x3E00, handle, 0, 0, 0};
-  dos_call(&close);
-  return device ? 1 : 0;
+  uint16_t handle = 0x3D00, dx = near_offset(name);
+  if (dos_call(&handle, 0, 0, &dx)) return -1;
+  bool device = dos_is_device(handle);
+  dos_close(handle);
+  return device;
 }
 
 pc_file_kind kind_of(const char *name) {
@@ -125,7 +121,7 @@ pc_file_kind kind_of(const char *name) {
   // A device name is taken in every folder and need not show in the
   // directory, so it is asked for by opening it.
   int device = opens_as_device(name);
-  if (device == 1) return pc_file_other;
+  if (device == 1) return pc_file_device;
   return found || device == 0 ? pc_file_regular : pc_file_none;
 }
 
