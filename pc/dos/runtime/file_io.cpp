@@ -46,10 +46,15 @@ bool is_plain_file(const char *name) {
   return dos_attributes(name, &attr) && (attr & 0x10) == 0;
 }
 
+// AH=56h, DS:DX to ES:DI.
 bool dos_rename(const char *from, const char *to, uint16_t *error) {
-  dos_regs r = {0x5600, 0, 0, near_offset(from), near_offset(to)};
-  bool failed = dos_call(&r);
-  *error = r.ax;
+  uint16_t ax = 0x5600, dx = near_offset(from), di = near_offset(to);
+  bool failed;
+  asm volatile("push %%ebp\n\tint $0x21\n\tpop %%ebp"
+               : "+a"(ax), "+d"(dx), "+D"(di), "=@ccc"(failed)
+               :
+               : "memory", "ebx", "ecx", "esi");
+  *error = ax;
   return !failed;
 }
 
