@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 namespace {
 
 // One side, 40 tracks of 8 sectors: one sector a cluster, one FAT sector
