@@ -29,7 +29,8 @@ const char causes[] =
     "disk error\0"
     "file is busy\0"
     "too many files open\0"
-    "out of memory";
+    "out of memory\0"
+    "name is a device";
 
 const char *nth(const char *words, uint16_t n) {
   for (; n > 0; --n) words += strlen(words) + 1;

@@ -65,6 +65,9 @@ enum pc_file_kind {
   pc_file_regular = 1,  // a file
   pc_file_other = 2,    // a folder, a device: never replaced
   pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
+  // A device that a save must not write: DOS's, where one is a name in
+  // every folder, CON the very screen the editor is on.
+  pc_file_device = 4,
 };
 char *pc_file_target(const char *name, pc_file_kind *kind);
 
@@ -89,7 +92,8 @@ enum pc_save_result {
   pc_save_busy = 15,
   pc_save_too_many_files = 16,
   pc_save_no_memory = 17,
-  pc_save_result_count = 18,
+  pc_save_is_device = 18,  // a device the machine will not write (pc_file_device)
+  pc_save_result_count = 19,
 };
 
 // Writes the head and then the body as the whole of the file at `target`,

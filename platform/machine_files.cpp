@@ -3,7 +3,8 @@
 #include "pc/pc.h"
 
 static_assert(file_none == (int)pc_file_none && file_regular == (int)pc_file_regular &&
-              file_other == (int)pc_file_other && file_pipe == (int)pc_file_pipe);
+              file_other == (int)pc_file_other && file_pipe == (int)pc_file_pipe &&
+              file_device == (int)pc_file_device);
 static_assert(
     save_ok == (int)pc_save_ok && save_cannot_open == (int)pc_save_cannot_open &&
     save_write_error == (int)pc_save_write_error && save_no_space == (int)pc_save_no_space &&
@@ -15,7 +16,8 @@ static_assert(
     save_name_too_long == (int)pc_save_name_too_long && save_too_large == (int)pc_save_too_large &&
     save_disk_error == (int)pc_save_disk_error && save_busy == (int)pc_save_busy &&
     save_too_many_files == (int)pc_save_too_many_files &&
-    save_no_memory == (int)pc_save_no_memory && save_result_count == (int)pc_save_result_count);
+    save_no_memory == (int)pc_save_no_memory && save_is_device == (int)pc_save_is_device &&
+    save_result_count == (int)pc_save_result_count);
 static_assert(file_as_known == (int)pc_file_as_known &&
               file_changed_since_load == (int)pc_file_changed_since_load &&
               file_changed_since_save == (int)pc_file_changed_since_save);

@@ -13,6 +13,7 @@ enum file_kind {
   file_regular = 1,  // a file
   file_other = 2,    // a folder, a device: never replaced
   file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
+  file_device = 4,   // a device that a save must not write (pc_file_device)
 };
 
 // The file a name stands for: the end of a chain of symbolic links where
@@ -41,7 +42,8 @@ enum save_result : uint16_t {
   save_busy = 15,
   save_too_many_files = 16,
   save_no_memory = 17,
-  save_result_count = 18,
+  save_is_device = 18,
+  save_result_count = 19,
 };
 
 // The head, then the body, as the whole file at `target` (file_target's

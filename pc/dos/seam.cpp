@@ -26,6 +26,7 @@
 //   standard input rather than the keyboard the key is then read from, and
 //   on Ctrl-C or Ctrl-Break would write "^C" and a line end over the editor
 //   before calling INT 23h.
+#include <errno.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -109,18 +110,14 @@ bool pc_shows_code_page_437() {
 namespace {
 
 const uint16_t attr_directory = 0x10;
-const uint16_t device_bit = 0x80;
 
 // 1 a device (CON, NUL, PRN...), 0 a file, -1 nothing that opens.
 int opens_as_device(const char *name) {
-  dos_regs open = {0x3D00, 0, 0, near_offset(name), 0};
-  if (dos_call(&open)) return -1;
-  uint16_t handle = open.ax;
-  dos_regs info = {0x4400, handle, 0, 0, 0};
-  bool device = !dos_call(&info) && (info.dx & device_bit) != 0;
-  dos_regs close = {0x3E00, handle, 0, 0, 0};
-  dos_call(&close);
-  return device ? 1 : 0;
+  uint16_t handle = 0x3D00, dx = near_offset(name);
+  if (dos_call(&handle, 0, 0, &dx)) return -1;
+  bool device = dos_is_device(handle);
+  dos_close(handle);
+  return device;
 }
 
 pc_file_kind kind_of(const char *name) {
@@ -130,7 +127,7 @@ pc_file_kind kind_of(const char *name) {
   // A device name is taken in every folder and need not show in the
   // directory, so it is asked for by opening it.
   int device = opens_as_device(name);
-  if (device == 1) return pc_file_other;
+  if (device == 1) return pc_file_device;
   return found || device == 0 ? pc_file_regular : pc_file_none;
 }
 
@@ -146,8 +143,10 @@ char *pc_file_target(const char *name, pc_file_kind *kind) {
   return copy;
 }
 
-// Saves, through the C runtime's files. What DOS tells of a failure is
-// not passed on: a save fails to open or to write.
+// Saves, through the C runtime's files. Of what DOS tells of a failure
+// only a disk that took fewer bytes than written is passed on (the
+// runtime's close checks the file's length): the rest fails to open or to
+// write.
 namespace {
 
 using file_bytes = pc_file_bytes;
@@ -212,20 +211,23 @@ int replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
   char *temp = 0;
   FILE *f = create_temp_beside(target, &temp);
   if (!f) return pc_save_cannot_open;
+  errno = 0;
   bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
   if (written && rename(temp, target) != 0) written = false;
+  bool full = errno == ENOSPC;
   if (!written) remove(temp);
   free(temp);
-  return written ? pc_save_ok : pc_save_write_error;
+  return written ? pc_save_ok : full ? pc_save_no_space : pc_save_write_error;
 }
 
 }  // namespace
 
 int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *b) {
-  return kind == pc_file_pipe    ? pc_save_cannot_open
-         : kind == pc_file_other ? save_in_place(target, *b)
-                                 : replace_file(target, kind, *b);
+  return kind == pc_file_pipe     ? pc_save_cannot_open
+         : kind == pc_file_device ? pc_save_is_device
+         : kind == pc_file_other  ? save_in_place(target, *b)
+                                  : replace_file(target, kind, *b);
 }
 
 // DOS runs one program at a time: no other editor changes a file behind

@@ -1,5 +1,6 @@
 // Files through the DOS handle calls. Nothing is buffered, so fflush has
 // nothing to push and a short write shows at once in fwrite's count.
+#include <errno.h>
 #include <stdio.h>
 
 #include "pc/dos/runtime/dos_call.h"
@@ -7,8 +8,9 @@
 
 namespace {
 
-// A save holds two files open at most: the target's check and the new one.
-dos_file files[4];
+// A save holds one file open at a time: the target's check is closed
+// before the new file is made.
+dos_file files[2];
 
 const uint16_t dos_access_denied = 5;
 
@@ -27,29 +29,16 @@ bool has(const char *mode, char c) {
 // Read-only or read-write opening of a file that exists; creation that
 // empties one (AH=3Ch) or, with "x", refuses one (AH=5Bh).
 bool open_handle(const char *name, const char *mode, uint16_t *handle) {
-  dos_regs r = {0, 0, 0, near_offset(name), 0};
+  uint16_t ax, dx = near_offset(name);
   if (mode[0] == 'r')
-    r.ax = has(mode, '+') ? 0x3D02 : 0x3D00;
+    ax = has(mode, '+') ? 0x3D02 : 0x3D00;
   else if (mode[0] == 'w')
-    r.ax = has(mode, 'x') ? 0x5B00 : 0x3C00;
+    ax = has(mode, 'x') ? 0x5B00 : 0x3C00;
   else
     return false;
-  if (dos_call(&r)) return false;
-  *handle = r.ax;
+  if (dos_call(&ax, 0, 0, &dx)) return false;
+  *handle = ax;
   return true;
-}
-
-// A device read waits for its input: CON for a typed line, echoed over
-// whatever is on the screen, AUX and PRN for ever. Nothing HUEM reads is
-// on a device, so reading ones are not opened; writing ones are, as files.
-bool is_character_device(uint16_t handle) {
-  dos_regs r = {0x4400, handle, 0, 0, 0};
-  return !dos_call(&r) && (r.dx & 0x80) != 0;
-}
-
-void close_handle(uint16_t handle) {
-  dos_regs r = {0x3E00, handle, 0, 0, 0};
-  dos_call(&r);
 }
 
 bool is_plain_file(const char *name) {
@@ -57,10 +46,15 @@ bool is_plain_file(const char *name) {
   return dos_attributes(name, &attr) && (attr & 0x10) == 0;
 }
 
+// AH=56h, DS:DX to ES:DI.
 bool dos_rename(const char *from, const char *to, uint16_t *error) {
-  dos_regs r = {0x5600, 0, 0, near_offset(from), near_offset(to)};
-  bool failed = dos_call(&r);
-  *error = r.ax;
+  uint16_t ax = 0x5600, dx = near_offset(from), di = near_offset(to);
+  bool failed;
+  asm volatile("push %%ebp\n\tint $0x21\n\tpop %%ebp"
+               : "+a"(ax), "+d"(dx), "+D"(di), "=@ccc"(failed)
+               :
+               : "memory", "ebx", "ecx", "esi");
+  *error = ax;
   return !failed;
 }
 
@@ -68,35 +62,48 @@ bool dos_rename(const char *from, const char *to, uint16_t *error) {
 
 extern "C" {
 
+int errno;
+
 FILE *fopen(const char *name, const char *mode) {
   dos_file *f = free_slot();
   if (!f || !open_handle(name, mode, &f->handle)) return 0;
-  if (mode[0] == 'r' && is_character_device(f->handle)) {
-    close_handle(f->handle);
+  // A device read waits for its input: CON for a typed line, echoed over
+  // whatever is on the screen, AUX and PRN for ever. Nothing HUEM reads is
+  // on a device, so reading ones are not opened.
+  if (mode[0] == 'r' && dos_is_device(f->handle)) {
+    dos_close(f->handle);
     return 0;
   }
   f->open = 1;
   f->failed = 0;
   f->console_text = 0;
+  f->created = mode[0] == 'w';
+  f->written = 0;
   return f;
 }
 
+// A drive may say it took every byte and lose them later when the disk
+// behind it is full: a folder of the host that DOSBox mounts keeps them in
+// the host's buffer and drops them there. Seeking to the end makes it
+// push them out, and the end it gives is what the disk holds.
 int fclose(FILE *f) {
-  dos_regs r = {0x3E00, f->handle, 0, 0, 0};
-  bool failed = dos_call(&r);
+  uint16_t end = 0x4202, high = 0;
+  bool failed = f->created && !dos_call(&end, f->handle, 0, &high) && end != f->written;
+  if (failed) errno = ENOSPC;
+  failed = !dos_close(f->handle) || failed;
   f->open = 0;
   return failed ? EOF : 0;
 }
 
 size_t fread(void *to, size_t size, size_t count, FILE *f) {
   size_t total = size * count;
-  dos_regs r = {0x3F00, f->handle, (uint16_t)total, near_offset(to), 0};
   if (total == 0 || total > 0xFFFF) return 0;
-  if (dos_call(&r)) {
+  uint16_t ax = 0x3F00, dx = near_offset(to);
+  if (dos_call(&ax, f->handle, (uint16_t)total, &dx)) {
     f->failed = 1;
     return 0;
   }
-  return r.ax / size;
+  return ax / size;
 }
 
 size_t fwrite(const void *from, size_t size, size_t count, FILE *f) {
@@ -104,6 +111,7 @@ size_t fwrite(const void *from, size_t size, size_t count, FILE *f) {
   if (total == 0 || total > 0xFFFF) return 0;
   uint16_t done = dos_write(f->handle, from, (uint16_t)total);
   if (done != total) f->failed = 1;
+  f->written += done;
   return done / size;
 }
 
@@ -116,8 +124,8 @@ int ferror(FILE *f) {
 }
 
 int remove(const char *name) {
-  dos_regs r = {0x4100, 0, 0, near_offset(name), 0};
-  return dos_call(&r) ? -1 : 0;
+  uint16_t ax = 0x4100, dx = near_offset(name);
+  return dos_call(&ax, 0, 0, &dx) ? -1 : 0;
 }
 
 // DOS will not rename onto a name that is taken, which the C function

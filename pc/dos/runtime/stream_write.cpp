@@ -10,7 +10,7 @@ namespace {
 // Handle 2 is open from the start. Its messages end in "\n" as on every
 // machine, but a DOS console moves down a line without going back to the
 // left edge, so each line end goes out as CR LF.
-dos_file error_stream = {2, 1, 0, 1};
+dos_file error_stream = {2, 1, 0, 1, 0, 0};
 
 bool write_all(dos_file *f, const char *from, size_t n) {
   if (n == 0) return true;
