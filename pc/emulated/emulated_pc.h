@@ -121,6 +121,10 @@ class machine {
   void colour_8bit(int index, uint8_t out[3]) const;
   // Which of the entry's levels are exact (bits 0-2: red, green, blue).
   unsigned exact_levels(int index) const;
+  // The seam's question: as colour_8bit, for the entry holding the 6-bit
+  // `levels` (the program's idea of it, which a test may set apart from
+  // the DAC); false when no level of it is exact.
+  bool exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const;
   // Changes at every change of the DAC, the palette registers or the
   // exact colours: what is computed from them stays good while it holds.
   unsigned colour_generation() const { return colour_generation_; }
