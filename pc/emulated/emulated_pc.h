@@ -93,6 +93,11 @@ class machine {
   // A driver whose pointer the screen shows itself draws no text cursor
   // into the page; at power-on it does.
   void set_mouse_cursor_drawn(bool drawn);
+  // Whether backgrounds 8-15 blink as 0-7 (the VGA's default after setting
+  // text mode, as at power-on) or show bright, as the attribute controller
+  // has it; the BIOS's note of it at 0040:0065 bit 5 follows.
+  void set_background_blink(bool blink);
+  bool background_blink() const { return blink_; }
 
   // --- input, as an input source gives it ---
   void push_key(uint16_t bios_key);   // AH scan code, AL character
@@ -183,6 +188,7 @@ class machine {
   uint8_t cursor_start_, cursor_end_;
   bool vga_present_;
   bool colour_display_;
+  bool blink_;
   std::vector<uint16_t> keys_;
   size_t key_head_;
   bool mouse_installed_;

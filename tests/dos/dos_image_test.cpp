@@ -106,7 +106,7 @@ TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   script.key_at(t + 6, keys::alt_q);
   dos_run run = dos.run(script);
   ASSERT_TRUE(ran(run));
-  EXPECT_EQ(run.report.exit_status, 0);
+  EXPECT_EQ(run.report.exit_status, 0) << run.err;
   EXPECT_EQ(message_field(run.report.during), "Can't open file");
   EXPECT_TRUE(dos.has("OUT.PAL"));
   expect_user_screen_back(run.report);
