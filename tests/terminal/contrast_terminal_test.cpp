@@ -72,10 +72,14 @@ TEST(contrast_on_a_terminal, figures_are_those_of_the_terminals_own_colours) {
   EXPECT_EQ(cells(session.screen(), 28, 2, 4), "░4.4") << "FG 0 on BG 5";
   EXPECT_EQ(cells(session.screen(), 28, 16, 4), "░4.3") << "FG 14 on BG 5";
   EXPECT_EQ(cells(session.screen(), 8, 9, 4), "16.6") << "FG 7 on BG 0";
-  session.send(
-      "\x1b"
-      "c");
-  ASSERT_TRUE(session.wait_for_text(1, "Attr"));
+  // A terminal shows bright backgrounds as such, none blinking: 14 on 13
+  // is #ffff00 on #ff00ff.
+  for (int k = 0; k < 8; ++k) session.send("\x1b[C");
+  session.send("\r");
+  ASSERT_TRUE(session.wait_until([&] {
+    return session.screen().row_text(4).find(" Contrast 2.9:1 ▓ below 3.0:1 ─") !=
+           std::string::npos;
+  })) << session.screen().row_text(4);
   session.send("\x1bq");
   EXPECT_EQ(session.wait_exit(), 0);
 }
