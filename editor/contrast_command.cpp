@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "platform/video_bios.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ void draw_frame() {
 
 void draw_cell(uint16_t fg, uint16_t bg) {
   uint16_t tenths = attr_contrast_tenths(fg, bg);
-  char ratio[contrast_text_size];
-  format_contrast(tenths, ratio);
-  char text[contrast_text_size + 4];
-  snprintf(text, sizeof text, "%4s", ratio);
+  // Four characters wide: below 10:1 a figure has three.
+  char text[contrast_text_size + 1];
+  text[0] = ' ';
+  format_contrast(tenths, text + (tenths < 100 ? 1 : 0));
   uint16_t col = (uint16_t)(grid_left + cell_width * bg), row = (uint16_t)(grid_top + fg);
   // A pair below the thresholds is always below 10:1, so its figure leaves
   // the first cell free for the mark.
@@ -87,11 +88,11 @@ void draw_cell(uint16_t fg, uint16_t bg) {
 }
 
 // The focus is shown on the row's and the column's numbers, reversed: the
-// cell itself must keep its pair's colours. Without the intensity bit in
-// the background half, which would make it blink.
+// cell itself must keep its pair's colours. The screen shows the sixteen
+// backgrounds, so a bright one does not blink.
 void draw_labels(colour_pair p, bool focused) {
   uint16_t fg = focused ? screen_bg : screen_fg;
-  uint16_t bg = focused ? (uint16_t)(screen_fg & 7) : screen_bg;
+  uint16_t bg = focused ? screen_fg : screen_bg;
   char number[8];
   snprintf(number, sizeof number, " %2u ", (unsigned)p.fg);
   put_text(label_col, (uint16_t)(grid_top + p.fg), number, fg, bg);
@@ -177,6 +178,9 @@ outcome take_key(key_code key, colour_pair *focus) {
 
 void contrast_command() {
   colour_pair focus = {sel_fg, sel_bg};
+  // Its columns are the sixteen backgrounds, so they must show as such,
+  // not as 0-7 blinking; the editor's own screen keeps the setting found.
+  show_bright_backgrounds();
   draw_contrast_screen(focus);
   // A press counts from its start: one already held when the screen came
   // (a button kept down while Alt-C was typed) picks nothing.
@@ -196,6 +200,7 @@ void contrast_command() {
   }
   // Nor may a press still held act on the editor that comes back.
   if (mouse->buttons != 0) click_latch = 1;
+  put_back_background_blink();
   redraw_editor();
   if (result != picked) return;
   set_selection(focus.fg, focus.bg);

@@ -9,6 +9,7 @@
 #include "editor/screen_layout.h"
 #include "palette/contrast.h"
 #include "platform/text_screen.h"
+#include "platform/video_bios.h"
 
 namespace {
 
@@ -29,13 +30,22 @@ uint8_t contrast_mark(uint16_t tenths) {
 
 void draw_contrast_figure() {
   static const char *const notes[] = {" \xB2 below 3.0:1", " \xB0 below 4.5:1", ""};
-  uint16_t tenths = attr_contrast_tenths(sel_fg, sel_bg);
+  // Where the VGA blinks, a background of 8-15 shows as 0-7 under a
+  // blinking foreground: the figure is of the colours the sample shows,
+  // and says it blinks.
+  uint16_t bg = sel_bg;
+  const char *end = " ";
+  if (bg >= 8 && background_blinks()) {
+    bg &= 7;
+    end = ", blinking ";
+  }
+  uint16_t tenths = attr_contrast_tenths(sel_fg, bg);
   char ratio[contrast_text_size];
   format_contrast(tenths, ratio);
   // Put together by hand: this is drawn at every step of a drag.
   char text[figure_width + 1];
   int length = 0;
-  const char *const parts[] = {" Contrast ", ratio, ":1", notes[grade_contrast(tenths)], " "};
+  const char *const parts[] = {" Contrast ", ratio, ":1", notes[grade_contrast(tenths)], end};
   for (const char *part : parts)
     for (; *part && length < figure_width; ++part) text[length++] = *part;
   // The whole rule is drawn each time, so a shorter text leaves nothing.

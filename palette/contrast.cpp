@@ -3,6 +3,7 @@
 #include "palette/contrast.h"
 
 #include "palette/palette_store.h"
+#include "platform/exact_colour.h"
 
 namespace {
 
@@ -72,9 +73,22 @@ uint16_t contrast_tenths(luminance a, luminance b) {
   return (uint16_t)(10 * (light + flare) / (dark + flare));
 }
 
+namespace {
+
+// A terminal shows its own colours, which the DAC holds only to six bits:
+// figures from those would be another pair's, and some cross a threshold.
+luminance attr_luminance(uint16_t attr) {
+  const uint8_t *levels = dac_entry(attr, work_dac);
+  uint8_t shown[3];
+  if (exact_colour(dac_index(attr), levels, shown))
+    return relative_luminance(shown[0], shown[1], shown[2]);
+  return dac_luminance(levels);
+}
+
+}  // namespace
+
 uint16_t attr_contrast_tenths(uint16_t fg, uint16_t bg) {
-  return contrast_tenths(dac_luminance(dac_entry(fg, work_dac)),
-                         dac_luminance(dac_entry(bg, work_dac)));
+  return contrast_tenths(attr_luminance(fg), attr_luminance(bg));
 }
 
 contrast_grade grade_contrast(uint16_t tenths) {

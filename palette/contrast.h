@@ -1,6 +1,7 @@
 // How well one colour reads on another: relative luminance and contrast
 // ratio as the web's accessibility guidelines (WCAG 2.x) define them, from
-// the 8-bit levels a terminal shows for the DAC's 6-bit ones.
+// the 8-bit levels of the colours shown: a terminal's own where the machine
+// knows them, else the DAC's 6-bit ones widened.
 #ifndef HUEM_PALETTE_CONTRAST_H
 #define HUEM_PALETTE_CONTRAST_H
 
@@ -27,7 +28,8 @@ luminance dac_luminance(const uint8_t *levels);
 // truncated: 10 (1.0:1) to 210 (21.0:1). Truncated rather than rounded, so a
 // figure never claims more than the pair has: 4.5 shown is 4.5 reached.
 uint16_t contrast_tenths(luminance a, luminance b);
-// Of two attributes, as the working palette shows them now.
+// Of two attributes, as the working palette shows them now: in the
+// machine's exact colours where it has them.
 uint16_t attr_contrast_tenths(uint16_t fg, uint16_t bg);
 
 // The guidelines' two thresholds: below 3:1 even large text is hard to

@@ -10,6 +10,8 @@
 //   failure loses nothing (platform/machine_files.h);
 // - palettes in other programs' formats, which only a host machine knows
 //   (platform/machine_files.h);
+// - the colours a DAC entry shows where a host knows them finer than the
+//   DAC holds them (platform/exact_colour.h);
 // - the notices a machine has for its user (platform/machine_notice.h);
 // - how its console shows the bytes of a message (platform/shown_text.h).
 // Each machine (pc/emulated, pc/terminal through it, pc/dos) answers these
@@ -54,6 +56,14 @@ void pc_write_cell(uint16_t offset, uint16_t cell);
 
 // A 16-bit word of low memory (segment 0), e.g. the interrupt vector table.
 uint16_t pc_read_low_word(uint16_t address);
+
+// The colour DAC entry `entry` shows while it holds the 6-bit `levels`
+// (red, green, blue), where the machine knows it finer than the DAC's six
+// bits: a terminal's own colour, a scheme file's 8-bit levels. Returns 1
+// with the 8-bit levels in `rgb`, each one exact where known and the 6-bit
+// level widened where not; 0 where the 6-bit levels are all there is to
+// know, as on a VGA, whose DAC shows just them.
+int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb);
 
 // The file a name stands for: the end of a chain of symbolic links where the
 // machine has them, else the name itself; a save replaces that file, not

@@ -12,6 +12,20 @@ pc_regs regs(uint16_t ax) {
   return r;
 }
 
+// A call whose answer, if any, comes in the table at `buf`. Apart: in the
+// DOS image each register set built inline costs more than the call.
+[[gnu::noinline]] void video_call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx,
+                                  const void *buf = 0) {
+  pc_regs r = regs(ax);
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  // Const for the writes' sake: the reads are given tables they may fill,
+  // and the register set has one pointer type.
+  r.buf = const_cast<void *>(buf);
+  pc_int(video_int, &r);
+}
+
 }  // namespace
 
 // The display combination code: a BIOS that knows the call (a VGA's)
@@ -65,48 +79,50 @@ void get_cursor_shape(uint16_t *start, uint16_t *end) {
 }
 
 void set_cursor_pos(uint16_t col, uint16_t row) {
-  pc_regs r = regs(0x0200);
-  r.dx = reg_make((uint8_t)row, (uint8_t)col);
-  pc_int(video_int, &r);
+  video_call(0x0200, 0, 0, reg_make((uint8_t)row, (uint8_t)col));
 }
 
 void set_cursor_shape(uint16_t start, uint16_t end) {
-  pc_regs r = regs(0x0100);
-  r.cx = reg_make((uint8_t)start, (uint8_t)end);
-  pc_int(video_int, &r);
+  video_call(0x0100, 0, reg_make((uint8_t)start, (uint8_t)end), 0);
 }
 
 void hide_cursor() {
   set_cursor_shape(32, 32);
 }
 
+// The BIOS keeps the mode control it last set at 0040:0065, bit 5 the
+// blink: the attribute controller's own register is no BIOS call's to read.
+int background_blinks() {
+  return (bios_data_byte(0x65) & 0x20) != 0;
+}
+
+namespace {
+
+uint8_t blink_found;
+
+}  // namespace
+
+void show_bright_backgrounds() {
+  blink_found = (uint8_t)background_blinks();
+  video_call(0x1003, 0, 0, 0);
+}
+
+void put_back_background_blink() {
+  video_call(0x1003, blink_found, 0, 0);
+}
+
 void bios_read_pal_regs(uint8_t *regs17) {
-  pc_regs r = regs(0x1009);
-  r.buf = regs17;
-  pc_int(video_int, &r);
+  video_call(0x1009, 0, 0, 0, regs17);
 }
 
 void bios_read_dac_block(uint16_t first, uint16_t count, uint8_t *levels) {
-  pc_regs r = regs(0x1017);
-  r.bx = first;
-  r.cx = count;
-  r.buf = levels;
-  pc_int(video_int, &r);
+  video_call(0x1017, first, count, 0, levels);
 }
 
 void bios_write_dac_block(uint16_t first, uint16_t count, const uint8_t *levels) {
-  pc_regs r = regs(0x1012);
-  r.bx = first;
-  r.cx = count;
-  // The service only reads the table; the register set has one pointer type.
-  r.buf = const_cast<uint8_t *>(levels);
-  pc_int(video_int, &r);
+  video_call(0x1012, first, count, 0, levels);
 }
 
 void bios_write_dac_register(uint16_t reg, uint8_t red, uint8_t green, uint8_t blue) {
-  pc_regs r = regs(0x1010);
-  r.bx = reg;
-  r.dx = reg_make(red, 0);
-  r.cx = reg_make(green, blue);
-  pc_int(video_int, &r);
+  video_call(0x1010, reg, reg_make(green, blue), reg_make(red, 0));
 }

@@ -19,6 +19,14 @@ void set_cursor_shape(uint16_t start, uint16_t end);
 // Scan line 32 sets bit 5 of the start line, which switches the cursor off.
 void hide_cursor();
 
+// Whether a background of 8-15 shows as 0-7 with a blinking foreground
+// (the attribute's top bit as blink, a VGA's default) rather than as a
+// bright colour of its own (intensity).
+int background_blinks();
+// Backgrounds 8-15 bright until put back as they were found.
+void show_bright_backgrounds();
+void put_back_background_blink();
+
 // The palette services, for the palette store that owns the tables.
 void bios_read_pal_regs(uint8_t *regs17);
 void bios_read_dac_block(uint16_t first, uint16_t count, uint8_t *levels);

@@ -98,6 +98,11 @@ const char *pc_scheme_problem() {
   return "";
 }
 
+// The DAC's six bits are what a VGA shows.
+int pc_exact_colour(uint8_t, const uint8_t *, uint8_t *) {
+  return 0;
+}
+
 // A VGA keeps whatever colours it is given: nothing to tell.
 const char *pc_machine_notice() {
   return 0;

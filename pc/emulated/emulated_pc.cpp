@@ -59,6 +59,7 @@ void machine::reset() {
   set_low_byte(0x449, 3);   // the video mode
   set_low_byte(0x44A, 80);  // columns
   set_low_byte(0x462, 0);   // the active page
+  set_background_blink(true);
   set_low_byte(0x484, 24);  // rows less one
   cursor_col_ = 0;
   cursor_row_ = 0;
@@ -145,6 +146,12 @@ void machine::set_colour_display(bool colour) {
 
 void machine::set_low_byte(uint16_t address, uint8_t value) {
   if (address < sizeof low_memory_) low_memory_[address] = value;
+}
+
+void machine::set_background_blink(bool blink) {
+  blink_ = blink;
+  // Mode 3's mode control: 80 columns, video on, and the blink bit.
+  set_low_byte(0x465, blink ? 0x29 : 0x09);
 }
 
 void machine::set_input(input_source *source) {

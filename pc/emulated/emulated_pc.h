@@ -93,6 +93,11 @@ class machine {
   // A driver whose pointer the screen shows itself draws no text cursor
   // into the page; at power-on it does.
   void set_mouse_cursor_drawn(bool drawn);
+  // Whether backgrounds 8-15 blink as 0-7 (the VGA's default after setting
+  // text mode, as at power-on) or show bright, as the attribute controller
+  // has it; the BIOS's note of it at 0040:0065 bit 5 follows.
+  void set_background_blink(bool blink);
+  bool background_blink() const { return blink_; }
 
   // --- input, as an input source gives it ---
   void push_key(uint16_t bios_key);   // AH scan code, AL character
@@ -121,6 +126,10 @@ class machine {
   void colour_8bit(int index, uint8_t out[3]) const;
   // Which of the entry's levels are exact (bits 0-2: red, green, blue).
   unsigned exact_levels(int index) const;
+  // The seam's question: as colour_8bit, for the entry holding the 6-bit
+  // `levels` (the program's idea of it, which a test may set apart from
+  // the DAC); false when no level of it is exact.
+  bool exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const;
   // Changes at every change of the DAC, the palette registers or the
   // exact colours: what is computed from them stays good while it holds.
   unsigned colour_generation() const { return colour_generation_; }
@@ -179,6 +188,7 @@ class machine {
   uint8_t cursor_start_, cursor_end_;
   bool vga_present_;
   bool colour_display_;
+  bool blink_;
   std::vector<uint16_t> keys_;
   size_t key_head_;
   bool mouse_installed_;

@@ -29,4 +29,16 @@ void machine::colour_8bit(int index, uint8_t out[3]) const {
     out[k] = exact & (1u << k) ? exact_[3 * index + k] : dac_level_to_8(dac_[3 * index + k]);
 }
 
+bool machine::exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const {
+  if (index < 0 || index > 255 || !exact_kept_[index]) return false;
+  bool any = false;
+  for (int k = 0; k < 3; ++k) {
+    uint8_t exact = exact_[3 * index + k];
+    bool kept = level_8_to_dac(exact) == levels[k];
+    out[k] = kept ? exact : dac_level_to_8(levels[k]);
+    any = any || kept;
+  }
+  return any;
+}
+
 }  // namespace emu

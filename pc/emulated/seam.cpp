@@ -50,6 +50,10 @@ uint16_t pc_read_low_word(uint16_t address) {
   return emu::the_pc().read_low_word(address);
 }
 
+int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb) {
+  return emu::the_pc().exact_colour(entry, levels, rgb) ? 1 : 0;
+}
+
 const char *pc_machine_notice() {
   return emu::the_pc().take_notice();
 }

@@ -39,6 +39,11 @@ void machine::video_bios(pc_regs *r) {
   // The DAC's index register is eight bits wide and steps on by itself, so
   // a block that runs past entry 255 wraps round to entry 0.
   switch (reg_lo(r->ax)) {
+    case 0x03:
+      // Toggle intensity/blinking: BL=0 intensity, 1 blink; the BIOS notes
+      // the new mode control in its data area.
+      if (reg_lo(r->bx) <= 1) set_background_blink(reg_lo(r->bx) == 1);
+      return;
     case 0x09:
       if (buf) memcpy(buf, pal_regs_, sizeof pal_regs_);
       return;

@@ -42,7 +42,8 @@ std::string swatch(int ansi, rgb8 c, bool indexed) {
 }
 
 // The attribute colours a palette file sets: each attribute shows the DAC
-// entry its palette register names, as a VGA just set to text mode has them.
+// entry its palette register names, as a VGA just set to text mode has them,
+// in a scheme file's own 8-bit levels, which the DAC holds only to six bits.
 bool file_colours(const std::string &name, rgb8 colour[16]) {
   uint16_t result = load_palette_file(name.c_str());
   if (result != load_ok) {
@@ -54,9 +55,9 @@ bool file_colours(const std::string &name, rgb8 colour[16]) {
   }
   const emu::machine &pc = emu::the_pc();
   for (int attr = 0; attr < 16; ++attr) {
-    const uint8_t *level = pc.dac() + 3 * pc.palette_registers()[attr];
-    colour[vga_to_ansi(attr)] = {level_to_8bit(level[0]), level_to_8bit(level[1]),
-                                 level_to_8bit(level[2])};
+    uint8_t level[3];
+    pc.colour_8bit(pc.palette_registers()[attr], level);
+    colour[vga_to_ansi(attr)] = {level[0], level[1], level[2]};
   }
   return true;
 }

@@ -70,6 +70,9 @@ terminal_pc::terminal_pc(int in_fd, int out_fd, const terminal_profile &profile)
       decoder_(profile.utf8) {}
 
 void terminal_pc::start(emu::machine &pc) {
+  // A terminal shows the sixteen backgrounds, none of them blinking: the
+  // VGA's intensity mode.
+  pc.set_background_blink(false);
   if (profile_.linux_console) {
     start_console(pc);
     return;

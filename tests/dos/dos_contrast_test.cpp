@@ -86,4 +86,35 @@ TEST_F(dos_contrast, takes_a_pair_by_key_and_by_click) {
   expect_user_screen_back(run.report);
 }
 
+// A VGA starts with backgrounds 8-15 blinking as 0-7. The contrast screen
+// shows them as the colours its columns stand for, and puts the blink back
+// when it closes; on the main screen a sample whose background blinks has
+// the figure of what it shows: 14 on 13 shows as 14 on 5.
+TEST_F(dos_contrast, shows_bright_backgrounds_while_up_and_puts_the_blink_back) {
+  const uint16_t key_right = 0x4D00;
+  dos_run up = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                           .key_at(1, key_alt_c)
+                           .snapshot_at(20)
+                           .key_at(21, key_esc)
+                           .key_at(40, keys::alt_q));
+  ASSERT_TRUE(ran(up));
+  EXPECT_EQ(up.report.before.blink, 1);
+  EXPECT_EQ(up.report.during_blink, 0);
+  EXPECT_EQ(up.report.after.blink, 1);
+
+  dos_script pick("HUEM.COM", "", run_mouse_scripted);
+  pick.key_at(1, key_alt_c);
+  for (uint16_t k = 0; k < 8; ++k) pick.key_at((uint16_t)(5 + k), key_right);
+  dos_run back = dos.run(pick.key_at(20, keys::enter).snapshot_at(40).key_at(41, keys::alt_q));
+  ASSERT_TRUE(ran(back));
+  EXPECT_EQ(back.report.during_blink, 1);
+  std::string line = text_at(back.report.during, 36, 4, 43);
+  EXPECT_NE(line.find(" Contrast " + host_figure(back.report.before, 14, 5) + ":1 "),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find(", blinking "), std::string::npos) << line;
+  EXPECT_EQ(attr_at(back.report.during, 36, 1), 0xDE) << "the sample is 14 on 13";
+  EXPECT_EQ(back.report.exit_status, 0);
+}
+
 }  // namespace

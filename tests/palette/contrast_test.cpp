@@ -87,4 +87,53 @@ TEST_F(attr_contrast, reads_the_working_palette_through_the_palette_registers) {
   EXPECT_EQ(attr_contrast_tenths(7, 0), 23);
 }
 
+// A terminal's colours at 8 bits (xterm's own, in attribute order), as the
+// terminal machine keeps them: the DAC rounds each to 6 bits, and widened
+// again they give other figures, two of them over a threshold.
+const uint8_t xterm_by_attribute[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xee}, {0x00, 0xcd, 0x00}, {0x00, 0xcd, 0xcd},
+    {0xcd, 0x00, 0x00}, {0xcd, 0x00, 0xcd}, {0xcd, 0xcd, 0x00}, {0xe5, 0xe5, 0xe5},
+    {0x7f, 0x7f, 0x7f}, {0x5c, 0x5c, 0xff}, {0x00, 0xff, 0x00}, {0x00, 0xff, 0xff},
+    {0xff, 0x00, 0x00}, {0xff, 0x00, 0xff}, {0xff, 0xff, 0x00}, {0xff, 0xff, 0xff},
+};
+
+// The DAC's 6-bit levels of those colours, and with `exact` the colours
+// themselves kept beside them, as the terminal machine keeps its answers.
+void set_terminal_colours(emu::machine &pc, bool exact) {
+  for (int a = 0; a < 16; ++a) {
+    const uint8_t *c = xterm_by_attribute[a];
+    int entry = pc.palette_registers()[a];
+    pc.set_dac(entry, c[0] >> 2, c[1] >> 2, c[2] >> 2);
+    if (exact) pc.keep_exact(entry, c);
+  }
+  read_start_up_palette();
+}
+
+TEST_F(attr_contrast, figures_are_of_the_exact_colours_the_machine_shows) {
+  struct {
+    uint16_t fg, bg;
+    uint16_t exact, six_bit;
+  } cases[] = {
+      {5, 0, 44, 45},     // 4.48 truly: below the line, not on it
+      {0, 5, 44, 45},     // either way round
+      {14, 5, 43, 42},    // the start screen's pair, 4.37 truly
+      {7, 0, 166, 169},   // #e5e5e5 is not #e7e7e7
+      {15, 0, 210, 210},  // full level is full level either way
+      {4, 4, 10, 10},
+  };
+  set_terminal_colours(pc, true);
+  for (const auto &c : cases)
+    EXPECT_EQ(attr_contrast_tenths(c.fg, c.bg), c.exact) << c.fg << " on " << c.bg;
+  // A level edited since is shown from its six bits, the others as they
+  // came: #d300cd.
+  set_attr_level(5, 0, (uint8_t)(dac_entry(5, work_dac)[0] + 1));
+  EXPECT_EQ(attr_contrast_tenths(5, 0), 46);
+  // A machine that knows nothing finer than the DAC (a VGA) shows the six
+  // bits widened.
+  power_on();
+  set_terminal_colours(pc, false);
+  for (const auto &c : cases)
+    EXPECT_EQ(attr_contrast_tenths(c.fg, c.bg), c.six_bit) << c.fg << " on " << c.bg;
+}
+
 }  // namespace

@@ -231,6 +231,8 @@ class session {
       pc.set_low_byte(0x449, (uint8_t)num(t, 2));
     } else if (what == "no-mouse") {
       pc.set_mouse_installed(false);
+    } else if (what == "backgrounds") {
+      pc.set_background_blink(t.size() > 2 && t[2] == "blinking");
     } else if (what == "palette-register") {
       pc.set_palette_register(num(t, 2), (uint8_t)num(t, 3));
     } else if (what == "dac") {
@@ -439,6 +441,12 @@ class session {
          [](session &s, int line, const tokens &t) {  // mouse shown|hidden
            if (emu::the_pc().mouse_cursor_shown() != (t[1] == "shown"))
              s.fail(line, "mouse cursor is not " + t[1]);
+         }},
+        {"backgrounds",
+         [](session &s, int line, const tokens &t) {  // backgrounds bright|blinking
+           bool blink = emu::the_pc().background_blink();
+           if (blink != (t[1] == "blinking"))
+             s.fail(line, std::string("backgrounds are ") + (blink ? "blinking" : "bright"));
          }},
         {"mouse-at",
          [](session &s, int line, const tokens &t) {  // mouse-at C R

@@ -66,6 +66,28 @@ TEST(huem_show, lists_a_palette_file) {
             "15  bright white    attr 15  #ffffff  vs 0 21.0:1  vs 7  2.3:1\n");
 }
 
+// A scheme file's colours are 8-bit: listed as the file has them, not as
+// the DAC's six bits would make them (#1c1c20), and measured so too.
+TEST(huem_show, lists_a_scheme_files_own_colours) {
+  temp_dir dir;
+  const char *const colours[16] = {
+      "#1d1f21", "#cd0000", "#00cd00", "#cdcd00", "#0000ee", "#cd00cd", "#00cdcd", "#e5e5e5",
+      "#21222c", "#ff0000", "#00ff00", "#ffff00", "#5c5cff", "#ff00ff", "#00ffff", "#ffffff",
+  };
+  {
+    std::ofstream conf(dir.path("kitty.conf"));
+    for (int n = 0; n < 16; ++n) conf << "color" << n << " " << colours[n] << "\n";
+  }
+  shown s = run_show({dir.path("kitty.conf")});
+  EXPECT_EQ(s.status, 0) << s.err;
+  for (const char *line : {
+           " 0  black           attr  0  #1d1f21  vs 0  1.0:1  vs 7 13.1:1\n",
+           " 5  magenta         attr  5  #cd00cd  vs 0  3.5:1  vs 7  3.7:1\n",
+           " 8  bright black    attr  8  #21222c  vs 0  1.0:1  vs 7 12.5:1\n",
+       })
+    EXPECT_NE(s.out.find(line), std::string::npos) << line << s.out;
+}
+
 TEST(huem_show, says_why_and_prints_nothing_when_it_cannot) {
   temp_dir dir;
   std::string not_palette = dir.path("notes.txt");

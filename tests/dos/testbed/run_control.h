@@ -65,7 +65,7 @@ struct run_machine_state {
   uint8_t screen[4000];  // B800:0000, character and attribute of each cell
   uint8_t dac[768];
   uint8_t pal_regs[17];
-  uint8_t pad;
+  uint8_t blink;  // 1 while backgrounds 8-15 blink, as the VGA has it
   uint16_t cursor_col, cursor_row;
   uint16_t cursor_start, cursor_end;
 };
@@ -86,9 +86,11 @@ struct run_report {
   uint16_t dos_status_calls;  // INT 21h AH=0Bh calls that reached DOS
   run_machine_state before, after;
   uint8_t during[4000];  // the text page at the snapshot step
+  uint8_t during_blink;  // and the blink then
+  uint8_t pad;
 };
 
-static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13616,
+static_assert(sizeof(run_control) == 812 && sizeof(run_report) == 13618,
               "both sides read the files through these layouts");
 
 #endif

@@ -109,6 +109,7 @@ void leave_free(uint16_t paragraphs) {
 
 void snapshot(run_machine_state *s) {
   copy_text_page(s->screen);
+  s->blink = attribute_blink();
   bios_read_dac_block(0, 256, s->dac);
   bios_read_pal_regs(s->pal_regs);
   get_cursor_pos(&s->cursor_col, &s->cursor_row);

@@ -74,6 +74,7 @@ void play_steps_due() {
       type_key(s.key);
     } else if (s.kind == run_step_snapshot) {
       copy_text_page(record->during);
+      record->during_blink = attribute_blink();
     } else if (s.kind == run_step_break) {
       raise_break();
     } else if (s.kind == run_step_critical) {
