@@ -9,12 +9,17 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
+#include "formats/text_bounds.h"
 
 namespace formats {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+// Not the library's ordered_json, which finds a key by looking at every
+// key before it: an object of a hundred thousand keys took seconds. The
+// keys left out are told in the library's order, then; the schemes are a
+// list, and keep the file's.
+using json = nlohmann::json;
 
 const char *const colour_keys[16] = {
     "black",      "red",          "green",       "yellow",      "blue",        "purple",
@@ -23,29 +28,56 @@ const char *const colour_keys[16] = {
 };
 
 // The library keeps the last of two equal keys without a word; a file
-// that says two things of one colour is asked about instead.
-json parse_json(std::string_view text) {
+// that says two things of one colour is asked about instead. A pass of
+// its own over the text, not the parser's callback: that one looks
+// through a list's whole items again after every object in it.
+struct duplicate_finder : nlohmann::json_sax<json> {
   std::vector<std::set<std::string>> open_objects;
   std::string duplicate;
-  auto watch = [&](int, json::parse_event_t event, json &parsed) {
-    if (event == json::parse_event_t::object_start) open_objects.emplace_back();
-    if (event == json::parse_event_t::object_end && !open_objects.empty()) open_objects.pop_back();
-    if (event == json::parse_event_t::key && !open_objects.empty() && duplicate.empty() &&
-        !open_objects.back().insert(parsed.get<std::string>()).second)
-      duplicate = parsed.get<std::string>();
+
+  bool start_object(size_t) override {
+    open_objects.emplace_back();
     return true;
-  };
+  }
+  bool end_object() override {
+    open_objects.pop_back();
+    return true;
+  }
+  bool key(string_t &k) override {
+    if (open_objects.back().insert(k).second) return true;
+    duplicate = k;
+    return false;
+  }
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t &) override { return true; }
+  bool string(string_t &) override { return true; }
+  bool binary(binary_t &) override { return true; }
+  bool start_array(size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(size_t, const std::string &, const nlohmann::detail::exception &) override {
+    return false;
+  }
+};
+
+json parse_json(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  bound_json(text);
   json doc;
   try {
     // Windows Terminal's settings carry comments.
-    doc = json::parse(text.begin(), text.end(), watch, true, true);
+    doc = json::parse(text.begin(), text.end(), nullptr, true, true);
   } catch (const json::exception &e) {
     std::string what = e.what();
     size_t end = what.find("] ");
     fail("JSON: " + (end == std::string::npos ? what : what.substr(end + 2)));
   }
-  if (!duplicate.empty()) fail_at_key(duplicate, "is given twice");
+  duplicate_finder finder;
+  json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, true,
+                  true);
+  if (!finder.duplicate.empty()) fail_at_key(finder.duplicate, "is given twice");
   return doc;
 }
 
@@ -57,6 +89,8 @@ std::string scheme_name(const json &scheme) {
   auto it = scheme.find("name");
   return it != scheme.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+const size_t max_names_told = 20;
 
 const json &choose_scheme(const json &doc, const import_options &options, std::string *note) {
   if (is_scheme(doc)) return doc;
@@ -72,8 +106,12 @@ const json &choose_scheme(const json &doc, const import_options &options, std::s
   for (const json &s : *list) {
     if (!is_scheme(s)) continue;
     schemes.push_back(&s);
-    names += (names.empty() ? "" : ", ") + ("\"" + scheme_name(s) + "\"");
+    // A message, not a list of thousands.
+    if (schemes.size() <= max_names_told)
+      names += (names.empty() ? "" : ", ") + ("\"" + scheme_name(s) + "\"");
   }
+  if (schemes.size() > max_names_told)
+    names += " and " + std::to_string(schemes.size() - max_names_told) + " more";
   if (schemes.empty()) fail_at_key("schemes", "holds no colour scheme");
   if (options.scheme.empty()) {
     if (schemes.size() == 1) return *schemes[0];
@@ -117,7 +155,8 @@ import_result read(std::string_view text, const import_options &options) {
 }
 
 std::string write(const palette16 &p) {
-  json scheme;
+  // The order a person writes a scheme in: name, the sixteen, the rest.
+  nlohmann::ordered_json scheme;
   scheme["name"] = "HUEM";
   for (int n = 0; n < 16; ++n) scheme[colour_keys[n]] = hex_colour(p.colour[n]);
   scheme["foreground"] = hex_colour(foreground_of(p));
