@@ -71,7 +71,7 @@ void bound_toml(std::string_view text) {
     if (depth > max_nesting) too_deep(s.line);
   };
   auto count = [&] {
-    if (++values > max_values) too_many(s.line, "values");
+    if (++values > max_values) too_many(s.line, "keys, tables and values");
   };
   while (!s.done()) {
     char c = s.peek();

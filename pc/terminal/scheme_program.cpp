@@ -26,7 +26,7 @@ namespace {
 
 // A scheme file is at most 1 MiB and read in milliseconds: a helper that
 // takes longer than this is stuck.
-const int answer_ms = 10000;
+const int answer_ms = scheme_answer_seconds * 1000;
 // More than any file it writes.
 const size_t max_answer = (2u << 20);
 
@@ -137,7 +137,7 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
   if (done == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return scheme_run::failed;
+    return too_long ? scheme_run::failed : scheme_run::timed_out;
   }
   if (too_long || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return scheme_run::failed;
