@@ -12,8 +12,8 @@
 
 namespace formats {
 
-// Far beyond any palette file: the deepest nest nine levels, the largest
-// (a whole terminal's settings) a few thousand values.
+// Far beyond any palette file, which nests a few levels deep and holds,
+// a whole terminal's settings included, a few thousand values at most.
 constexpr int max_nesting = 100;
 constexpr int max_values = 20000;
 
@@ -21,7 +21,7 @@ constexpr int max_values = 20000;
 // inline tables, all counted as one depth; and the number of values.
 void bound_toml(std::string_view text);
 // Objects and arrays in one another (the count is not bounded: the
-// library spends a few dozen bytes a value, and settings may be large).
+// reader keeps only what a scheme needs, and settings may be large).
 void bound_json(std::string_view text);
 // Flow collections in one another, and the number of YAML's indicators
 // (each a node or a token to the library).
