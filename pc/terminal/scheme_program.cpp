@@ -130,6 +130,7 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
     }
     answer->append(buf, (size_t)n);
   }
+  bool late = !whole && !too_long && monotonic_ms() >= end;
   close(out[0]);
   int status = 0;
   pid_t done = whole ? waitpid(pid, &status, 0) : 0;
@@ -137,7 +138,7 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
   if (done == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return too_long ? scheme_run::failed : scheme_run::timed_out;
+    return late ? scheme_run::timed_out : scheme_run::failed;
   }
   if (too_long || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return scheme_run::failed;

@@ -35,8 +35,7 @@ int helper_failed(term::scheme_run run) {
                   std::string(protocol::program_name) + " missing");
   if (run == term::scheme_run::timed_out)
     return broken(std::string(protocol::program_name) + " gave no answer in " +
-                      std::to_string(term::scheme_answer_seconds) +
-                      " seconds and was stopped; the file was not read",
+                      std::to_string(term::scheme_answer_seconds) + " seconds and was stopped",
                   std::string(protocol::program_name) + " took too long");
   return broken(std::string(protocol::program_name) + " failed or gave no answer huem knows",
                 std::string(protocol::program_name) + " failed");
