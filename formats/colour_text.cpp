@@ -6,19 +6,24 @@
 
 namespace formats {
 
-std::vector<text_line> split_lines(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<text_line> lines;
-  int number = 1;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({number++, line});
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+line_range::line_range(std::string_view text) : text_(text) {
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
+}
+
+void line_range::iterator::step() {
+  if (rest_.empty() || last_) {
+    done_ = true;
+    return;
   }
-  return lines;
+  done_ = false;
+  size_t end = rest_.find('\n');
+  std::string_view line = rest_.substr(0, end);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  line_ = {line_.number + 1, line};
+  if (end == std::string_view::npos)
+    last_ = true;
+  else
+    rest_.remove_prefix(end + 1);
 }
 
 namespace {

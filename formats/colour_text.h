@@ -18,8 +18,41 @@ struct text_line {
   std::string_view text;  // without its line end (LF or CRLF)
 };
 
-// Splits a text into lines; a byte-order mark at the start is dropped.
-std::vector<text_line> split_lines(std::string_view text);
+// A text's lines, one at a time as a loop asks for them: a file of a
+// million empty lines costs no list of them. A byte-order mark at the
+// start is dropped.
+class line_range {
+ public:
+  class iterator {
+   public:
+    explicit iterator(std::string_view rest) : rest_(rest) { step(); }
+    iterator() = default;
+    const text_line &operator*() const { return line_; }
+    iterator &operator++() {
+      step();
+      return *this;
+    }
+    bool operator==(const iterator &o) const {
+      return done_ == o.done_ && (done_ || line_.number == o.line_.number);
+    }
+
+   private:
+    void step();
+    std::string_view rest_;
+    text_line line_{0, {}};
+    bool last_ = false, done_ = true;
+  };
+  explicit line_range(std::string_view text);
+  iterator begin() const { return iterator(text_); }
+  iterator end() const { return iterator(); }
+
+ private:
+  std::string_view text_;
+};
+
+inline line_range split_lines(std::string_view text) {
+  return line_range(text);
+}
 std::string_view trim(std::string_view s);
 bool starts_with_word(std::string_view s, std::string_view word);
 

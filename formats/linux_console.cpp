@@ -64,19 +64,29 @@ std::string level_list(const palette16 &p, int channel) {
   return out;
 }
 
-std::vector<text_line> content_lines(std::string_view text) {
-  std::vector<text_line> lines;
+// The first three lines that are neither blank nor comments, and how many
+// there are in all: a file of levels has three, and one of a million
+// lines costs no list of them.
+struct content_lines {
+  text_line first[3] = {};
+  size_t count = 0;
+};
+
+content_lines content_of(std::string_view text) {
+  content_lines c;
   for (const text_line &l : split_lines(text)) {
     std::string_view t = trim(l.text);
-    if (!t.empty() && t[0] != '#') lines.push_back({l.number, t});
+    if (t.empty() || t[0] == '#') continue;
+    if (c.count < 3) c.first[c.count] = {l.number, t};
+    ++c.count;
   }
-  return lines;
+  return c;
 }
 
 int sniff_vtrgb(std::string_view text) {
-  std::vector<text_line> lines = content_lines(text);
-  if (lines.size() != 3) return 0;
-  for (const text_line &l : lines) {
+  content_lines c = content_of(text);
+  if (c.count != 3) return 0;
+  for (const text_line &l : c.first) {
     std::vector<std::string_view> parts = split_commas(l.text);
     if (parts.size() != 16 || parts[0].empty() || parts[0][0] < '0' || parts[0][0] > '9') return 0;
   }
@@ -84,13 +94,13 @@ int sniff_vtrgb(std::string_view text) {
 }
 
 import_result read_vtrgb(std::string_view text, const import_options &) {
-  std::vector<text_line> lines = content_lines(text);
-  if (lines.size() != 3)
-    fail("has " + std::to_string(lines.size()) + " lines of levels, not 3 (red, green, blue)");
+  content_lines c = content_of(text);
+  if (c.count != 3)
+    fail("has " + std::to_string(c.count) + " lines of levels, not 3 (red, green, blue)");
   import_result result;
   const char *names[3] = {"red", "green", "blue"};
   for (int k = 0; k < 3; ++k)
-    take_levels(lines[k].text, k, lines[k].number, names[k], &result.palette);
+    take_levels(c.first[k].text, k, c.first[k].number, names[k], &result.palette);
   return result;
 }
 

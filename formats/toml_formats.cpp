@@ -8,6 +8,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
+#include "formats/text_bounds.h"
 
 namespace formats {
 
@@ -29,6 +30,7 @@ std::string ascii_only(std::string_view text) {
 toml::table parse_toml(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string safe = ascii_only(text);
+  bound_toml(safe);
   try {
     return toml::parse(safe);
   } catch (const toml::parse_error &e) {

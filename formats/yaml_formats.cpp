@@ -8,12 +8,14 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
+#include "formats/text_bounds.h"
 
 namespace formats {
 
 namespace {
 
 YAML::Node parse_yaml(std::string_view text) {
+  bound_yaml(text);
   try {
     return YAML::Load(std::string(text));
   } catch (const YAML::Exception &e) {

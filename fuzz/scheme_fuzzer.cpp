@@ -25,6 +25,21 @@ std::vector<const formats::scheme_format *> readers() {
 
 }  // namespace
 
+// Inputs as large as the readers take (and the byte that picks one):
+// libFuzzer would stop at its largest seed, a few kilobytes, where no
+// file nests deep or holds many thousand keys. Put first, so that a
+// -max_len on the command line still has the last word.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  static std::string max_len = "-max_len=" + std::to_string(formats::max_scheme_bytes + 1);
+  static std::vector<char *> args;
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, max_len.data());
+  args.push_back(nullptr);
+  *argc = (int)args.size() - 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const std::vector<const formats::scheme_format *> formats_read = readers();
   if (size == 0) return 0;

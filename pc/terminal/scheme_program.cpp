@@ -27,7 +27,7 @@ namespace {
 
 // A scheme file is at most 1 MiB and read in milliseconds: a helper that
 // takes longer than this is stuck.
-const int answer_ms = 10000;
+const int answer_ms = scheme_answer_seconds * 1000;
 // More than any file it writes.
 const size_t max_answer = (2u << 20);
 
@@ -131,6 +131,7 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
     }
     answer->append(buf, (size_t)n);
   }
+  bool late = !whole && !too_long && monotonic_ms() >= end;
   close(out[0]);
   int status = 0;
   pid_t done = whole ? waitpid(pid, &status, 0) : 0;
@@ -138,7 +139,7 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
   if (done == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return scheme_run::failed;
+    return late ? scheme_run::timed_out : scheme_run::failed;
   }
   if (too_long || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return scheme_run::failed;

@@ -16,10 +16,14 @@ std::string scheme_program();
 std::string scheme_program_places();
 
 enum class scheme_run {
-  answered,  // it ran and exited 0; *answer holds what it wrote
-  missing,   // no helper in its places
-  failed,    // it could not start, was killed, timed out or exited non-zero
+  answered,   // it ran and exited 0; *answer holds what it wrote
+  missing,    // no helper in its places
+  failed,     // it could not start, was killed or exited non-zero
+  timed_out,  // no whole answer in scheme_answer_seconds; it was stopped
 };
+
+// How long huem waits for the helper's answer.
+constexpr int scheme_answer_seconds = 10;
 
 // Runs the helper with `args` after its name, `input` (an open file, or -1
 // for none) as its standard input; its standard error goes nowhere (the

@@ -33,6 +33,10 @@ int helper_failed(term::scheme_run run) {
     return broken(std::string("scheme files need the program ") + protocol::program_name +
                       ", not found in " + term::scheme_program_places() + "; reinstall huem",
                   std::string(protocol::program_name) + " missing");
+  if (run == term::scheme_run::timed_out)
+    return broken(std::string(protocol::program_name) + " gave no answer in " +
+                      std::to_string(term::scheme_answer_seconds) + " seconds and was stopped",
+                  std::string(protocol::program_name) + " took too long");
   return broken(std::string(protocol::program_name) + " failed or gave no answer huem knows",
                 std::string(protocol::program_name) + " failed");
 }

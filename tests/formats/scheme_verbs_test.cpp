@@ -226,6 +226,14 @@ TEST(scheme_verbs, without_a_working_scheme_program_huem_says_so) {
   EXPECT_NE(bad.err.find("odd.conf: huem-schemes failed or gave no answer huem knows"),
             std::string::npos)
       << bad.err;
+
+  // One that never answers is stopped after its seconds, and said so.
+  write_text(dir, "huem-schemes", "#!/bin/sh\nexec sleep 60\n");
+  run_result slow = run_huem(dir.root(), {"LOAD", "odd.conf"}, huem.c_str());
+  EXPECT_EQ(slow.status, 1);
+  EXPECT_NE(slow.err.find("odd.conf: huem-schemes gave no answer in 10 seconds and was stopped"),
+            std::string::npos)
+      << slow.err;
 }
 
 }  // namespace
