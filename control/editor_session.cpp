@@ -53,8 +53,7 @@ uint16_t editor_startup() {
   saved_screen = draw_box(0, 0, 79, 24, (uint8_t)(screen_bg * 16 + screen_fg), box_saves_under);
   put_text(29, 12, "One moment please...", screen_fg, screen_bg);
   read_pal_regs();
-  read_orig_dac();
-  copy_orig_to_work();
+  read_start_dac();
   refresh_all_hsi();
   mouse = (mouse_state *)malloc(sizeof *mouse);
   if (!mouse) return fail("Sorry, HUEM is out of memory\n");

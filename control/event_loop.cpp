@@ -65,8 +65,8 @@ const screen_region *find_region(uint16_t col, uint16_t row) {
 // A notice is for the user's eyes, so it goes where the editor's own
 // messages go, as soon as no command's result is there.
 void show_machine_notice() {
-  const char *notice = machine_notice();
-  if (notice) post_notice(notice);
+  char room[message_width + 1];
+  if (const char *notice = take_machine_words(room)) post_notice(notice);
   offer_notice();
 }
 

@@ -33,7 +33,8 @@ const char *message_for(const char *const *messages, uint16_t count, uint16_t co
 // took, what is wrong with it) is the command's result in more words;
 // what it had said before waits as any notice does.
 void set_notices_aside() {
-  if (const char *before = machine_notice()) post_notice(before);
+  char room[message_width + 1];
+  if (const char *before = take_machine_words(room)) post_notice(before);
 }
 
 // `room` holds message_width + 1 bytes.
@@ -44,7 +45,8 @@ const char *save_message(uint16_t code, char *room) {
 }
 
 void report(const char *message) {
-  const char *detail = machine_notice();
+  char room[message_width + 1];
+  const char *detail = take_machine_words(room);
   show_message(detail ? detail : message);
 }
 

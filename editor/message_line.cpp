@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/screen_layout.h"
+#include "platform/machine_notice.h"
 #include "platform/mouse.h"
 #include "platform/shown_text.h"
 #include "platform/text_screen.h"
@@ -16,13 +17,10 @@ line_holds holds = holds_blank;
 char waiting[message_width + 1];
 
 // The mouse cursor may stand on the field, and a cell written under it
-// would come back stale when the cursor moves away. What the machine says
-// may quote a file: a control byte in it shows as \xhh, not as a glyph
-// that passes for text.
+// would come back stale when the cursor moves away.
 void write_field(const char *text) {
-  char shown[message_width + 1], field[message_width + 2];
-  shown_into(text, shown_cp437, shown, sizeof shown);
-  snprintf(field, sizeof field, " %-*s", message_width, shown);
+  char field[message_width + 2];
+  snprintf(field, sizeof field, " %-*s", message_width, text);
   mouse_hide();
   put_text(message_col, message_row, field, (uint16_t)(screen_fg | 8), screen_bg);
   mouse_show();
@@ -34,6 +32,13 @@ void show_message(const char *text) {
   write_field(text);
   bool blank = text[0] == 0 || (text[0] == ' ' && text[1] == 0);
   holds = blank ? holds_blank : holds_result;
+}
+
+const char *take_machine_words(char *room) {
+  const char *said = machine_notice();
+  if (!said) return 0;
+  shown_into(said, shown_cp437, room, message_width + 1);
+  return room;
 }
 
 void post_notice(const char *text) {

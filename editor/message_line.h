@@ -6,6 +6,11 @@
 // stays until the next command.
 void show_message(const char *text);
 
+// What the machine said, for the Message line: it may quote a file, so a
+// control byte in it shows as \xhh, not as a glyph that passes for text.
+// In `room` (message_width + 1 bytes); 0 when the machine said nothing.
+const char *take_machine_words(char *room);
+
 // A notice of the machine's waits (the newest only) while the field holds
 // a command's result, so it never hides what a command said; offer_notice
 // shows it once the field is free (blank, or an older notice), and once.

@@ -1,6 +1,6 @@
 // A fixed screen of text held run-length packed. Most of a screen is runs
 // of one character (frame lines, blanks), and the DOS program's whole image
-// must fit beside its heap and stack in 36 KiB: packed when compiling, the
+// must fit beside its heap and stack in 37 KiB: packed when compiling, the
 // source keeps every row as it shows and the image only the packed bytes.
 #ifndef HUEM_EDITOR_PACKED_SCREEN_H
 #define HUEM_EDITOR_PACKED_SCREEN_H

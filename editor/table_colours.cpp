@@ -95,7 +95,7 @@ void reset_click(uint16_t r) {
   begin_change(change_reset, r);
   mouse_hide();
   for (uint16_t a = first; a <= last; ++a) {
-    set_attr_colour(a, dac_entry(a, orig_dac), 0);
+    set_attr_colour(a, orig_levels[a], 0);
     show_attr(a);
   }
   mouse_show();

@@ -6,7 +6,7 @@
 #include "platform/video_bios.h"
 
 dac_table work_dac;
-dac_table orig_dac;
+uint8_t orig_levels[16][3];
 uint8_t pal_regs[17];
 hsi_entry hsi_table[16];
 
@@ -37,12 +37,9 @@ void read_pal_regs() {
   bios_read_pal_regs(pal_regs);
 }
 
-void read_orig_dac() {
-  bios_read_dac_block(0, dac_entries, orig_dac);
-}
-
-void copy_orig_to_work() {
-  memcpy(work_dac, orig_dac, dac_bytes);
+void read_start_dac() {
+  bios_read_dac_block(0, dac_entries, work_dac);
+  for (uint16_t a = 0; a < 16; ++a) memcpy(orig_levels[a], dac_entry(a, work_dac), 3);
 }
 
 uint16_t dac_index(uint16_t attr) {
@@ -108,7 +105,7 @@ void refresh_all_hsi() {
 
 void palette_store_reset() {
   memset(work_dac, 0, dac_bytes);
-  memset(orig_dac, 0, dac_bytes);
+  memset(orig_levels, 0, sizeof orig_levels);
   memset(pal_regs, 0, sizeof pal_regs);
   memset(hsi_table, 0, sizeof hsi_table);
   history_clear();

@@ -19,7 +19,11 @@ const int max_level = 63;
 typedef uint8_t dac_table[dac_bytes];
 
 extern dac_table work_dac;
-extern dac_table orig_dac;
+// Each attribute's levels as found at start-up, for its Rst button. Only
+// the entries the sixteen attributes show are ever put back, so only
+// those are kept: a second whole table would cost the DOS program 720
+// bytes it does not have.
+extern uint8_t orig_levels[16][3];
 // 16 attribute palette registers, then the overscan register.
 extern uint8_t pal_regs[17];
 // The EGA 64-colour arrangement: always readable, used by the panic reset.
@@ -30,8 +34,9 @@ extern const uint8_t default_dac[default_entries * 3];
 extern hsi_entry hsi_table[16];
 
 void read_pal_regs();
-void read_orig_dac();
-void copy_orig_to_work();
+// The DAC as found into work_dac, and each attribute's levels into
+// orig_levels: the palette registers must have been read.
+void read_start_dac();
 
 uint16_t dac_index(uint16_t attr);
 uint8_t *dac_entry(uint16_t attr, uint8_t *table);

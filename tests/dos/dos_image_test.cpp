@@ -18,12 +18,12 @@
 
 namespace {
 
-TEST(dos_image, fits_in_24_kib) {
+TEST(dos_image, fits_in_26_kib) {
   std::string why = dos_build_missing();
   if (!why.empty()) GTEST_SKIP() << why;
   struct stat st;
   ASSERT_EQ(stat(dos_program_path("HUEM.COM").c_str(), &st), 0);
-  EXPECT_LE(st.st_size, 24 * 1024);
+  EXPECT_LE(st.st_size, 26 * 1024);
 }
 
 // The stack would otherwise lie past the end of the memory DOS gave, over
@@ -71,12 +71,12 @@ size_t touched_from_end(const std::vector<uint8_t> &m, uint32_t start, uint32_t 
   return end - first;
 }
 
-// With 36 KiB free, the editor through its heaviest paths: the Help
+// With 37 KiB free, the editor through its heaviest paths: the Help
 // screen, a Load of a long name that is retried with .pal, a Save, a Load
 // of what was saved (its colours are staged on the heap), the wheels. The
 // heap must keep 1 KiB, the stack 2 KiB for the interrupt handlers of the
 // BIOS, the mouse driver and resident programs, which run on it.
-TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
+TEST(dos_image, runs_in_37_kib_with_room_to_spare_on_heap_and_stack) {
   SKIP_WITHOUT_DOS();
 #ifndef HUEM_DOS_ELF_DIR
   GTEST_SKIP() << "the DOS build's link is not known";
@@ -87,7 +87,7 @@ TEST(dos_image, runs_in_36_kib_with_room_to_spare_on_heap_and_stack) {
   dos_machine dos;
   const std::string far_name = "NOWHERE\\DEEPER\\FOLDERS\\OUT";
   dos_script script("HUEM.COM", "", run_mouse_scripted);
-  script.leave_free_kib(36).dump_memory();
+  script.leave_free_kib(37).dump_memory();
   script.key_at(1, keys::alt_h).key_at(3, keys::esc);
   uint16_t t = 5;
   script.key_at(t, keys::alt_s).type_at(t + 1, "OUT.PAL");

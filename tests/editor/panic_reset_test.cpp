@@ -14,9 +14,11 @@ using panic_reset_test = power_on_test;
 TEST_F(panic_reset_test, restores_the_built_in_table_in_one_block_and_keeps_the_rest) {
   pc.set_palette_register(3, 62);
   read_pal_regs();
-  for (int k = 0; k < dac_bytes; ++k) orig_dac[k] = work_dac[k] = (uint8_t)(k % 61);
-  uint8_t orig_before[dac_bytes];
-  memcpy(orig_before, orig_dac, dac_bytes);
+  for (int k = 0; k < dac_bytes; ++k) work_dac[k] = (uint8_t)(k % 61);
+  for (int a = 0; a < 16; ++a)
+    for (int c = 0; c < 3; ++c) orig_levels[a][c] = (uint8_t)(a * 3 + c);
+  uint8_t orig_before[sizeof orig_levels];
+  memcpy(orig_before, orig_levels, sizeof orig_levels);
   screen_fg = screen_bg = 4;
   sel_fg = 3, sel_bg = 3, step = 9, wheel_mode = 1, wheel_col = 10;
   pc.set_call_log(true);
@@ -30,7 +32,7 @@ TEST_F(panic_reset_test, restores_the_built_in_table_in_one_block_and_keeps_the_
   for (auto &c : pc.calls())
     if (c.number == 0x10 && c.in.ax == 0x1012 && c.in.bx == 0 && c.in.cx == 256) ++block_writes;
   EXPECT_EQ(block_writes, 1);
-  EXPECT_EQ(0, memcmp(orig_dac, orig_before, dac_bytes));
+  EXPECT_EQ(0, memcmp(orig_levels, orig_before, sizeof orig_levels));
   EXPECT_EQ(screen_fg, 11);
   EXPECT_EQ(screen_bg, 1);
   EXPECT_EQ(sel_fg, 3);

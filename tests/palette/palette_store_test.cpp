@@ -25,15 +25,16 @@ TEST_F(palette_store, start_up_reads_fill_the_tables_from_the_hardware) {
   pc.set_palette_register(3, 40);
   pc.set_dac(40, 1, 2, 3);
   read_pal_regs();
-  read_orig_dac();
-  copy_orig_to_work();
+  read_start_dac();
   const uint8_t vga_defaults[17] = {0, 1, 2, 40, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63, 0};
   EXPECT_EQ(0, memcmp(pal_regs, vga_defaults, 17));
-  EXPECT_EQ(0, memcmp(orig_dac, pc.dac(), dac_bytes));
-  EXPECT_EQ(0, memcmp(work_dac, orig_dac, dac_bytes));
+  EXPECT_EQ(0, memcmp(work_dac, pc.dac(), dac_bytes));
+  for (uint16_t a = 0; a < 16; ++a)
+    EXPECT_EQ(0, memcmp(orig_levels[a], pc.dac() + 3 * pal_regs[a], 3)) << a;
   EXPECT_EQ(dac_index(3), 40);
   EXPECT_EQ(dac_entry(3, work_dac), work_dac + 120);
-  EXPECT_EQ(dac_entry(6, orig_dac)[1], 21);  // brown is entry 20
+  EXPECT_EQ(orig_levels[6][1], 21);  // brown is entry 20
+  EXPECT_EQ(orig_levels[3][2], 3);
 }
 
 TEST_F(palette_store, write_attr_dac_sends_the_register_the_attribute_names) {
@@ -57,8 +58,7 @@ TEST_F(palette_store, write_attr_dac_sends_the_register_the_attribute_names) {
 TEST_F(palette_store, attributes_sharing_a_register_share_one_entry) {
   pc.set_palette_register(9, 3);  // attribute 9 shows what attribute 3 shows
   read_pal_regs();
-  read_orig_dac();
-  copy_orig_to_work();
+  read_start_dac();
   dac_entry(9, work_dac)[2] = 5;
   write_attr_dac(9);
   EXPECT_EQ(dac_entry(3, work_dac)[2], 5);

@@ -7,8 +7,7 @@
 
 void read_start_up_palette() {
   read_pal_regs();
-  read_orig_dac();
-  copy_orig_to_work();
+  read_start_dac();
   refresh_all_hsi();
 }
 

@@ -10,7 +10,7 @@ ENTRY(_start)
    about 600 bytes of stack (a load, the contrast screen). The stack keeps
    over 2 KiB more for the BIOS, the mouse driver and resident programs'
    interrupt handlers, which run on it; tests/dos checks both margins after
-   such a run, and that the whole program still runs with 36 KiB free:
+   such a run, and that the whole program still runs with 37 KiB free:
    every byte here counts there (the stack gave 80 of its spare bytes
    to the code that escapes the messages). */
 HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6400;
