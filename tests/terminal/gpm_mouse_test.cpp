@@ -61,7 +61,8 @@ TEST(gpm_mouse, events_become_presses_motions_and_releases) {
   for (const gpm_case &c : cases) {
     uint16_t held = 0;
     std::vector<input_event> out;
-    for (const gpm_input &e : c.in) translate_gpm_event(e.type, e.buttons, e.x, e.y, e.wheel, held, out);
+    for (const gpm_input &e : c.in)
+      translate_gpm_event(e.type, e.buttons, e.x, e.y, e.wheel, held, out);
     EXPECT_EQ(out, c.out) << c.name;
     EXPECT_EQ(held, 0) << c.name;
   }
