@@ -1,8 +1,9 @@
 """A small Linux system in qemu for trying huem on the real console.
 
 The initramfs holds busybox, a static huem, gpm and the PS/2 mouse driver;
-the test drives tty1 through the QEMU monitor (keys, mouse) and looks at it
-through screendump and /dev/vcsa1, read over a shell on the serial line.
+busybox's init runs a login shell on tty1, where the test types through the
+QEMU monitor (keys, mouse) as a user would, and looks at it through
+screendump and /dev/vcsa1, read over a shell on the serial line.
 Every wait has a deadline.
 """
 
