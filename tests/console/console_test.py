@@ -295,13 +295,21 @@ class ConsoleRun:
         m.key("f10")
         wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
         # The pointer is still on the hue wheel's row, right of its thumb:
-        # a notch up there turns it a step up. (This gpm hands on a notch
-        # down after one up as no change at all: the way down is left to
-        # the unit test of gpm's events.)
+        # a notch up there turns it a step up, one down a step back. This
+        # gpm reads the byte of a notch down after one up as the wheel's
+        # buttons let go, and loses that one: the next one is seen.
         m.monitor("mouse_move 0 0 1")
-        wait_until("a notch of the wheel through gpm to turn the hue wheel", 10,
-                   lambda: self.hue() > hue)
-        print("ok: the scroll wheel through gpm turns the hue wheel: %d -> %d" % (hue, self.hue()))
+        up = wait_until("a notch of the wheel through gpm to turn the hue wheel", 10,
+                        lambda: (lambda h: h if h > hue else None)(self.hue()))
+        for _ in range(2):
+            m.monitor("mouse_move 0 0 -1")
+            try:
+                wait_until("a notch down", 3, lambda: self.hue() < up)
+                break
+            except Failure:
+                pass
+        check(self.hue() == hue, "the scroll wheel through gpm turns the hue wheel a step up "
+              "and a step down: %d -> %d -> %d" % (hue, up, self.hue()))
         m.key("f10")
         wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
 
