@@ -175,7 +175,14 @@ class ConsoleRun:
             raise Failure("%s: the screen is now\n%s\ncursor %d,%d" % (
                 what, "\n".join(s.text(r).rstrip() for r in range(s.rows)),
                 s.cursor_col, s.cursor_row))
-        print("ok: " + what)
+        # And what the display shows: the swatches' cells are as dark as
+        # the blank cell in the corner.
+        s = self.screen()
+        pic = self.vm.screendump("back.ppm")
+        blank = self.cell_pixel(pic, s, s.cols - 1, s.rows - 1)
+        shown = [self.cell_pixel(pic, s, self.left + SWATCH_COL, self.top + TABLE_ROW0 + a)
+                 for a in range(16)]
+        check(all(p == blank for p in shown), "%s (on the display too: %s)" % (what, blank))
 
     def huem_ended(self):
         return self.vm.shell("pidof huem")[1] != 0
