@@ -17,12 +17,32 @@ struct button_pair {
 const button_pair button_map[] = {
     {GPM_B_LEFT, buttons::left}, {GPM_B_RIGHT, buttons::right}, {GPM_B_MIDDLE, buttons::middle}};
 
+// A fast spin reports many notches at once; each steps a value, so a
+// bound keeps one event from sweeping a control end to end.
+const int most_notches = 8;
+
+void add_notches(int notches, int col, int row, std::vector<input_event> &out) {
+  mouse_action action = notches > 0 ? mouse_action::wheel_up : mouse_action::wheel_down;
+  int count = notches > 0 ? notches : -notches;
+  if (count > most_notches) count = most_notches;
+  for (int k = 0; k < count; ++k) out.push_back(mouse_event(action, 0, col, row));
+}
+
 }  // namespace
 
-void translate_gpm_event(int type, int gpm_buttons, int x, int y, uint16_t &held,
+void translate_gpm_event(int type, int gpm_buttons, int x, int y, int wheel, uint16_t &held,
                          std::vector<input_event> &out) {
   // gpm counts cells from 1.
   int col = x - 1, row = y - 1;
+  // The wheel comes as a count of notches, or from mice gpm knows only
+  // as buttons, as a press of its up or down button: the same notches a
+  // terminal reports, which the machine makes into clicks.
+  if (wheel != 0) {
+    add_notches(wheel, col, row, out);
+    return;
+  }
+  if ((type & GPM_DOWN) && (gpm_buttons & (GPM_B_UP | GPM_B_DOWN)))
+    add_notches(gpm_buttons & GPM_B_UP ? 1 : -1, col, row, out);
   if (type & GPM_DOWN) {
     // A press lists every button down; only those new are pressed now.
     for (const button_pair &b : button_map) {
@@ -75,9 +95,16 @@ void gpm_mouse::read(std::vector<input_event> &out) {
       fd_ = -1;
       return;
     }
-    if (e.type & (GPM_MOVE | GPM_DRAG)) GPM_DRAWPOINTER(&e);
-    translate_gpm_event(e.type, e.buttons, e.x, e.y, held_, out);
+    pointer_x_ = e.x;
+    pointer_y_ = e.y;
+    if (e.type & (GPM_MOVE | GPM_DRAG)) draw_pointer();
+    translate_gpm_event(e.type, e.buttons, e.x, e.y, e.wdy, held_, out);
   }
+}
+
+void gpm_mouse::draw_pointer() {
+  if (fd_ < 0 || pointer_x_ <= 0 || gpm_consolefd < 0) return;
+  Gpm_DrawPointer(pointer_x_, pointer_y_, gpm_consolefd);
 }
 
 }  // namespace term

@@ -27,15 +27,20 @@ class gpm_mouse {
   // Takes the events that have come, as the terminal's decoder gives
   // them: 0-based cells, a press or release for each button.
   void read(std::vector<input_event> &out);
+  // Puts gpm's pointer back where the mouse last was: the console takes
+  // it off the screen with every write, and gpm draws it again only when
+  // the mouse moves.
+  void draw_pointer();
 
  private:
   int fd_ = -1;
   uint16_t held_ = 0;
+  int pointer_x_ = 0, pointer_y_ = 0;  // gpm's, from 1; 0 before the first event
 };
 
 // One gpm event as the decoder's events; `held` is kept across calls.
-// `type` and `buttons` are gpm's.
-void translate_gpm_event(int type, int gpm_buttons, int x, int y, uint16_t &held,
+// `type` and `buttons` are gpm's, `wheel` its notches (up positive).
+void translate_gpm_event(int type, int gpm_buttons, int x, int y, int wheel, uint16_t &held,
                          std::vector<input_event> &out);
 
 }  // namespace term

@@ -288,6 +288,7 @@ bool terminal_pc::draw(emu::machine &pc) {
   }
   if (out.empty()) return false;
   write_terminal(out_fd_, out);
+  gpm_.draw_pointer();
   return true;
 }
 

@@ -137,18 +137,52 @@ class ConsoleRun:
         return rows
 
     def start_huem(self, command=None):
+        """Types huem into tty1's shell, as a user does; or, with
+        `command`, starts it from the serial shell on a console that is
+        not its own. The screen just before huem, and the editor's."""
+        before = self.screen()
         if command:
-            # Not a session leader: tty1 is opened for it, and not its own.
             self.vm.shell("%s </dev/tty1 >/dev/tty1 2>&1 &" % command)
         else:
-            self.vm.shell("setsid sh -c 'huem </dev/tty1 >/dev/tty1 2>&1; "
-                          "echo huem ended $? >>/tmp/huem.log' &")
+            self.vm.type_line("huem")
 
         def drawn():
             s = self.screen()
             self.left, self.top = page_origin(s.cols, s.rows)
             return s if "Attr  R   G   B" in self.page_text(s, 1) else None
-        return wait_until("the editor on tty1", 30, drawn)
+        return before, wait_until("the editor on tty1", 30, drawn)
+
+    def quit_huem(self):
+        self.vm.key("alt-q")
+        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+
+    def expect_screen_back(self, before, what):
+        """After a huem typed at the prompt of `before`: that screen with
+        the line typed, and the shell's next prompt below it."""
+        row, col = before.cursor_row, before.cursor_col
+        prompt = before.text(row)[:col]
+
+        def back():
+            s = self.screen()
+            return s if (all(s.text(r) == before.text(r) for r in range(row)) and
+                         s.text(row).rstrip() == prompt + "huem" and
+                         s.text(row + 1).rstrip() == prompt.rstrip() and
+                         (s.cursor_col, s.cursor_row) == (col, row + 1)) else None
+        try:
+            wait_until(what, 10, back)
+        except Failure:
+            s = self.screen()
+            raise Failure("%s: the screen is now\n%s\ncursor %d,%d" % (
+                what, "\n".join(s.text(r).rstrip() for r in range(s.rows)),
+                s.cursor_col, s.cursor_row))
+        # And what the display shows: the swatches' cells are as dark as
+        # the blank cell in the corner.
+        s = self.screen()
+        pic = self.vm.screendump("back.ppm")
+        blank = self.cell_pixel(pic, s, s.cols - 1, s.rows - 1)
+        shown = [self.cell_pixel(pic, s, self.left + SWATCH_COL, self.top + TABLE_ROW0 + a)
+                 for a in range(16)]
+        check(all(p == blank for p in shown), "%s (on the display too: %s)" % (what, blank))
 
     def huem_ended(self):
         return self.vm.shell("pidof huem")[1] != 0
@@ -231,10 +265,14 @@ class ConsoleRun:
         check(framebuffer == (self.mode == "framebuffer"),
               "the console is drawn by %s (%s)" % (
                   "a framebuffer" if framebuffer else "the VGA in text mode", ", ".join(vtcons)))
-        m.shell("printf '\\033[2J\\033[Hthe screen before huem\\n' >/dev/tty1")
-        before = self.screen()
+        # The shell on tty1 starts on a screen of its own: one it has just
+        # cleared, so that nothing scrolls.
+        m.type_line("clear")
+        wait_until("the shell on tty1 to clear its screen", 10,
+                   lambda: (lambda s: s.cursor_row == 0 and s.text(0).strip() == "/ #")(
+                       self.screen()))
 
-        s = self.start_huem()
+        before, s = self.start_huem()
         check(s.cols >= 80 and s.rows >= 25, "huem draws on a %dx%d console" % (s.cols, s.rows))
         check(self.page_text(s, 0, 0, 2) == "\u250c\u2500",
               "the frame is drawn in box characters on a UTF-8 console without a locale, "
@@ -263,12 +301,35 @@ class ConsoleRun:
               (hue, self.hue()))
         m.key("f10")
         wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
-
+        # The pointer is still on the hue wheel's row, right of its thumb:
+        # a notch up there turns it a step up, one down a step back. This
+        # gpm reads the byte of a notch down after one up as the wheel's
+        # buttons let go, and loses that one: the next one is seen.
+        m.monitor("mouse_move 0 0 1")
+        up = wait_until("a notch of the wheel through gpm to turn the hue wheel", 10,
+                        lambda: (lambda h: h if h > hue else None)(self.hue()))
+        for _ in range(2):
+            m.monitor("mouse_move 0 0 -1")
+            try:
+                wait_until("a notch down", 3, lambda: self.hue() < up)
+                break
+            except Failure:
+                pass
+        check(self.hue() == hue, "the scroll wheel through gpm turns the hue wheel a step up "
+              "and a step down: %d -> %d -> %d" % (hue, up, self.hue()))
+        m.key("f10")
+        wait_until("F10 to reset the wheel", 10, lambda: self.hue() == hue)
 
         # Attribute 3's R: 0 -> 1, seen on a swatch no cell of which is drawn again.
         self.click(R_COL, TABLE_ROW0 + 3)
         wait_until("the click to raise attribute 3's red", 10,
                    lambda: self.table_levels(self.screen())[3][0] != 0)
+        # The console took gpm's pointer off with the frame the click
+        # drew: it is drawn again, with no motion to bring it back.
+        wait_until("gpm's pointer back over the cell clicked", 5, lambda: (lambda s: s.attr(
+            self.left + R_COL, self.top + TABLE_ROW0 + 3) == s.attr(
+            self.left + R_COL - 1, self.top + TABLE_ROW0 + 3) ^ 0x77)(self.screen()))
+        print("ok: gpm's pointer is drawn again after a click that changed the screen")
         raised = list(defaults)
         raised[3] = (1, 42, 42)
         self.expect_swatches(raised, "a click through gpm changes the colour on the whole screen")
@@ -278,12 +339,8 @@ class ConsoleRun:
                    lambda: self.table_levels(self.screen())[3][0] == 0)
         self.expect_swatches(defaults, "F10 brings the default palette back")
 
-        m.key("alt-q")
-        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
-        after = self.screen()
-        check(after.chars() == before.chars() and
-              (after.cursor_col, after.cursor_row) == (before.cursor_col, before.cursor_row),
-              "Alt-Q gives the screen of before back, cursor and all")
+        self.quit_huem()
+        self.expect_screen_back(before, "Alt-Q gives the shell its screen back, cursor and all")
 
         out, status = m.shell("huem LOAD /pal/dusk.pal >/dev/tty1")
         check(status == 0, "huem LOAD on the console succeeds")
@@ -295,17 +352,17 @@ class ConsoleRun:
             else None)(self.cell_pixel(p, s, 60, 12)))(self.screen(),
                                                        self.vm.screendump("load.ppm")))
         check(blank, "huem LOAD recolours what is on the screen already: %s" % (blank,))
-        s = self.start_huem()
+        before, s = self.start_huem()
         want = [tuple(v * 100 // 63 for v in rgb) for rgb in dusk]
         check(self.table_levels(s) == want, "the next huem reads the palette LOAD set")
         self.expect_swatches(dusk, "and shows it on the console")
         m.key("f10")
         self.expect_swatches(defaults, "F10 after a LOAD brings the default palette back")
-        m.key("alt-q")
-        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+        self.quit_huem()
+        self.expect_screen_back(before, "and Alt-Q the shell's screen")
 
         m.shell("killall gpm; sleep 0.5")
-        s = self.start_huem()
+        _, s = self.start_huem()
         check(self.page_text(s, MESSAGE_ROW, 36).find("No mouse (no gpm): Tab, arrows") >= 0,
               "without gpm the Message line says there is no mouse: %r" %
               self.page_text(s, MESSAGE_ROW))
@@ -320,8 +377,7 @@ class ConsoleRun:
         wait_until("Ctrl-Z to undo the raise", 10, lambda: re.findall(
             r"\d+", self.page_text(self.screen(), TABLE_ROW0, 5, 10)) == ["0"])
         m.key("f10")
-        m.key("alt-q")
-        wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+        self.quit_huem()
 
         # A user on a console that is not theirs may neither set the
         # kernel's map nor read the screen back. The map still holds
@@ -330,11 +386,23 @@ class ConsoleRun:
             self.start_huem("su -s /bin/sh user -c huem")
             self.expect_swatches(defaults, "without the right to the kernel's map, huem starts "
                                  "from the VGA colours and sets them all")
-            m.key("alt-q")
-            wait_until("huem to end on Alt-Q", 10, self.huem_ended)
+            self.quit_huem()
             s = self.screen()
             check(s.chars().strip(b" ") == b"" and (s.cursor_col, s.cursor_row) == (0, 0),
                   "without /dev/vcsa the screen is cleared and the cursor is at the top")
+            # A user at the console's own shell may set the map (it is
+            # their terminal) but may still not read the screen back: the
+            # shell's next prompt comes at the top of a cleared screen.
+            m.type_line("su -s /bin/sh user")
+            wait_until("the user's shell on tty1", 10,
+                       lambda: (lambda s: s.text(s.cursor_row).rstrip() == "/ $")(self.screen()))
+            self.start_huem()
+            self.quit_huem()
+            wait_until("the user's prompt at the top of a cleared screen", 10, lambda: (
+                lambda s: s.text(0).rstrip() == "/ $" and s.chars()[s.cols:].strip(b" ") == b""
+                and (s.cursor_col, s.cursor_row) == (4, 0))(self.screen()))
+            print("ok: typed by a user without /dev/vcsa, Alt-Q leaves a cleared screen")
+            m.type_line("exit")
 
 
 def main():

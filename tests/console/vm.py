@@ -1,8 +1,9 @@
 """A small Linux system in qemu for trying huem on the real console.
 
 The initramfs holds busybox, a static huem, gpm and the PS/2 mouse driver;
-the test drives tty1 through the QEMU monitor (keys, mouse) and looks at it
-through screendump and /dev/vcsa1, read over a shell on the serial line.
+busybox's init runs a login shell on tty1, where the test types through the
+QEMU monitor (keys, mouse) as a user would, and looks at it through
+screendump and /dev/vcsa1, read over a shell on the serial line.
 Every wait has a deadline.
 """
 
@@ -28,14 +29,28 @@ while [ ! -e /dev/input/mice ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done
 n=0
 while [ ! -e /dev/gpmctl ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done
 export TERM=linux HOME=/root PATH=/bin
-stty -echo
-echo HUEM-VM-READY
+# busybox's init, as a small system has it: a login shell on tty1 for the
+# keys the test types, and the test's own shell on the serial line.
+exec /bin/init
+"""
+INITTAB = b"""tty1::respawn:-/bin/sh
+ttyS0::respawn:/bin/serial-shell
+"""
 # Commands come through a pipe, so the shell is not interactive: busybox's
 # line editor takes the SIGCHLD of a job that ends while it waits at the
-# prompt for the end of its input, and init ending is a kernel panic. dd
-# hands each byte on as it comes, where cat held the lines back.
+# prompt for the end of its input. dd hands each byte on as it comes, where
+# cat held the lines back.
+SERIAL_SHELL = b"""#!/bin/sh
+export TERM=linux
+stty -echo
+echo HUEM-VM-READY
 dd bs=1 2>/dev/null | sh
 """
+
+
+# qemu's names of the keys that type what a line needs besides letters and
+# digits.
+KEY_NAMES = {" ": "spc", "-": "minus", "/": "slash", ".": "dot", "=": "equal"}
 
 
 class VmError(Exception):
@@ -112,6 +127,11 @@ def build_initramfs(path, huem, module, palettes):
     entries.append(("etc/passwd", 0o100644, b"root:x:0:0::/root:/bin/sh\nuser:x:1000:1000::/tmp:/bin/sh\n"))
     entries.append(("etc/group", 0o100644, b"root:x:0:\nuser:x:1000:\n"))
     entries.append(("etc/shells", 0o100644, b"/bin/sh\n"))
+    entries.append(("etc/inittab", 0o100644, INITTAB))
+    # init names the serial console's terminal for everyone; a console's
+    # login names its own, as getty does.
+    entries.append(("etc/profile", 0o100644, b"export TERM=linux\n"))
+    entries.append(("bin/serial-shell", 0o100755, SERIAL_SHELL))
     entries.append(("init", 0o100755, INIT.encode()))
     with open(path, "wb") as f:
         f.write(gzip.compress(cpio_newc(entries), 1))
@@ -212,6 +232,15 @@ class Vm:
 
     def key(self, name):
         self.monitor("sendkey " + name)
+
+    def type_line(self, text):
+        """Types `text` and Enter on the console's keyboard, as a user does."""
+        for ch in text:
+            if ch.isupper():
+                self.key("shift-" + ch.lower())
+            else:
+                self.key(KEY_NAMES.get(ch, ch))
+        self.key("ret")
 
     def screendump(self, name):
         path = os.path.join(self.workdir, name)
