@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "pc/emulated/emulated_pc.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
@@ -110,6 +111,35 @@ TEST_F(tmux_smoke, load_sets_the_pane_and_says_so) {
   respawn(HUEM_BINARY);
   ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
   EXPECT_EQ(row(3).rfind("│   1 100   0 100", 0), 0u) << row(3);
+}
+
+// tmux 3.3a tells colours 0-7 back but not 8-15, though it keeps them all:
+// an edit of attribute 15 (ANSI 15) and a Load that changes attribute 11
+// alone are kept in the pane, and its silence locks nothing.
+TEST_F(tmux_smoke, colours_tmux_does_not_tell_back_are_still_kept) {
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  std::string before = row(17);
+  // A right click on attribute 15's R button, at column 7 of row 17.
+  send_hex("\x1b[<2;8;18M\x1b[<2;8;18m");
+  ASSERT_TRUE(wait_for([&] { return row(17) != before; })) << before;
+  ASSERT_TRUE(wait_for([&] {
+    return row(8).find("Edits kept in this pane only") != std::string::npos;
+  })) << row(8);
+
+  temp_dir dir;
+  emu::machine pc;
+  std::vector<uint8_t> table(pc.dac(), pc.dac() + 768);
+  table[3 * 63] = 62;  // as the right click left attribute 15
+  table[3 * 59] = 20;  // attribute 11 shows entry 59: its red from 21 to 20
+  dir.write("one.pal", palette_bytes(table.data()));
+  send_hex("\x1bl" + dir.path("one.pal") + "\r");
+  ASSERT_TRUE(wait_for([&] { return row(13).rfind("│  11  31 100 100", 0) == 0; })) << row(13);
+  // The read-back's answers come within milliseconds of the sets.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(row(8).find("locked"), std::string::npos) << row(8);
+  EXPECT_EQ(row(13, true).find("38;5;"), std::string::npos) << row(13, true);
+  send_hex("\x1bq");
+  ASSERT_TRUE(wait_for_end());
 }
 
 // The terminal outside is a pseudo-terminal here, with tmux in it and huem
