@@ -59,6 +59,10 @@ TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }
 
+TEST(huem_in_xterm, tmux_as_it_comes_keeps_the_edits_and_says_what_it_cannot_know) {
+  expect_script_passes("tmux_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
   expect_script_passes("contrast_screen_in_xterm.sh");
 }
