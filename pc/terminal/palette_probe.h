@@ -63,11 +63,14 @@ struct probe_timing {
 };
 
 // A terminal that answers at all ends the wait at once with its last
-// device-attributes reply. One that answers nothing costs the first wait,
-// long enough for a first answer at 1200 baud (a query out and its answer
-// back, some 330 ms); each answer keeps the probe waiting for the next,
-// within a bound: at 9600 baud the whole round takes well under a second.
-constexpr probe_timing palette_timing = {500, 300, 3000};
+// device-attributes reply, so the bounds cost nothing there; only one
+// that answers nothing waits the first of them out. They are set for a
+// terminal on a loaded machine, which may take a second or more to read
+// its first input while it draws its first frame (a terminal drawing
+// with software OpenGL does), and far longer than a slow line: a first
+// answer at 1200 baud comes back in some 330 ms, and at 9600 baud the
+// whole round takes well under a second.
+constexpr probe_timing palette_timing = {2000, 1000, 6000};
 
 // Sends the queries and waits for the answers. Input that is no answer
 // goes to `others`.
