@@ -12,12 +12,20 @@ struct taken_mode {
 
 // In the order the end gives them back: input modes first, the screen
 // last, so that nothing typed meanwhile reaches the shell as a report.
+// A terminal keeps one mouse mode and one encoding of reports: setting
+// 1002 and 1006 puts out whichever the user had, so those are asked for
+// and given back too.
 const taken_mode modes[] = {
-    {1002, true, false},  // button-event mouse reports
-    {1006, true, false},  // in the SGR encoding
-    {1036, true, false},  // Alt as an ESC prefix
-    {25, false, true},    // the cursor, hidden while frames are drawn
-    {1049, true, false},  // the alternate screen
+    {9, false, false},     // X10 mouse reports
+    {1000, false, false},  // press and release reports
+    {1002, true, false},   // button-event mouse reports
+    {1003, false, false},  // any-event mouse reports
+    {1005, false, false},  // in UTF-8
+    {1015, false, false},  // in decimal
+    {1006, true, false},   // in the SGR encoding
+    {1036, true, false},   // Alt as an ESC prefix
+    {25, false, true},     // the cursor, hidden while frames are drawn
+    {1049, true, false},   // the alternate screen
 };
 
 std::string set_mode(int mode, bool on) {
@@ -57,13 +65,15 @@ bool mode_states::take(const input_event &e) {
 }
 
 std::string mode_states::give_back() const {
-  std::string out;
-  for (int k = 0; k < count; ++k) {
-    const taken_mode &m = modes[k];
-    // The colours go back to the default before the cursor comes back.
-    if (m.mode == 25) out += "\x1b[0m";
-    out += set_mode(m.mode, state_[k] == 0 ? m.usual_on : state_[k] == 1);
-  }
+  // The colours go back to the default before the cursor comes back.
+  std::string out = "\x1b[0m";
+  // Every mode is put out before any is put back on: putting out a mouse
+  // mode puts out the one that is on, whichever that is.
+  for (bool on : {false, true})
+    for (int k = 0; k < count; ++k) {
+      const taken_mode &m = modes[k];
+      if ((state_[k] == 0 ? m.usual_on : state_[k] == 1) == on) out += set_mode(m.mode, on);
+    }
   return out;
 }
 

@@ -30,7 +30,7 @@ class mode_states {
   std::string give_back() const;
 
  private:
-  static const int count = 5;
+  static const int count = 10;
   int state_[count] = {};  // 0 not said, 1 set, 2 reset
 };
 

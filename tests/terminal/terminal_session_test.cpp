@@ -387,7 +387,7 @@ TEST_P(modes_given_back, as_the_terminal_reported_them) {
   options.answer_modes = c.answer_modes;
   options.mode_states = c.before;
   start(options);
-  EXPECT_EQ(session->mode_queries_seen(), 5);
+  EXPECT_EQ(session->mode_queries_seen(), 10);
   if (c.sig)
     kill(session->pid(), c.sig);
   else

@@ -67,6 +67,10 @@ TEST(huem_in_xterm, tmux_with_passthrough_keeps_the_users_palette_outside) {
   expect_script_passes("tmux_passthrough_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, the_shells_mouse_mode_is_given_back) {
+  expect_script_passes("mouse_modes_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
   expect_script_passes("contrast_screen_in_xterm.sh");
 }
