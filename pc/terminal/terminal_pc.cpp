@@ -332,6 +332,8 @@ void terminal_pc::apply(const input_event &e) {
   } else if (e.kind == event_kind::mode_report) {
     // However late it comes, the end is the better for knowing.
     if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
+    std::string due = modes_.due_sets();
+    if (!due.empty()) write_terminal(out_fd_, due);
   } else if (e.kind == event_kind::unshowable) {
     if (!too_small_) emu::the_pc().post_notice("That character can't be shown");
   } else if (e.kind == event_kind::key) {
