@@ -13,8 +13,8 @@ namespace term {
 // The questions, one per mode the editor changes; they must reach the
 // terminal before take_sequence() does.
 std::string mode_queries();
-// What the editor turns on: the alternate screen, button-event mouse
-// reports in the SGR encoding, and Alt as an ESC prefix.
+// What the editor turns on at once: the alternate screen and button-event
+// mouse reports in the SGR encoding.
 std::string take_sequence();
 
 // What each mode was before we began, as far as the terminal said.
@@ -24,14 +24,18 @@ class mode_states {
   // our modes. Reports of other modes, and "not recognised", change
   // nothing.
   bool take(const input_event &e);
+  // What the editor sets only once the terminal has said how it was
+  // (Alt as an ESC prefix), as soon as it has; each once.
+  std::string due_sets();
   // Puts every mode back as it was reported; where the terminal did not
-  // say, as a terminal starts: mouse reports and ESC-prefixed Alt off,
-  // the cursor shown, the main screen.
+  // say, as a terminal starts (mouse reports off, the cursor shown, the
+  // main screen), but for Alt, which was left alone.
   std::string give_back() const;
 
  private:
-  static const int count = 5;
+  static const int count = 10;
   int state_[count] = {};  // 0 not said, 1 set, 2 reset
+  bool sent_[count] = {};
 };
 
 }  // namespace term

@@ -20,6 +20,16 @@ struct terminal_palette {
   bool complete() const;
 };
 
+// Who is asked. tmux answers for its pane: only for the colours the pane
+// was given, without saying which, and for 8-15 only when they are asked
+// as 90-97 (the numbers it keeps the bright colours under); so these are
+// asked as well, and count where the plain question had no answer.
+enum class probe_plan {
+  terminal,      // the sixteen and the question of 24-bit colour
+  tmux_pane,     // the same, and 8-15 once more as 90-97
+  outside_tmux,  // the sixteen, passed through tmux to the terminal outside
+};
+
 // Collects the answers to the queries. Each query is followed by a
 // device-attributes request, which every terminal answers, and answers in
 // order: the reply closes that query's round, so an answer that does not
@@ -27,6 +37,7 @@ struct terminal_palette {
 // a terminal that cannot tell its colours costs no waiting.
 class palette_probe {
  public:
+  explicit palette_probe(probe_plan plan = probe_plan::terminal) : plan_(plan) {}
   // Takes one event; true once the last round is over. Anything that is
   // no answer (a key typed meanwhile) is kept for later.
   bool take(const input_event &e);
@@ -34,13 +45,16 @@ class palette_probe {
   std::vector<input_event> &others() { return others_; }
 
  private:
+  void take_colour(const input_event &e);
+
+  probe_plan plan_;
   terminal_palette palette_;
   int rounds_closed_ = 0;
   std::vector<input_event> others_;
 };
 
 // The queries and their closing requests, in one piece.
-std::string palette_queries();
+std::string palette_queries(probe_plan plan = probe_plan::terminal);
 
 // How long the probe waits: for a first answer, for each next one, and at
 // most in all. A slow line keeps the wait going while answers keep coming.
@@ -49,16 +63,20 @@ struct probe_timing {
 };
 
 // A terminal that answers at all ends the wait at once with its last
-// device-attributes reply. One that answers nothing costs the first wait,
-// long enough for a first answer at 1200 baud (a query out and its answer
-// back, some 330 ms); each answer keeps the probe waiting for the next,
-// within a bound: at 9600 baud the whole round takes well under a second.
-constexpr probe_timing palette_timing = {500, 300, 3000};
+// device-attributes reply, so the bounds cost nothing there; only one
+// that answers nothing waits the first of them out. They are set for a
+// terminal on a loaded machine, which may take a second or more to read
+// its first input while it draws its first frame (a terminal drawing
+// with software OpenGL does), and far longer than a slow line: a first
+// answer at 1200 baud comes back in some 330 ms, and at 9600 baud the
+// whole round takes well under a second.
+constexpr probe_timing palette_timing = {2000, 1000, 6000};
 
 // Sends the queries and waits for the answers. Input that is no answer
 // goes to `others`.
 terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder,
-                             const probe_timing &timing, std::vector<input_event> &others);
+                             const probe_timing &timing, std::vector<input_event> &others,
+                             probe_plan plan = probe_plan::terminal);
 
 }  // namespace term
 

@@ -5,7 +5,7 @@ namespace term {
 void palette_readback::after_set(int ansi, rgb8 before, rgb8 after, std::string &out) {
   if (!checking_ || ansi < 0 || ansi > 15 || asked_[ansi] || before == after) return;
   asked_[ansi] = true;
-  open_.push_back({ansi, before, after, false});
+  open_.push_back({ansi, before, after});
   ++answers_due_;
   out += colour_query(ansi) + "\x1b[c";
 }
@@ -25,11 +25,11 @@ readback_verdict palette_readback::take(const input_event &e) {
     if (e.colour == front.before) return settle(readback_verdict::ignored);
     // A third colour: the terminal took the change, its own way. It
     // settles nothing either way.
-    front.answered = true;
   } else if (e.kind == event_kind::device_attributes) {
-    bool answered = front.answered;
+    // No answer is no refusal: tmux keeps every colour it is given but
+    // tells only some of them. Only the old colour told back says a set
+    // was ignored.
     open_.pop_front();
-    if (!answered) return settle(readback_verdict::ignored);
   }
   return readback_verdict::open;
 }

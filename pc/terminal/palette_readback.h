@@ -15,13 +15,13 @@ namespace term {
 enum class readback_verdict {
   open,     // nothing settled by this reply
   held,     // the terminal took a change: no more checks are needed
-  ignored,  // it kept the old colour, or did not answer
+  ignored,  // it told back the old colour
 };
 
 class palette_readback {
  public:
   // Only a terminal that answered the start-up probe is asked: one that
-  // never answers would otherwise count as ignoring every change.
+  // never answers has nothing to tell.
   explicit palette_readback(bool asked_at_start) : checking_(asked_at_start) {}
 
   // After ANSI colour `ansi` was set from `before` to `after`: appends
@@ -39,7 +39,6 @@ class palette_readback {
   struct check {
     int ansi;
     rgb8 before, after;
-    bool answered;
   };
 
   readback_verdict settle(readback_verdict v);

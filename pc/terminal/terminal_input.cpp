@@ -49,8 +49,15 @@ bool read_terminal(int fd, input_decoder &decoder, int timeout_ms, std::vector<i
     return false;
   char buf[4096];
   for (bool first = true;; first = false) {
-    // After a full buffer there may be no more: the read would wait.
-    if (!first && !readable(fd, decoder, 0, out)) break;
+    // After a full buffer there may be no more: the read would wait. A
+    // sequence the last read cut off waits here for its rest, or for the
+    // silence that settles it: the next read may come only after a frame
+    // that blocked in write, and that wait is no silence on the line.
+    bool cut = decoder.deadline() >= 0;
+    if (!first && !readable(fd, decoder, cut ? (int)input_decoder::escape_delay_ms : 0, out)) {
+      if (cut && decoder.deadline() >= 0) continue;
+      break;
+    }
     ssize_t n = read(fd, buf, sizeof buf);
     // A signal (a resize, say) ends the wait, to be seen to at once.
     if (n < 0 && errno == EINTR) {
@@ -73,7 +80,7 @@ bool read_terminal(int fd, input_decoder &decoder, int timeout_ms, std::vector<i
     }
     if (n <= 0) break;
     decoder.feed(buf, (size_t)n, monotonic_ms(), out);
-    if ((size_t)n < sizeof buf) break;
+    if ((size_t)n < sizeof buf && decoder.deadline() < 0) break;
   }
   return true;
 }

@@ -26,6 +26,7 @@ const char *const notice_cube = "256-colour view: edits not kept";
 const char *const notice_locked_direct = "Palette locked: edits not kept";
 const char *const notice_locked_cube = "Palette locked: 256-colour view";
 const char *const notice_pane_only = "Edits kept in this pane only";
+const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
 // that sent a frame, it waits at each check: input still wakes it at
@@ -77,17 +78,22 @@ void terminal_pc::start(emu::machine &pc) {
     start_console(pc);
     return;
   }
-  terminal_palette found = ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_);
+  terminal_palette found =
+      ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_,
+                  profile_.in_tmux ? probe_plan::tmux_pane : probe_plan::terminal);
   computed_mode_ =
       profile_.direct_colour_named || found.shows_direct ? colour_mode::direct : colour_mode::cube;
   readback_ = palette_readback(found.answered);
   if (profile_.in_tmux) {
     // tmux keeps a palette for each pane, takes OSC 4 for it and reports
-    // the colours it was given; the ones it cannot report the pane is
-    // given, so that it shows what the table says.
+    // the colours it was given; where it has none the pane shows the
+    // terminal outside, which passthrough lets us ask. The ones nobody
+    // tells the pane is given, so that it shows what the table says.
     pane_only_ = !profile_.tmux_passthrough;
+    if (profile_.tmux_passthrough && found.answered) take_outside_colours(found);
     start_colours(pc, palette_route::osc, colour_mode::indexed, profile_.tmux_passthrough, true,
                   found.known, found.colour);
+    if (!found.complete()) pc.post_notice(notice_pane_unknown);
     return;
   }
   // A terminal that does not tell its colours is not trusted to set them:
@@ -100,6 +106,16 @@ void terminal_pc::start(emu::machine &pc) {
   readback_ = palette_readback(false);
   start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
   pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
+}
+
+void terminal_pc::take_outside_colours(terminal_palette &found) {
+  terminal_palette outside =
+      ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_, probe_plan::outside_tmux);
+  for (int n = 0; n < 16; ++n) {
+    if (found.known[n] || !outside.known[n]) continue;
+    found.known[n] = true;
+    found.colour[n] = outside.colour[n];
+  }
 }
 
 void terminal_pc::start_console(emu::machine &pc) {
@@ -325,6 +341,8 @@ void terminal_pc::apply(const input_event &e) {
   } else if (e.kind == event_kind::mode_report) {
     // However late it comes, the end is the better for knowing.
     if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
+    std::string due = modes_.due_sets();
+    if (!due.empty()) write_terminal(out_fd_, due);
   } else if (e.kind == event_kind::unshowable) {
     // Only typing into a name can want it: the editor says so there.
     if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(keys::unshowable);

@@ -18,6 +18,7 @@
 #include "pc/terminal/linux_console.h"
 #include "pc/terminal/mode_report.h"
 #include "pc/terminal/mouse_tracker.h"
+#include "pc/terminal/palette_probe.h"
 #include "pc/terminal/palette_readback.h"
 #include "pc/terminal/palette_sync.h"
 #include "pc/terminal/terminal_profile.h"
@@ -46,6 +47,8 @@ class terminal_pc : public emu::input_source {
                            const rgb8 before[16], std::string &out);
   void stop_setting_colours(emu::machine &pc);
   void start_console(emu::machine &pc);
+  // Fills the colours tmux did not tell from the terminal outside it.
+  void take_outside_colours(terminal_palette &found);
   bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
   void check_size();
   bool draw(emu::machine &pc);  // whether it sent anything

@@ -184,7 +184,9 @@ void fault_trial::quit_and_expect_given_back() {
 }
 
 void fault_trial::expect_terminal_given_back() {
-  for (int mode : {1049, 1002, 1006, 1036}) EXPECT_EQ(session->dec_mode(mode), 0) << mode;
+  for (int mode : {1049, 1002, 1006}) EXPECT_EQ(session->dec_mode(mode), 0) << mode;
+  // libvterm does not report Alt as ESC: it is left alone.
+  EXPECT_EQ(session->dec_mode(1036), -1);
   EXPECT_EQ(session->dec_mode(25), 1);
   EXPECT_TRUE(session->screen().cursor_visible());
   // The user's screen was blank: nothing the editor drew shows on it.

@@ -18,6 +18,7 @@ std::string closings(int n) {
 struct probed {
   bool over;
   term::palette_probe probe;
+  explicit probed(term::probe_plan plan = term::probe_plan::terminal) : probe(plan) {}
 };
 
 void run(const std::string &bytes, probed *p) {
@@ -72,6 +73,22 @@ TEST(palette_probe, answers_without_an_index_are_known_by_their_place) {
   EXPECT_TRUE(p.over);
   for (int n = 0; n < 16; ++n) EXPECT_EQ(p.probe.palette().known[n], n == 3) << n;
   EXPECT_EQ(p.probe.palette().colour[3], (term::rgb8{0x12, 0x34, 0x56}));
+}
+
+// tmux tells its pane's 8-15 only when asked as 90-97, the eight rounds
+// after the sixteen; a plain answer, where one comes, stands.
+TEST(palette_probe, tmux_is_asked_its_bright_colours_twice) {
+  std::string queries = term::palette_queries(term::probe_plan::tmux_pane);
+  EXPECT_NE(queries.find("\x1b]4;15;?\x1b\\\x1b[c\x1b]4;90;?\x1b\\\x1b[c"), std::string::npos);
+  EXPECT_NE(queries.find("\x1b]4;97;?\x1b\\\x1b[c"), std::string::npos);
+  const std::string answer = "\x1b]4;rgb:1212/3434/5656\x1b\\";
+  const std::string other = "\x1b]4;rgb:abab/cdcd/efef\x1b\\";
+  probed p(term::probe_plan::tmux_pane);
+  run(closings(8) + other + closings(8) + answer + closings(3) + answer + closings(6), &p);
+  EXPECT_TRUE(p.over);
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(p.probe.palette().known[n], n == 8 || n == 11) << n;
+  EXPECT_EQ(p.probe.palette().colour[8], (term::rgb8{0xab, 0xcd, 0xef}));
+  EXPECT_EQ(p.probe.palette().colour[11], (term::rgb8{0x12, 0x34, 0x56}));
 }
 
 TEST(palette_probe, a_reported_24_bit_foreground_is_direct_colour_shown) {

@@ -32,10 +32,10 @@ TEST(palette_readback, the_answer_decides) {
       {"the new colour", "\x1b]4;6;rgb:0404/cdcd/cdcd\x1b\\\x1b[?62c", readback_verdict::held},
       {"without its index", "\x1b]4;rgb:04/cd/cd\x07\x1b[?62c", readback_verdict::held},
       {"the old colour", "\x1b]4;6;rgb:00/cd/cd\x07\x1b[?62c", readback_verdict::ignored},
-      {"no answer", "\x1b[?62c", readback_verdict::ignored},
-      {"noise", "\x1b]4;6;rgb:0g/cd/cd\x07\x1b[?62c", readback_verdict::ignored},
+      {"no answer", "\x1b[?62c", readback_verdict::open},
+      {"noise", "\x1b]4;6;rgb:0g/cd/cd\x07\x1b[?62c", readback_verdict::open},
       {"a third colour", "\x1b]4;6;rgb:05/cd/cd\x07\x1b[?62c", readback_verdict::open},
-      {"another colour's answer", "\x1b]4;1;rgb:04/cd/cd\x07\x1b[?62c", readback_verdict::ignored},
+      {"another colour's answer", "\x1b]4;1;rgb:04/cd/cd\x07\x1b[?62c", readback_verdict::open},
       {"not yet closed", "\x1b]4;6;rgb:05/cd/cd\x07", readback_verdict::open},
   };
   for (auto &c : cases) {
@@ -61,6 +61,17 @@ TEST(palette_readback, each_colour_is_asked_once_until_one_holds) {
   out.clear();
   readback.after_set(2, before, after, out);
   EXPECT_TRUE(out.empty());
+}
+
+// tmux tells colours 0-7 only: a check it leaves unanswered leaves the
+// verdict to the next one.
+TEST(palette_readback, silence_leaves_the_next_check_to_decide) {
+  palette_readback readback(true);
+  std::string out;
+  readback.after_set(11, before, after, out);
+  readback.after_set(6, before, after, out);
+  EXPECT_EQ(verdict_of(readback, "\x1b[?1;2c"), readback_verdict::open);
+  EXPECT_EQ(verdict_of(readback, "\x1b]4;rgb:00/cd/cd\x1b\\\x1b[?1;2c"), readback_verdict::ignored);
 }
 
 TEST(palette_readback, a_terminal_that_never_answered_is_not_asked) {

@@ -259,6 +259,12 @@ void pty_session::pump(int timeout_ms) {
 }
 
 void pty_session::on_osc(const std::string &text) {
+  // OSC 104 gives a colour back to the terminal's configured one.
+  if (text.compare(0, 4, "104;") == 0) {
+    int n = atoi(text.c_str() + 4);
+    if (n >= 0 && n < 16 && !options_.ignore_colour_sets) palette[n] = user_palette[n];
+    return;
+  }
   if (text.compare(0, 2, "4;") != 0) return;
   // "4;n;colour" pairs, one or more.
   std::stringstream fields(text.substr(2));

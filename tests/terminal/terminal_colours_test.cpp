@@ -58,9 +58,9 @@ void PrintTo(const readback_case &c, std::ostream *os) {
 class ignored_change : public terminal_colours,
                        public ::testing::WithParamInterface<readback_case> {};
 
-// A terminal that answers the queries but keeps its palette (or stops
-// answering, or answers noise) is found out at the first change: from
-// then on the editor draws in direct colour, sets nothing, and says so.
+// A terminal that answers the queries but keeps its palette is found out
+// at the first change: from then on the editor draws in direct colour,
+// sets nothing, and says so.
 TEST_P(ignored_change, switches_to_direct_colour_and_says_so) {
   session_options options;
   options.ignore_colour_sets = GetParam().ignores_sets;
@@ -80,10 +80,36 @@ TEST_P(ignored_change, switches_to_direct_colour_and_says_so) {
   ASSERT_EQ(session->wait_exit(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(terminals, ignored_change,
+                         ::testing::Values(readback_case{"keeps_its_palette", true,
+                                                         session_options::later::answered}),
+                         [](const auto &each) { return std::string(each.param.name); });
+
+class unclear_readback : public terminal_colours,
+                         public ::testing::WithParamInterface<readback_case> {};
+
+// A terminal that takes the sets but stops answering, or answers noise,
+// has refused nothing (tmux tells only some colours back): the palette is
+// still set, and nothing is said.
+TEST_P(unclear_readback, locks_nothing) {
+  session_options options;
+  options.later_queries = GetParam().later;
+  start(options);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
+  session->settle(300);
+  click(red_col, attr3_row);
+  ASSERT_TRUE(wait_for_set("6;rgb:08/cd/cd"));
+  EXPECT_EQ(session->screen().row_text(message_row).find("locked"), std::string::npos)
+      << session->screen().row_text(message_row);
+  EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    terminals, ignored_change,
-    ::testing::Values(readback_case{"keeps_its_palette", true, session_options::later::answered},
-                      readback_case{"stops_answering", false, session_options::later::unanswered},
+    terminals, unclear_readback,
+    ::testing::Values(readback_case{"stops_answering", false, session_options::later::unanswered},
                       readback_case{"answers_noise", false, session_options::later::garbage}),
     [](const auto &each) { return std::string(each.param.name); });
 

@@ -50,7 +50,7 @@ struct huem_on_a_terminal : ::testing::Test {
     EXPECT_EQ(session->dec_mode(1049), 0);
     EXPECT_EQ(session->dec_mode(1002), 0);
     EXPECT_EQ(session->dec_mode(1006), 0);
-    EXPECT_EQ(session->dec_mode(1036), 0);
+    EXPECT_NE(session->dec_mode(1036), 1);
     EXPECT_EQ(session->dec_mode(25), 1);
     struct termios before = session->settings_before(), after = session->settings();
     EXPECT_EQ(after.c_lflag, before.c_lflag);
@@ -64,12 +64,14 @@ struct huem_on_a_terminal : ::testing::Test {
 };
 
 TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) {
-  start();
+  session_options options;
+  options.mode_states = {{1036, 2}};  // Alt as ESC reported off
+  start(options);
   EXPECT_EQ(session->queries_seen(), 16);
   EXPECT_EQ(session->dec_mode(1049), 1);
   EXPECT_EQ(session->dec_mode(1002), 1);
   EXPECT_EQ(session->dec_mode(1006), 1);
-  EXPECT_EQ(session->dec_mode(1036), 1);
+  EXPECT_TRUE(session->wait_until([&] { return session->dec_mode(1036) == 1; }));
   EXPECT_TRUE(session->colour_sets().empty()) << "nothing is set before the user changes it";
   // Attribute 7 is the terminal's e5e5e5, not the VGA's grey of 66%.
   EXPECT_EQ(session->screen().row_text(9).rfind("│   7  90  90  90", 0), 0u);
@@ -403,7 +405,7 @@ TEST_P(modes_given_back, as_the_terminal_reported_them) {
   options.answer_modes = c.answer_modes;
   options.mode_states = c.before;
   start(options);
-  EXPECT_EQ(session->mode_queries_seen(), 5);
+  EXPECT_EQ(session->mode_queries_seen(), 10);
   if (c.sig)
     kill(session->pid(), c.sig);
   else
@@ -421,11 +423,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         modes_case{"alt_as_esc_kept", true, {{1036, 1}}, 0, 1, 1},
         modes_case{"alt_as_esc_kept_through_a_signal", true, {{1036, 1}}, SIGTERM, 1, 1},
-        modes_case{"hidden_cursor_kept", true, {{25, 2}}, 0, 0, 0},
-        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, 0, 1},
+        modes_case{"alt_as_esc_taken_and_given_back", true, {{1036, 2}}, 0, 0, 1},
+        // Alt as ESC, unreported (libvterm does not know it), is not touched.
+        modes_case{"hidden_cursor_kept", true, {{25, 2}}, 0, -1, 0},
+        modes_case{"silent_terminal_gets_the_usual_reset", false, {{1036, 1}}, 0, -1, 1},
         // A reply that is garbage, or cut off, tells nothing.
-        modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, 0, 0},
-        modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, 0, 1}),
+        modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, -1, 0},
+        modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, -1, 1}),
     [](const auto &each) { return std::string(each.param.name); });
 
 // A terminal that goes away is no reason to spin: with the hang-up

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "pc/emulated/emulated_pc.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
@@ -97,6 +98,28 @@ TEST_F(tmux_smoke, an_edit_stays_with_the_pane) {
   EXPECT_EQ(row(5).substr(0, 20), edited.substr(0, 20));
 }
 
+// A fresh pane has no colours of its own: it shows the terminal outside,
+// which tmux does not tell, and the editor says so. Colours the pane was
+// given before are read back, 8-15 too, and then nothing is unknown.
+TEST_F(tmux_smoke, starts_from_the_pane_colours_or_says_they_are_unknown) {
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  EXPECT_TRUE(wait_for([&] {
+    return row(8).find("Pane colours unknown: VGA shown") != std::string::npos;
+  })) << row(8);
+  send_hex("\x1bq");
+  ASSERT_TRUE(wait_for_end());
+  temp_dir dir;
+  std::string script = "printf '";
+  for (int n = 0; n < 16; ++n) script += "\\033]4;" + std::to_string(n) + ";rgb:12/34/56\\007";
+  script += "'\nexec " + std::string(HUEM_BINARY) + "\n";
+  dir.write("given", std::vector<uint8_t>(script.begin(), script.end()));
+  respawn("'sh " + dir.path("given") + "'");
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  EXPECT_EQ(row(16).rfind("│  14   6  20  33", 0), 0u) << row(16);
+  EXPECT_EQ(row(2).rfind("│   0   6  20  33", 0), 0u) << row(2);
+  EXPECT_EQ(row(8).find("unknown"), std::string::npos) << row(8);
+}
+
 TEST_F(tmux_smoke, load_sets_the_pane_and_says_so) {
   temp_dir dir;
   uint8_t table[768] = {};
@@ -112,9 +135,40 @@ TEST_F(tmux_smoke, load_sets_the_pane_and_says_so) {
   EXPECT_EQ(row(3).rfind("│   1 100   0 100", 0), 0u) << row(3);
 }
 
+// tmux 3.3a tells colours 0-7 back but not 8-15, though it keeps them all:
+// an edit of attribute 15 (ANSI 15) and a Load that changes attribute 11
+// alone are kept in the pane, and its silence locks nothing.
+TEST_F(tmux_smoke, colours_tmux_does_not_tell_back_are_still_kept) {
+  ASSERT_TRUE(wait_for([&] { return row(1).find("Attr") != std::string::npos; })) << row(1);
+  std::string before = row(17);
+  // A right click on attribute 15's R button, at column 7 of row 17.
+  send_hex("\x1b[<2;8;18M\x1b[<2;8;18m");
+  ASSERT_TRUE(wait_for([&] { return row(17) != before; })) << before;
+  ASSERT_TRUE(wait_for([&] {
+    return row(8).find("Edits kept in this pane only") != std::string::npos;
+  })) << row(8);
+
+  temp_dir dir;
+  emu::machine pc;
+  std::vector<uint8_t> table(pc.dac(), pc.dac() + 768);
+  table[3 * 63] = 62;  // as the right click left attribute 15
+  table[3 * 59] = 20;  // attribute 11 shows entry 59: its red from 21 to 20
+  dir.write("one.pal", palette_bytes(table.data()));
+  send_hex("\x1bl" + dir.path("one.pal") + "\r");
+  ASSERT_TRUE(wait_for([&] { return row(13).rfind("│  11  31 100 100", 0) == 0; })) << row(13);
+  // The read-back's answers come within milliseconds of the sets.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(row(8).find("locked"), std::string::npos) << row(8);
+  EXPECT_EQ(row(13, true).find("38;5;"), std::string::npos) << row(13, true);
+  send_hex("\x1bq");
+  ASSERT_TRUE(wait_for_end());
+}
+
 // The terminal outside is a pseudo-terminal here, with tmux in it and huem
-// in tmux: with passthrough on it gets the colours too.
-TEST(tmux_passthrough, the_terminal_outside_gets_the_colours) {
+// in tmux. With passthrough on huem starts from the colours it shows, set
+// by the user before (ANSI 1, attribute 4, as #123456), edits reach it
+// too, and what was not edited is left as the user had it.
+TEST(tmux_passthrough, the_terminal_outside_keeps_its_palette_and_gets_the_edits) {
   if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
   temp_dir dir;
   std::string conf = "set -g allow-passthrough on\nset -g mouse on\nset -g status off\n";
@@ -124,18 +178,31 @@ TEST(tmux_passthrough, the_terminal_outside_gets_the_colours) {
   options.program = run("command -v tmux").substr(0, run("command -v tmux").find('\n'));
   options.args = {"-u", "-L", socket, "-f", dir.path("tmux.conf"), "new-session", HUEM_BINARY};
   pty_session outside(options);
+  const term::rgb8 users = {0x12, 0x34, 0x56}, cyan = outside.palette[6];
+  outside.palette[1] = users;
   outside.start();
   ASSERT_TRUE(outside.wait_for_text(1, "Attr", 10000)) << outside.screen().row_text(1);
+  EXPECT_TRUE(outside.wait_for_text(6, "4   6  20  33", 2000)) << outside.screen().row_text(6);
   outside.send(sgr_press(7, 5) + sgr_release(7, 5));
+  char edited[32];
+  snprintf(edited, sizeof edited, "6;rgb:04/%02x/%02x", cyan.g, cyan.b);
   bool got = outside.wait_until([&] {
     for (const std::string &set : outside.colour_sets())
-      if (set == "6;rgb:04/aa/aa") return true;
+      if (set == edited) return true;
     return false;
   });
   std::string message = outside.screen().row_text(8);
+  outside.send("\x1bq");
+  outside.wait_until(
+      [&] { return outside.screen().row_text(1).find("Attr") == std::string::npos; });
+  outside.settle(300);
   run("tmux -L " + socket + " kill-server 2>/dev/null");
   EXPECT_TRUE(got) << outside.screen().row_text(5);
   EXPECT_EQ(message.find("pane only"), std::string::npos) << message;
+  EXPECT_EQ(message.find("unknown"), std::string::npos) << message;
+  EXPECT_EQ(outside.palette[1], users);
+  EXPECT_EQ(outside.palette[6], (term::rgb8{4, cyan.g, cyan.b}));
+  for (const std::string &set : outside.colour_sets()) EXPECT_EQ(set, edited);
 }
 
 TEST_F(tmux_smoke, draws_takes_a_click_and_quits) {

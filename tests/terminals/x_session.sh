@@ -67,8 +67,9 @@ x_start() {
   fi
 }
 
+# The file is made by the shell that starts Xvfb, which may not have run yet.
 x_display_said() {
-  [ "$(wc -l <"$x_dir/display")" -ge 1 ]
+  [ -s "$x_dir/display" ] && [ "$(wc -l <"$x_dir/display")" -ge 1 ]
 }
 
 x_answers() {

@@ -59,6 +59,18 @@ TEST(huem_in_xterm, screenshot_script_pictures_the_editor) {
   expect_script_passes("screenshot_shows_the_editor.sh");
 }
 
+TEST(huem_in_xterm, tmux_as_it_comes_keeps_the_edits_and_says_what_it_cannot_know) {
+  expect_script_passes("tmux_in_xterm.sh");
+}
+
+TEST(huem_in_xterm, tmux_with_passthrough_keeps_the_users_palette_outside) {
+  expect_script_passes("tmux_passthrough_in_xterm.sh");
+}
+
+TEST(huem_in_xterm, the_shells_mouse_mode_is_given_back) {
+  expect_script_passes("mouse_modes_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
   expect_script_passes("contrast_screen_in_xterm.sh");
 }
