@@ -52,8 +52,9 @@ void offer_notice() {
   holds = holds_notice;
 }
 
+// A notice tells how things stand, not what one command did: it stays.
 void free_message_line() {
-  if (holds != holds_blank) show_message(" ");
+  if (holds == holds_result) show_message(" ");
 }
 
 void message_line_blanked() {

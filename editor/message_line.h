@@ -17,7 +17,7 @@ const char *take_machine_words(char *room);
 void post_notice(const char *text);
 void offer_notice();
 
-// An edit makes the last command's result out of date.
+// An edit makes the last command's result out of date; a notice stays.
 void free_message_line();
 
 // A full redraw has written the field blank.
