@@ -47,6 +47,7 @@ class terminal_pc : public emu::input_source {
   void stop_setting_colours(emu::machine &pc);
   void start_console(emu::machine &pc);
   bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
+  void check_continued();
   void check_size();
   bool draw(emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);
