@@ -163,6 +163,31 @@ TEST_P(fault_trials_stop, gives_the_terminal_back_and_takes_it_again_when_contin
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_stop, ::testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
                          [](const auto &each) { return signal_name(each.param); });
 
+// Continued behind the shell (bg), it gives the terminal back if it had
+// not, stays stopped and keeps its hands off the terminal, as a job that
+// wants the terminal does, until brought to the front (fg).
+class fault_trials_background : public fault_trials_stop {};
+
+TEST_P(fault_trials_background, continued_behind_the_shell_waits_for_the_front) {
+  start_edited();
+  kill(session->pid(), GetParam());
+  expect_stopped();
+  ASSERT_TRUE(session->put_job_in_front(false));
+  size_t shell_had = session->output().size();
+  kill(session->pid(), SIGCONT);
+  session->settle(300);
+  EXPECT_TRUE(session->stopped());
+  EXPECT_EQ(session->output().find("\x1b[?1049h", shell_had), std::string::npos)
+      << "took the terminal from the shell";
+  expect_terminal_given_back();
+  ASSERT_TRUE(session->put_job_in_front(true));
+  continue_and_expect_taken_again();
+  quit_and_expect_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(table, fault_trials_background, ::testing::Values(SIGTSTP, SIGSTOP),
+                         [](const auto &each) { return signal_name(each.param); });
+
 // SIGSTOP cannot be caught, so nothing is given back; but what the shell
 // wrote over the screen and the settings it set are undone when continued.
 TEST_F(fault_trials_stop, after_an_uncaught_stop_takes_the_terminal_again_when_continued) {

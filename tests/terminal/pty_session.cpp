@@ -55,6 +55,14 @@ bool has_name(const std::string &entry, const std::string &name_eq) {
 // program goes on in a job of its own in the foreground, whose number
 // goes to the test on `report`; the leader waits for it and ends as it
 // ended.
+pid_t the_job = -1;
+
+// The leader's answer to the test, as a shell's bg and fg: SIGUSR1 puts
+// the job behind the leader, SIGUSR2 in front.
+void put_job(int sig) {
+  tcsetpgrp(0, sig == SIGUSR2 ? the_job : getpgrp());
+}
+
 void become_job(int tty, int report) {
   pid_t job = fork();
   if (job == 0) {
@@ -66,6 +74,10 @@ void become_job(int tty, int report) {
     return;
   }
   setpgid(job, job);
+  the_job = job;
+  signal(SIGTTOU, SIG_IGN);
+  signal(SIGUSR1, put_job);
+  signal(SIGUSR2, put_job);
   if (write(report, &job, sizeof job) != (ssize_t)sizeof job) _exit(126);
   close(report);
   int status;
@@ -225,6 +237,11 @@ bool pty_session::stopped() const {
   size_t close_paren = text.rfind(')');
   return close_paren != std::string::npos && close_paren + 2 < text.size() &&
          text[close_paren + 2] == 'T';
+}
+
+bool pty_session::put_job_in_front(bool front) {
+  kill(leader_, front ? SIGUSR2 : SIGUSR1);
+  return wait_until([&] { return tcgetpgrp(master_) == (front ? pid_ : leader_); }, 2000);
 }
 
 void pty_session::write_as_another(const std::string &bytes) {

@@ -80,6 +80,9 @@ class pty_session {
   pid_t pid() const { return pid_; }
   // Stopped by a signal (the state the kernel shows).
   bool stopped() const;
+  // As a shell's fg (true) and bg (false) leave the terminal, for a job:
+  // whether the terminal came to say so.
+  bool put_job_in_front(bool front);
   // As another program on the same terminal (a shell while the editor is
   // stopped) would: bytes written to it, its settings changed.
   void write_as_another(const std::string &bytes);
