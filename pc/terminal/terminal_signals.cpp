@@ -170,6 +170,10 @@ void catch_stop_signals() {
   sigaction(SIGCONT, &resume, nullptr);
 }
 
+void add_ignored_signals(sigset_t *set) {
+  for (int sig : ignored_signals) sigaddset(set, sig);
+}
+
 void on_each_ending_signal(void (*handler)(int)) {
   struct sigaction action = action_of(handler, 0);
   for_each_ending([&](int sig) { set_unless_ignored(sig, action, nullptr); });

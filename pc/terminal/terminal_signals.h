@@ -23,6 +23,10 @@ void catch_ending_signals();
 // again once the process is continued in the foreground.
 void catch_stop_signals();
 
+// The signals the session ignores of its own accord, added to `set`: a
+// program it starts is to have them at their defaults.
+void add_ignored_signals(sigset_t *set);
+
 // `handler` for every signal whose default ends the process, but those
 // ignored already (nohup's SIGHUP): for a short hold on the terminal
 // that has only its settings to put back.

@@ -1,14 +1,19 @@
 // Ending and stopping signals and a terminal that hangs up, wherever the
 // editor is: in a drag, in a dialog, on the help screen.
 #include <signal.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/terminal/fault_trials.h"
 
 namespace {
@@ -29,6 +34,10 @@ class without_core_files {
  private:
   struct rlimit saved_;
 };
+
+std::vector<uint8_t> text_bytes(const std::string &text) {
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 std::string signal_name(int sig) {
   if (sig >= SIGRTMIN && sig <= SIGRTMAX) return "RTMIN_plus_" + std::to_string(sig - SIGRTMIN);
@@ -100,6 +109,31 @@ TEST_P(fault_trials_ignored_signal, leaves_the_editor_at_work) {
 
 INSTANTIATE_TEST_SUITE_P(table, fault_trials_ignored_signal, ::testing::Values(SIGPIPE, SIGXFSZ),
                          [](const auto &each) { return signal_name(each.param); });
+
+// What the editor ignores it ignores for itself: the scheme program it
+// starts for a Load has those signals at their defaults.
+TEST_F(fault_trials_ignored_signal, not_for_the_programs_it_starts) {
+  temp_dir dir;
+  std::ifstream in(HUEM_BINARY, std::ios::binary);
+  dir.write("huem", std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {}));
+  ASSERT_EQ(chmod(dir.path("huem").c_str(), 0755), 0);
+  dir.write("huem-schemes", text_bytes("#!/bin/sh\ngrep SigIgn /proc/$$/status >\"$0.ignored\"\n"));
+  ASSERT_EQ(chmod(dir.path("huem-schemes").c_str(), 0755), 0);
+  dir.write("a.conf", text_bytes("background #000000\n"));
+  session_options options;
+  options.program = dir.path("huem");
+  start(options);
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  session->send(dir.path("a.conf") + "\r");
+  ASSERT_TRUE(session->wait_until([&] { return dir.exists("huem-schemes.ignored"); }))
+      << "the scheme program was not started";
+  session->settle(100);
+  std::vector<uint8_t> line = dir.read("huem-schemes.ignored");
+  unsigned long long ignored =
+      strtoull(std::string(line.begin() + 7, line.end()).c_str(), nullptr, 16);
+  for (int sig : {SIGPIPE, SIGXFSZ}) EXPECT_EQ(ignored >> (sig - 1) & 1, 0u) << signal_name(sig);
+}
 
 // A stopped editor leaves the shell a usable terminal, its palette as
 // edited, as at the end; continued, it takes the terminal again and puts
