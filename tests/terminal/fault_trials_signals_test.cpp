@@ -54,7 +54,15 @@ class fault_trials_signal : public fault_trial,
 TEST_P(fault_trials_signal, gives_the_terminal_back_and_ends_by_the_signal) {
   without_core_files no_core;
   auto [sig, where] = GetParam();
-  start();
+  session_options options;
+  // A sanitizer takes the fault signals for its own report, and ends the
+  // program with its own status: these are sent, not faults.
+  for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const char *was = getenv(name);
+    options.env.push_back(std::string(name) + "=" + (was ? std::string(was) + ":" : "") +
+                          "handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
+  }
+  start(options);
   enter(where);
   kill(session->pid(), sig);
   int status = session->wait_exit(10000);
