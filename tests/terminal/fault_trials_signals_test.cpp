@@ -100,6 +100,24 @@ INSTANTIATE_TEST_SUITE_P(every_signal, fault_trials_signal,
                                             ::testing::Values(situation::editor)),
                          [](const auto &each) { return signal_name(std::get<0>(each.param)); });
 
+// `huem show` holds the terminal only while it waits for the colours'
+// answers, and has only the settings to put back.
+TEST(fault_trials_show, a_signal_while_it_asks_puts_the_settings_back) {
+  session_options options;
+  options.args = {"show"};
+  options.answer_colours = false;
+  pty_session session(options);
+  session.start();
+  ASSERT_TRUE(session.wait_until([&] { return session.queries_seen() > 0; }));
+  EXPECT_EQ(session.settings().c_lflag & ECHO, 0u) << "not asking yet";
+  kill(session.pid(), SIGUSR1);
+  int status = session.wait_exit(5000);
+  ASSERT_NE(status, -1) << "still running";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGUSR1);
+  EXPECT_EQ(session.settings().c_lflag, session.settings_before().c_lflag);
+}
+
 class fault_trials_ignored_signal : public fault_trial,
                                     public ::testing::WithParamInterface<int> {};
 
