@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -70,7 +71,12 @@ bool read_screen(int fd) {
   }
   if (got < 4) return false;
   text.resize(got);
+  // A signal's give-back finds the old screen or the new one, whole.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
   saved.swap(text);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   return true;
 }
 
@@ -78,6 +84,7 @@ bool read_screen(int fd) {
 
 bool keep_console_screen(int fd) {
   out_fd = fd;
+  if (screen_fd >= 0) return lseek(screen_fd, 0, SEEK_SET) == 0 && read_screen(screen_fd);
   char path[32];
   if (screen_device(fd, path, sizeof path)) {
     int device = open(path, O_RDWR | O_CLOEXEC);

@@ -9,6 +9,8 @@ namespace term {
 // and has the end of the session write it back. Where it cannot be read
 // (another user's device, or no console device at all) the end clears
 // the screen and puts the cursor at the top instead. True when kept.
+// Again after a stop, it keeps the screen as the shell left it, which is
+// then what the end puts back.
 bool keep_console_screen(int fd);
 
 }  // namespace term

@@ -13,6 +13,7 @@
 
 #include "pc/terminal/scheme_protocol.h"
 #include "pc/terminal/terminal_input.h"
+#include "pc/terminal/terminal_signals.h"
 #include "pc/terminal/user_messages.h"
 
 #ifndef HUEM_SCHEME_PROGRAM_DIR
@@ -103,9 +104,18 @@ scheme_run run_scheme_program(const std::vector<std::string> &args, int input,
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   // The terminal and whatever else huem holds open are none of its business.
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  // What the editor ignores, it ignores for itself.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  add_ignored_signals(&defaults);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   close(out[1]);
   if (spawned != 0) {
     close(out[0]);

@@ -9,10 +9,9 @@
 
 #include "pc/terminal/mode_report.h"
 #include "pc/terminal/terminal_input.h"
+#include "pc/terminal/terminal_signals.h"
 
 namespace term {
-
-volatile sig_atomic_t terminal_resized = 0;
 
 namespace {
 
@@ -23,18 +22,17 @@ const size_t give_back_room = 256;
 char give_back_buffers[2][give_back_room];
 size_t give_back_lengths[2];
 volatile sig_atomic_t give_back_current = 0;
-
-// Signals that end the process: each gives the terminal back, then takes
-// its course as it would have.
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGBUS,
-                              SIGFPE, SIGILL,  SIGABRT, SIGTRAP, SIGSYS};
-const int signal_count = sizeof ending_signals / sizeof ending_signals[0];
+// What takes the terminal again after a stop, prebuilt likewise.
+std::string take_bytes;
 
 struct termios saved_settings;
+struct termios raw_now;
 int saved_in_fd = -1;
 int saved_out_fd = -1;
 volatile sig_atomic_t taken = 0;
-struct sigaction previous_actions[signal_count];
+// From take_terminal() to give_back_terminal(); a stop gives the
+// terminal back but not the session up.
+volatile sig_atomic_t in_session = 0;
 void (*give_back_extra)() = nullptr;
 
 // A terminal that takes nothing for this long is given up on: the end of
@@ -57,44 +55,14 @@ void write_raw(int fd, const char *bytes, size_t n) {
   }
 }
 
-void on_ending_signal(int sig) {
-  give_back_terminal();
-  // Whoever handled it before us (the default, or a sanitizer) has it
-  // again; it is blocked until we return, and then comes straight back.
-  for (int k = 0; k < signal_count; ++k)
-    if (ending_signals[k] == sig) sigaction(sig, &previous_actions[k], nullptr);
-  raise(sig);
-}
-
-void on_resize(int) {
-  terminal_resized = 1;
-}
-
-void install_handlers() {
-  struct sigaction action;
-  memset(&action, 0, sizeof action);
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = on_ending_signal;
-  for (int k = 0; k < signal_count; ++k) {
-    sigaction(ending_signals[k], &action, &previous_actions[k]);
-    // What the shell told us to ignore (nohup's SIGHUP) stays ignored.
-    if (previous_actions[k].sa_handler == SIG_IGN)
-      sigaction(ending_signals[k], &previous_actions[k], nullptr);
-  }
-  // Not restarted: a resize ends the read the editor waits in, to be
-  // drawn at once.
-  action.sa_handler = on_resize;
-  sigaction(SIGWINCH, &action, nullptr);
-  atexit(give_back_terminal);
-}
-
 struct termios raw_settings(const struct termios &cooked) {
   struct termios raw = cooked;
   raw.c_iflag &= ~(tcflag_t)(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw.c_oflag &= ~(tcflag_t)OPOST;
   // ISIG stays: Ctrl-C and Ctrl-\ remain a way out of a terminal that
-  // delivers neither Alt nor the mouse. Suspending is not, since the
-  // editor would come back to a screen and modes the shell had changed.
+  // delivers neither Alt nor the mouse. The suspend key does not: the
+  // keys it would take are the editor's (a SIGTSTP sent by other means
+  // still suspends it, the terminal given back meanwhile).
   raw.c_lflag &= ~(tcflag_t)(ECHO | ECHONL | ICANON | IEXTEN);
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
   // Ctrl-Z and Ctrl-Y are the editor's undo and redo. Where there is a
@@ -118,14 +86,23 @@ bool take_terminal(int in_fd, int out_fd, bool ask_modes) {
   if (tcgetattr(in_fd, &saved_settings) != 0) return false;
   saved_in_fd = in_fd;
   saved_out_fd = out_fd;
-  install_handlers();
+  catch_ending_signals();
+  atexit(give_back_terminal);
   set_give_back_sequence(mode_states().give_back());
-  struct termios raw = raw_settings(saved_settings);
+  // Shown first: a terminal may keep the cursor's state with its place
+  // when the alternate screen is entered again, and bring it back hidden
+  // at the end.
+  take_bytes = "\x1b[?25h" + take_sequence();
+  raw_now = raw_settings(saved_settings);
+  in_session = 1;
   taken = 1;
-  if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) lose_terminal();
+  if (tcsetattr(in_fd, TCSAFLUSH, &raw_now) != 0) lose_terminal();
   // Asked first: the terminal answers in order, so it tells the modes of
   // before.
   write_terminal(out_fd, (ask_modes ? mode_queries() : std::string()) + take_sequence());
+  // Only now: a job started behind the shell stops in the settings above
+  // before anything is changed, and goes on there when brought forward.
+  catch_stop_signals();
   return true;
 }
 
@@ -138,6 +115,11 @@ void set_give_back_sequence(const std::string &bytes) {
 }
 
 void give_back_terminal() {
+  in_session = 0;
+  lend_terminal();
+}
+
+void lend_terminal() {
   if (!taken) return;
   taken = 0;
   int current = give_back_current;
@@ -146,6 +128,21 @@ void give_back_terminal() {
   tcsetattr(saved_in_fd, TCSANOW, &saved_settings);
   // A reply still on its way must not end up typed at the shell.
   tcflush(saved_in_fd, TCIFLUSH);
+}
+
+void take_terminal_again() {
+  if (!in_session) return;
+  // What the shell has set since is what the end is to put back.
+  if (!taken && tcgetattr(saved_in_fd, &saved_settings) == 0)
+    raw_now = raw_settings(saved_settings);
+  taken = 1;
+  tcsetattr(saved_in_fd, TCSANOW, &raw_now);
+  write_raw(saved_out_fd, take_bytes.data(), take_bytes.size());
+}
+
+bool terminal_in_front() {
+  pid_t front = tcgetpgrp(saved_in_fd);
+  return front < 0 || front == getpgrp();
 }
 
 void set_give_back_extra(void (*extra)()) {

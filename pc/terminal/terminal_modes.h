@@ -3,14 +3,9 @@
 #ifndef HUEM_PC_TERMINAL_TERMINAL_MODES_H
 #define HUEM_PC_TERMINAL_TERMINAL_MODES_H
 
-#include <signal.h>
-
 #include <string>
 
 namespace term {
-
-// Set by SIGWINCH; whoever redraws clears it.
-extern volatile sig_atomic_t terminal_resized;
 
 // Raw input on `in_fd`, the alternate screen and mouse reporting on
 // `out_fd`, and handlers that undo it all. False (and nothing changed)
@@ -19,8 +14,22 @@ extern volatile sig_atomic_t terminal_resized;
 bool take_terminal(int in_fd, int out_fd, bool ask_modes = true);
 
 // Modes off, the alternate screen left, the cursor shown, the settings of
-// before. Safe in a signal handler; does nothing the second time.
+// before: the end of the session. Safe in a signal handler; does nothing
+// the second time.
 void give_back_terminal();
+
+// The same, for a while (the process stops): the session goes on. Safe
+// in a signal handler.
+void lend_terminal();
+
+// Takes the terminal again as take_terminal() did, the settings to give
+// back read anew where they were given back; nothing once the session has
+// ended. Safe in a signal handler.
+void take_terminal_again();
+
+// Whether the process is in the terminal's foreground, or the terminal
+// has none to tell. Safe in a signal handler.
+bool terminal_in_front();
 
 // What give_back_terminal() sends to put the modes back, once the
 // terminal has told what they were.

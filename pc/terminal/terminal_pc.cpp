@@ -14,6 +14,7 @@
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
+#include "pc/terminal/terminal_signals.h"
 #include "pc/terminal/wheel_clicks.h"
 
 namespace term {
@@ -212,6 +213,7 @@ void terminal_pc::stop_setting_colours(emu::machine &pc) {
 }
 
 void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
+  check_continued();
   check_size();
   for (const input_event &e : early_) apply(e);
   early_.clear();
@@ -246,6 +248,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
   if (kind == emu::input_check::mouse_poll) change_unseen_ = motion_unseen_ = false;
   // The BIOS read waits for a key; so does this, idling the same way.
   while (kind == emu::input_check::key_read && pc.keys_waiting() == 0) {
+    check_continued();
     check_size();
     draw(pc);
     take_input(idle_wait);
@@ -253,6 +256,15 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
     hand_over_mouse(pc);
     keys_left_ = pc.keys_waiting();
   }
+}
+
+// Back from a stop: whatever ran meanwhile had the screen and may have
+// set the palette. The resize that comes with it redraws the screen.
+void terminal_pc::check_continued() {
+  if (!terminal_continued) return;
+  terminal_continued = 0;
+  sync_->start(image_.colours, false);
+  if (console_) keep_console_screen(out_fd_);
 }
 
 void terminal_pc::check_size() {

@@ -50,6 +50,7 @@ class terminal_pc : public emu::input_source {
   // Fills the colours tmux did not tell from the terminal outside it.
   void take_outside_colours(terminal_palette &found);
   bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
+  void check_continued();
   void check_size();
   bool draw(emu::machine &pc);  // whether it sent anything
   bool take_input(int timeout_ms);

@@ -9,6 +9,7 @@
 
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/terminal_profile.h"
+#include "pc/terminal/terminal_signals.h"
 
 namespace term {
 
@@ -50,7 +51,7 @@ bool ask_tty_palette(rgb8 colour[16], bool known[16]) {
     raw.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(sig, restore_and_die);
+    on_each_ending_signal(restore_and_die);
     tcsetattr(tty_fd, TCSAFLUSH, &raw);
     input_decoder decoder(profile.utf8);
     std::vector<input_event> others;

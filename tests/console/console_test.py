@@ -342,6 +342,23 @@ class ConsoleRun:
         self.quit_huem()
         self.expect_screen_back(before, "Alt-Q gives the shell its screen back, cursor and all")
 
+        # A signal that would end huem gives it back too. SIGTSTP cannot
+        # stop a huem whose group no shell controls: it gives the screen
+        # back, takes the console again at once and draws the editor anew.
+        self.start_huem()
+        m.shell("kill -TSTP $(pidof huem)")
+        time.sleep(1)
+        check(not self.huem_ended(), "SIGTSTP leaves huem running")
+        wait_until("the editor drawn again after SIGTSTP", 10, lambda: (
+            "Attr  R   G   B" in self.page_text(self.screen(), 1)))
+        m.shell("kill -USR1 $(pidof huem)")
+        wait_until("huem to end on SIGUSR1", 10, self.huem_ended)
+        # The shell that ran it says how it ended, after the screen of before.
+        after = self.screen().chars()
+        check(after[:before.cols] == before.chars()[:before.cols] and b"Attr" not in after,
+              "SIGUSR1 gives the screen of before back, after a SIGTSTP too: %r" %
+              after.rstrip(b" ")[:160])
+
         out, status = m.shell("huem LOAD /pal/dusk.pal >/dev/tty1")
         check(status == 0, "huem LOAD on the console succeeds")
         _, dusk = palette_file_colours(os.path.join(source, "palettes", "dusk.pal"))

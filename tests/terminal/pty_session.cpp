@@ -51,6 +51,47 @@ bool has_name(const std::string &entry, const std::string &name_eq) {
   return entry.compare(0, name_eq.size(), name_eq) == 0;
 }
 
+// In the session's leader, just made: the rest of the child's way to the
+// program goes on in a job of its own in the foreground, whose number
+// goes to the test on `report`; the leader waits for it and ends as it
+// ended.
+pid_t the_job = -1;
+
+// The leader's answer to the test, as a shell's bg and fg: SIGUSR1 puts
+// the job behind the leader, SIGUSR2 in front.
+void put_job(int sig) {
+  tcsetpgrp(0, sig == SIGUSR2 ? the_job : getpgrp());
+}
+
+void become_job(int tty, int report) {
+  pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(tty, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    close(report);
+    return;
+  }
+  setpgid(job, job);
+  the_job = job;
+  signal(SIGTTOU, SIG_IGN);
+  signal(SIGUSR1, put_job);
+  signal(SIGUSR2, put_job);
+  if (write(report, &job, sizeof job) != (ssize_t)sizeof job) _exit(126);
+  close(report);
+  int status;
+  while (waitpid(job, &status, 0) < 0)
+    if (errno != EINTR) _exit(126);
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  signal(WTERMSIG(status), SIG_DFL);
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_UNBLOCK, &all, nullptr);
+  raise(WTERMSIG(status));
+  _exit(126);
+}
+
 }  // namespace
 
 std::string sgr_press(int col, int row, int button) {
@@ -90,9 +131,10 @@ pty_session::pty_session(const session_options &options)
 }
 
 pty_session::~pty_session() {
-  if (pid_ > 0 && !exited_) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+  if (leader_ > 0 && !exited_) {
+    if (leader_ != pid_) kill(pid_, SIGKILL);
+    kill(leader_, SIGKILL);
+    waitpid(leader_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
@@ -156,7 +198,9 @@ void pty_session::start() {
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  pid_ = fork();
+  int job_pid[2] = {-1, -1};
+  if (options_.as_a_job && pipe2(job_pid, O_CLOEXEC) != 0) abort();
+  pid_ = leader_ = fork();
   if (pid_ == 0) {
     setsid();
     int tty = open(name.c_str(), O_RDWR);
@@ -168,6 +212,7 @@ void pty_session::start() {
     if (options_.non_blocking) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     close(master_);
     close(slave_);
+    if (options_.as_a_job) become_job(0, job_pid[1]);
     if (options_.ignore_hangup) signal(SIGHUP, SIG_IGN);
     if (options_.unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
@@ -175,6 +220,36 @@ void pty_session::start() {
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
+  if (options_.as_a_job) {
+    close(job_pid[1]);
+    pid_t job = -1;
+    ssize_t got;
+    while ((got = read(job_pid[0], &job, sizeof job)) < 0 && errno == EINTR) {
+    }
+    close(job_pid[0]);
+    if (got == (ssize_t)sizeof job) pid_ = job;
+  }
+}
+
+bool pty_session::stopped() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t close_paren = text.rfind(')');
+  return close_paren != std::string::npos && close_paren + 2 < text.size() &&
+         text[close_paren + 2] == 'T';
+}
+
+bool pty_session::put_job_in_front(bool front) {
+  kill(leader_, front ? SIGUSR2 : SIGUSR1);
+  return wait_until([&] { return tcgetpgrp(master_) == (front ? pid_ : leader_); }, 2000);
+}
+
+void pty_session::write_as_another(const std::string &bytes) {
+  if (write(slave_, bytes.data(), bytes.size()) != (ssize_t)bytes.size()) abort();
+}
+
+void pty_session::set_settings(const struct termios &t) {
+  tcsetattr(slave_, TCSANOW, &t);
 }
 
 void pty_session::send(const std::string &bytes) {
@@ -326,7 +401,7 @@ void pty_session::settle(int ms) {
 int pty_session::wait_exit(int timeout_ms) {
   bool ended = wait_until(
       [&] {
-        if (!exited_ && wait4(pid_, &status_, WNOHANG, &usage_) == pid_) exited_ = true;
+        if (!exited_ && wait4(leader_, &status_, WNOHANG, &usage_) == leader_) exited_ = true;
         return exited_;
       },
       timeout_ms);

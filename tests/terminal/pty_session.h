@@ -40,6 +40,10 @@ struct session_options {
   bool ignore_hangup = false;     // as under nohup
   bool non_blocking = false;      // the terminal left so by the program before
   bool unprivileged = false;      // as nobody when root, so that permissions bind
+  // A job of its own below a session leader, as a shell with job control
+  // starts it: the kernel stops only such a job (a session leader's own
+  // group is orphaned). The leader ends as the job did.
+  bool as_a_job = false;
 };
 
 class pty_session {
@@ -74,6 +78,15 @@ class pty_session {
   int wait_exit(int timeout_ms = 5000);
 
   pid_t pid() const { return pid_; }
+  // Stopped by a signal (the state the kernel shows).
+  bool stopped() const;
+  // As a shell's fg (true) and bg (false) leave the terminal, for a job:
+  // whether the terminal came to say so.
+  bool put_job_in_front(bool front);
+  // As another program on the same terminal (a shell while the editor is
+  // stopped) would: bytes written to it, its settings changed.
+  void write_as_another(const std::string &bytes);
+  void set_settings(const struct termios &t);
   const vterm_model &screen() const { return screen_; }
   const std::string &output() const { return output_; }
   // Each OSC 4 that set a colour, as "index;colour".
@@ -111,6 +124,7 @@ class pty_session {
   vterm_model screen_;
   int master_ = -1, slave_ = -1;
   pid_t pid_ = -1;
+  pid_t leader_ = -1;  // what is waited for: the program, or the leader of its job
   bool exited_ = false;
   int status_ = 0;
   struct rusage usage_ = {};

@@ -75,4 +75,8 @@ TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
   expect_script_passes("contrast_screen_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, signals_give_the_terminal_back) {
+  expect_script_passes("signals_give_back_in_xterm.sh");
+}
+
 }  // namespace
