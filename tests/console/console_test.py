@@ -342,15 +342,23 @@ class ConsoleRun:
         self.quit_huem()
         self.expect_screen_back(before, "Alt-Q gives the shell its screen back, cursor and all")
 
-        # A signal that would end huem gives it back too. SIGTSTP cannot
-        # stop a huem whose group no shell controls: it gives the screen
-        # back, takes the console again at once and draws the editor anew.
-        self.start_huem()
+        # A signal that would end huem gives it back too. SIGTSTP stops
+        # huem typed into a shell with job control, which then has its
+        # screen back, and fg draws the editor anew; a huem whose group no
+        # shell controls gives the screen back, takes the console again
+        # at once and draws the editor anew.
+        before, _ = self.start_huem()
         m.shell("kill -TSTP $(pidof huem)")
         time.sleep(1)
-        check(not self.huem_ended(), "SIGTSTP leaves huem running")
+        check(not self.huem_ended(), "SIGTSTP leaves huem to be continued")
+        stat, _ = m.shell("cat /proc/$(pidof huem)/stat")
+        if stat.split(")")[-1].split()[0] == "T":
+            check("Attr  R   G   B" not in self.page_text(self.screen(), 1),
+                  "SIGTSTP gives the shell its screen while huem is stopped")
+            m.type_line("fg")
         wait_until("the editor drawn again after SIGTSTP", 10, lambda: (
             "Attr  R   G   B" in self.page_text(self.screen(), 1)))
+        print("ok: huem stopped and continued is drawn again")
         m.shell("kill -USR1 $(pidof huem)")
         wait_until("huem to end on SIGUSR1", 10, self.huem_ended)
         # The shell that ran it says how it ended, after the screen of before.
