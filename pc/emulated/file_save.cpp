@@ -68,10 +68,12 @@ struct file_bytes {
   size_t size() const { return head_size + body_size; }
 };
 
+// From offset `at` on, or as a stream (a device may not seek) where `at`
+// is negative.
 bool write_all_at(int fd, const void *data, size_t size, off_t at) {
   const char *p = static_cast<const char *>(data);
   while (size > 0) {
-    ssize_t n = pwrite(fd, p, size, at);
+    ssize_t n = at < 0 ? write(fd, p, size) : pwrite(fd, p, size, at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -79,7 +81,7 @@ bool write_all_at(int fd, const void *data, size_t size, off_t at) {
     }
     p += n;
     size -= (size_t)n;
-    at += n;
+    if (at >= 0) at += n;
   }
   return true;
 }
@@ -89,20 +91,8 @@ bool write_bytes(int fd, const file_bytes &b) {
          write_all_at(fd, b.body, b.body_size, (off_t)b.head_size);
 }
 
-// A device is written as a stream: it may not seek.
 bool write_stream(int fd, const void *data, size_t size) {
-  const char *p = static_cast<const char *>(data);
-  while (size > 0) {
-    ssize_t n = write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    p += n;
-    size -= (size_t)n;
-  }
-  return true;
+  return write_all_at(fd, data, size, -1);
 }
 
 // A file's state as a save or a load left it: the same name with another

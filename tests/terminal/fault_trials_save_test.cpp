@@ -2,7 +2,6 @@
 // says why, and the folder is as it was, with no temporary file in it
 // and any palette file there intact.
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/full_tmpfs.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/fault_trials.h"
 
@@ -26,34 +26,6 @@ std::vector<uint8_t> some_palette() {
   for (int k = 0; k < 768; ++k) table[k] = (uint8_t)(k * 7 % 64);
   return palette_bytes(table);
 }
-
-// A filesystem of a few pages, mounted over a folder of `dir` and full.
-class full_tmpfs {
- public:
-  full_tmpfs(const temp_dir &dir, const std::string &name) : at_(dir.path(name)) {
-    mkdir(at_.c_str(), 0755);
-    mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
-  }
-  ~full_tmpfs() {
-    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-
-  // Whatever fits, until nothing more does.
-  void fill() const {
-    int fd = open((at_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    static const char block[4096] = {};
-    while (write(fd, block, sizeof block) > 0) {
-    }
-    while (write(fd, block, 1) > 0) {
-    }
-    close(fd);
-  }
-
- private:
-  std::string at_;
-  bool mounted_ = false;
-};
 
 // Where a case builds what the save meets.
 struct scene {

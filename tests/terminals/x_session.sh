@@ -34,6 +34,19 @@ x_missing() {
   echo "${absent[*]}"
 }
 
+# x_skip_unless [PROGRAM...]: a test script that needs X's tools and these
+# programs ends here, with the skip status 77 and what is missing, when
+# any is not there.
+x_skip_unless() {
+  local missing p
+  missing=$(x_missing)
+  for p in "$@"; do command -v "$p" >/dev/null || missing+=" $p"; done
+  if [ -n "$missing" ]; then
+    echo "needs $missing"
+    exit 77
+  fi
+}
+
 # wait_until SECONDS COMMAND...: true once COMMAND succeeds, false when it
 # has not by then.
 wait_until() {

@@ -12,11 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../terminals/x_session.sh"
 huem=$1
 
-missing=$(x_missing)
-if [ -n "$missing" ]; then
-  echo "needs $missing"
-  exit 77
-fi
+x_skip_unless
 trap x_stop EXIT
 x_start
 

@@ -9,12 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../terminals/x_session.sh
 . "$here/../terminals/x_session.sh"
 
-missing=$(x_missing)
-command -v xterm >/dev/null || missing+=" xterm"
-if [ -n "$missing" ]; then
-  echo "needs $missing"
-  exit 77
-fi
+x_skip_unless xterm
 x_dir=$(mktemp -d)
 trap x_stop EXIT
 HUEM=$1 "$here/../../scripts/screenshot" "$x_dir/editor.png"
