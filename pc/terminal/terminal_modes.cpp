@@ -123,9 +123,7 @@ bool take_terminal(int in_fd, int out_fd, bool ask_modes) {
   struct termios raw = raw_settings(saved_settings);
   taken = 1;
   if (tcsetattr(in_fd, TCSAFLUSH, &raw) != 0) lose_terminal();
-  // Asked first: the terminal answers in order, so it tells the modes of
-  // before.
-  write_terminal(out_fd, (ask_modes ? mode_queries() : std::string()) + take_sequence());
+  write_terminal(out_fd, take_sequence(ask_modes));
   return true;
 }
 

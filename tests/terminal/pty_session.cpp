@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 extern char **environ;
@@ -46,6 +47,8 @@ std::string mouse_report(int col, int row, int code, char final) {
   return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col + 1) + ";" +
          std::to_string(row + 1) + final;
 }
+
+const std::regex mode_question("\x1b\\[\\?[0-9]+\\$p");
 
 bool has_name(const std::string &entry, const std::string &name_eq) {
   return entry.compare(0, name_eq.size(), name_eq) == 0;
@@ -254,7 +257,9 @@ void pty_session::pump(int timeout_ms) {
     if (n <= 0) return;
     output_.append(buf, (size_t)n);
     arrivals_.push_back({output_.size(), now_ms()});
-    screen_.feed(repeats_.expand(std::string(buf, (size_t)n)));
+    std::string bytes(buf, (size_t)n);
+    if (options_.prints_mode_questions) bytes = std::regex_replace(bytes, mode_question, "p");
+    screen_.feed(repeats_.expand(bytes));
   }
 }
 

@@ -23,6 +23,9 @@ struct session_options {
   bool answer_colours = true;            // OSC 4 queries
   bool answer_device_attributes = true;  // ESC [ c
   bool answer_modes = true;              // DECRQM, as libvterm knows the modes
+  // A terminal that does not parse DECRQM at all: it prints its last
+  // letter, p, where the cursor is.
+  bool prints_mode_questions = false;
   // DEC private modes reported in this state (1 set, 2 reset) instead
   // of libvterm's, as a terminal with other settings would have them; a
   // state below 0 cuts the reply off before its state.

@@ -405,7 +405,7 @@ TEST_P(modes_given_back, as_the_terminal_reported_them) {
   options.answer_modes = c.answer_modes;
   options.mode_states = c.before;
   start(options);
-  EXPECT_EQ(session->mode_queries_seen(), 10);
+  EXPECT_EQ(session->mode_queries_seen(), 9);
   if (c.sig)
     kill(session->pid(), c.sig);
   else
@@ -431,6 +431,20 @@ INSTANTIATE_TEST_SUITE_P(
         modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, -1, 0},
         modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, -1, 1}),
     [](const auto &each) { return std::string(each.param.name); });
+
+// A terminal that parses no mode questions prints the last letter of
+// each: on the editor's screen, which its first frame clears, never on the
+// shell's line it goes back to.
+TEST_F(huem_on_a_terminal, mode_questions_leave_nothing_on_the_shells_screen) {
+  session_options options;
+  options.prints_mode_questions = true;
+  start(options);
+  session->send(alt_q);
+  ASSERT_NE(session->wait_exit(), -1);
+  EXPECT_EQ(session->dec_mode(1049), 0);
+  EXPECT_EQ(session->screen().row_text(0).find('p'), std::string::npos)
+      << session->screen().row_text(0);
+}
 
 // A terminal that goes away is no reason to spin: with the hang-up
 // signal ignored the editor sees the end of its input and ends.

@@ -67,7 +67,11 @@ reached ready
 await go
 printf '\033[?25h'
 "$huem" 2>"$dir/huem.stderr"
-echo $? >"$dir/status.new"
+status=$?
+# Away from the line huem ran on, which must hold nothing huem left, and
+# where a terminal that does not parse the questions below prints them.
+printf '\033[20;1H'
+echo "$status" >"$dir/status.new"
 mv "$dir/status.new" "$dir/status"
 
 ask_modes modes_after

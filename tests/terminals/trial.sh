@@ -380,6 +380,23 @@ else
   fail "screen not given back (the shell's blocks show ${after[*]:0:8}...)"
 fi
 
+# The line huem ran on (row 5) as the shell left it, blank: nothing huem
+# sent (a question the terminal does not parse) was printed there.
+shell_line_blank() {
+  local x0 y0 x1 half
+  x_shot "$x_dir/line.png" 2>/dev/null || return 1
+  read -r x0 y0 < <(cell_centre 0 4)
+  read -r x1 _ < <(cell_centre 15 4)
+  half=$((grid_w / grid_cols / 2))
+  [ "$(convert "$x_dir/line.png" -crop "$((x1 - x0 + 2 * half))x$((grid_h / grid_rows / 2))+$((x0 - half))+$((y0 - grid_h / grid_rows / 4))" \
+    +repage -format '%k' info:)" = 1 ]
+}
+if wait_until 3 shell_line_blank; then
+  note "nothing left on the shell's line"
+else
+  fail "huem left characters on the shell's line"
+fi
+
 # Modes given back as found, where the terminal reports them.
 # shellcheck disable=SC2016  # a pattern, not an expansion
 modes_of() { grep -ao $'\e''\[?[0-9]*;[0-9]\$y' "$1" 2>/dev/null | tr -dc '0-9;\n' | sort; }
