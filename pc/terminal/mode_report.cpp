@@ -25,15 +25,15 @@ struct taken_mode {
 // 1002 and 1006 puts out whichever the user had, so those are asked for
 // and given back too.
 const taken_mode modes[] = {
-    {9, false, false},          // X10 mouse reports
-    {1000, false, false},       // press and release reports
-    {1002, true, false},        // button-event mouse reports
-    {1003, false, false},       // any-event mouse reports
-    {1005, false, false},       // in UTF-8
-    {1015, false, false},       // in decimal
-    {1006, true, false},        // in the SGR encoding
-    {1036, true, false, true},  // Alt as an ESC prefix
-    {25, false, true},          // the cursor, hidden while frames are drawn
+    {9, false, false},                  // X10 mouse reports
+    {1000, false, false},               // press and release reports
+    {1002, true, false},                // button-event mouse reports
+    {1003, false, false},               // any-event mouse reports
+    {1005, false, false},               // in UTF-8
+    {1015, false, false},               // in decimal
+    {1006, true, false},                // in the SGR encoding
+    {1036, true, false, true},          // Alt as an ESC prefix
+    {25, false, true},                  // the cursor, hidden while frames are drawn
     {1049, true, false, false, false},  // the alternate screen
 };
 
