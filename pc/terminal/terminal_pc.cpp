@@ -12,6 +12,7 @@
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
+#include "pc/terminal/set_trial.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/wheel_clicks.h"
@@ -27,6 +28,10 @@ const char *const notice_locked_direct = "Palette locked: edits not kept";
 const char *const notice_locked_cube = "Palette locked: 256-colour view";
 const char *const notice_pane_only = "Edits kept in this pane only";
 const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
+// The terminal told a palette but kept it through a set: what it told
+// may not be what it draws either.
+const char *const notice_unset_direct = "Palette locked: VGA shown";
+const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
 // that sent a frame, it waits at each check: input still wakes it at
@@ -98,12 +103,20 @@ void terminal_pc::start(emu::machine &pc) {
   }
   // A terminal that does not tell its colours is not trusted to set them:
   // computed colour shows the right ones whatever its palette holds.
-  if (found.complete()) {
+  if (found.complete() && try_a_set(in_fd_, out_fd_, decoder_, palette_timing, found, early_) !=
+                              set_trial_result::ignored) {
     start_colours(pc, palette_route::osc, colour_mode::indexed, false, false, found.known,
                   found.colour);
     return;
   }
   readback_ = palette_readback(false);
+  if (found.complete()) {
+    // Neither its report nor its sets can be trusted: the VGA's colours.
+    const bool none[16] = {};
+    start_colours(pc, palette_route::none, computed_mode_, false, false, none, found.colour);
+    pc.post_notice(computed_mode_ == colour_mode::direct ? notice_unset_direct : notice_unset_cube);
+    return;
+  }
   start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
   pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
 }

@@ -316,12 +316,25 @@ bool pty_session::wait_for_text(int row, const std::string &text, int timeout_ms
 }
 
 bool pty_session::wait_for_editor(int timeout_ms) {
-  return wait_until(
+  bool drawn = wait_until(
       [&] {
         return screen_.row_text(1).find("Attr") != std::string::npos &&
                screen_.char_at(79, 24) != U' ';
       },
       timeout_ms);
+  if (drawn && sets_at_editor_ == std::string::npos) sets_at_editor_ = colour_sets_.size();
+  return drawn;
+}
+
+std::vector<std::string> pty_session::colour_sets() const {
+  size_t from = std::min(sets_at_editor_, colour_sets_.size());
+  if (sets_at_editor_ == std::string::npos) from = 0;
+  return {colour_sets_.begin() + (long)from, colour_sets_.end()};
+}
+
+std::vector<std::string> pty_session::start_sets() const {
+  size_t to = std::min(sets_at_editor_, colour_sets_.size());
+  return {colour_sets_.begin(), colour_sets_.begin() + (long)to};
 }
 
 void pty_session::settle(int ms) {

@@ -79,8 +79,11 @@ class pty_session {
   pid_t pid() const { return pid_; }
   const vterm_model &screen() const { return screen_; }
   const std::string &output() const { return output_; }
-  // Each OSC 4 that set a colour, as "index;colour".
-  const std::vector<std::string> &colour_sets() const { return colour_sets_; }
+  // Each OSC 4 that set a colour, as "index;colour", since the editor's
+  // first frame was seen whole (wait_for_editor); before that, what the
+  // program set while it started (its trial of a set, given back).
+  std::vector<std::string> colour_sets() const;
+  std::vector<std::string> start_sets() const;
   int queries_seen() const { return queries_seen_; }
   int mode_queries_seen() const { return mode_queries_seen_; }
   // 1 set, 0 reset, -1 never mentioned: DEC private mode `mode` as the
@@ -120,6 +123,7 @@ class pty_session {
   std::string output_;
   std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
   std::vector<std::string> colour_sets_;
+  size_t sets_at_editor_ = std::string::npos;  // colour_sets_'s size then
   int queries_seen_ = 0;
   int mode_queries_seen_ = 0;
   struct termios before_ = {};

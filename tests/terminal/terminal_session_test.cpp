@@ -67,7 +67,10 @@ TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) 
   session_options options;
   options.mode_states = {{1036, 2}};  // Alt as ESC reported off
   start(options);
-  EXPECT_EQ(session->queries_seen(), 16);
+  // The sixteen, and the trial of a set: red a step off, asked for and
+  // put back.
+  EXPECT_EQ(session->queries_seen(), 17);
+  EXPECT_EQ(session->start_sets(), (std::vector<std::string>{"1;rgb:cd/40/00", "1;rgb:cd/00/00"}));
   EXPECT_EQ(session->dec_mode(1049), 1);
   EXPECT_EQ(session->dec_mode(1002), 1);
   EXPECT_EQ(session->dec_mode(1006), 1);
@@ -576,9 +579,10 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   EXPECT_NE(session->screen().row_text(0).find("this one is 60x20."), std::string::npos);
   EXPECT_NE(session->screen().row_text(1).find("or press q to quit"), std::string::npos);
   // What cannot be seen cannot be clicked.
+  size_t sets = session->colour_sets().size();
   click(red_col, attr3_row);
   session->settle(100);
-  EXPECT_TRUE(session->colour_sets().empty());
+  EXPECT_EQ(session->colour_sets().size(), sets);
   session->resize(80, 25);
   ASSERT_TRUE(session->wait_for_text(1, "Attr"));
   session->resize(80, 22);

@@ -265,7 +265,7 @@ declare -n start=$start_colours
 if [ "$start_colours" = terminal_colours ]; then
   note "started from the terminal's palette"
 else
-  note "started from the VGA colours (the terminal's own were not read)"
+  note "started from the VGA colours (the terminal's own were not read, or not trusted)"
 fi
 [ "$ed_dx,$ed_dy" = 0,0 ] || note "editor at cell offset $ed_dx,$ed_dy"
 
