@@ -86,8 +86,10 @@ void terminal_pc::start(emu::machine &pc) {
   terminal_palette found =
       ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_,
                   profile_.in_tmux ? probe_plan::tmux_pane : probe_plan::terminal);
-  computed_mode_ =
-      profile_.direct_colour_named || found.shows_direct ? colour_mode::direct : colour_mode::cube;
+  bool direct = profile_.chosen_colour == colour_choice::told
+                    ? profile_.direct_colour_named || found.shows_direct
+                    : profile_.chosen_colour == colour_choice::direct;
+  computed_mode_ = direct ? colour_mode::direct : colour_mode::cube;
   readback_ = palette_readback(found.answered);
   if (profile_.in_tmux) {
     // tmux keeps a palette for each pane, takes OSC 4 for it and reports

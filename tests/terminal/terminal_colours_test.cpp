@@ -126,6 +126,7 @@ struct fallback_case {
   bool sgr_report;  // the terminal reports the 24-bit pen it was given
   bool direct;      // else the 256-colour set
   const char *notice;
+  std::vector<std::string> args = {};  // the user's choice, over what the terminal tells
 };
 
 void PrintTo(const fallback_case &c, std::ostream *os) {
@@ -143,6 +144,7 @@ TEST_P(fallback, draws_what_the_terminal_can_show_and_says_so) {
   options.answer_colours = false;
   options.answer_sgr_report = c.sgr_report;
   options.env = c.env;
+  options.args = c.args;
   start(options);
   ASSERT_TRUE(session->wait_for_text(message_row, c.notice))
       << session->screen().row_text(message_row);
@@ -170,7 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         fallback_case{"reports_its_pen", {}, true, true, "Direct colour: edits not kept"},
         fallback_case{"colorterm", {"COLORTERM=truecolor"}, false, true, "Direct colour"},
         fallback_case{"terminfo_rgb", {"TERM=xterm-direct"}, false, true, "Direct colour"},
-        fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"}),
+        fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"},
+        // A terminal that shows 24-bit colour and tells nobody; one that
+        // says it does and does not.
+        fallback_case{"direct_chosen", {}, false, true, "Direct colour", {"--colour", "direct"}},
+        fallback_case{"cube_chosen",
+                      {"COLORTERM=truecolor"},
+                      true,
+                      false,
+                      "256-colour view",
+                      {"--colour=256"}}),
     [](const auto &each) { return std::string(each.param.name); });
 
 // At 9600 baud the sixteen answers take about half a second to come; the

@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 . "$here/x_session.sh"
 name=$1 huem=$2 rows_dir=$3
-package='' binary='' shown_as='' variant='' opengl='' known_fault='' geometry=()
+package='' binary='' shown_as='' variant='' opengl='' known_fault='' geometry=() huem_args=()
+exact_colour=''
 # shellcheck source=programs/xterm.sh
 . "$here/programs/$name.sh"
 binary=${binary:-$name}
@@ -99,7 +100,9 @@ export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
 
 steps=$x_dir/steps
 mkdir -p "$steps"
-printf '#!/bin/sh\nexec bash %q %q %q\n' "$here/shell_in_terminal.sh" "$steps" "$huem" >"$x_dir/shell"
+printf '#!/bin/sh\nexec bash %q %q %q' "$here/shell_in_terminal.sh" "$steps" "$huem" >"$x_dir/shell"
+[ ${#huem_args[@]} -eq 0 ] || printf ' %q' "${huem_args[@]}" >>"$x_dir/shell"
+echo >>"$x_dir/shell"
 chmod +x "$x_dir/shell"
 
 start_in_session() {
@@ -308,7 +311,7 @@ x_click $(at $((7 + 4 * component)) 8) "$button" 16
 if wait_for_cells 10 "$(swatch 6)=$edited" "$(swatch 3)=${start[6]}" 2>/dev/null; then
   clicked=1
   note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited"
-elif cells_are "$(swatch 6)=$nearest_256" 2>/dev/null; then
+elif [ -z "$exact_colour" ] && cells_are "$(swatch 6)=$nearest_256" 2>/dev/null; then
   clicked=1
   note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited, shown as $nearest_256, the nearest of the 256 colours"
 else
