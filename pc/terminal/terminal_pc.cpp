@@ -13,6 +13,7 @@
 #include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/set_trial.h"
+#include "pc/terminal/size_message.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/wheel_clicks.h"
@@ -283,11 +284,8 @@ void terminal_pc::check_size() {
   // A resize may have reflowed or cleared what we drew.
   encoder_->set_viewport(view_);
   if (too_small_) {
-    std::string message = "\x1b[0m\x1b[2J\x1b[H\x1b[?25lHUEM needs a terminal of at least " +
-                          std::to_string(emu::columns) + "x" + std::to_string(least_rows) +
-                          "; this one is " + std::to_string(cols) + "x" + std::to_string(rows) +
-                          ".\r\nMake the window larger, or press q to quit.";
-    write_terminal(out_fd_, message);
+    write_terminal(out_fd_, "\x1b[0m\x1b[2J\x1b[H\x1b[?25l" +
+                                size_message(cols, rows, emu::columns, least_rows));
   }
 }
 

@@ -594,6 +594,37 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   ASSERT_EQ(session->wait_exit(), 0);
 }
 
+// In a terminal narrower than its lines (qterminal opens at 58 columns)
+// the message is wrapped at its words, none of them cut or lost.
+TEST_F(huem_on_a_terminal, the_size_message_fits_a_narrow_terminal) {
+  const std::string words =
+      "HUEM needs a terminal of at least 80x23; this one is 58x26. Make the window larger, or "
+      "press q to quit.";
+  for (int cols : {58, 21}) {
+    session_options options;
+    options.cols = cols;
+    options.rows = 26;
+    session = std::make_unique<pty_session>(options);
+    session->start();
+    ASSERT_TRUE(session->wait_for_text(0, "HUEM needs"));
+    std::string joined;
+    ASSERT_TRUE(session->wait_until([&] {
+      joined.clear();
+      for (int row = 0; row < 8; ++row) {
+        std::string text = session->screen().row_text(row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+      }
+      return joined.find("quit.") != std::string::npos;
+    })) << joined;
+    std::string want = words;
+    want.replace(want.find("58x26"), 5, std::to_string(cols) + "x26");
+    EXPECT_EQ(joined, want) << cols;
+    session->send("q");
+    ASSERT_EQ(session->wait_exit(), 0);
+  }
+}
+
 class ways_out : public huem_on_a_terminal, public ::testing::WithParamInterface<ending_case> {};
 
 // The size message names a way out, and the usual ones work too.
