@@ -337,23 +337,30 @@ else
   note "Message line empty"
 fi
 
-# Alt-Q; where the terminal keeps Alt-Q for itself, the Quit button.
+# Alt-Q; where Alt comes as an accented letter, Ctrl-Q; where the
+# terminal keeps both for itself, the Quit button.
 # shellcheck disable=SC2046
 x_point_at $(at 40 10)
 xdotool windowfocus "$x_win" 2>/dev/null
+quit_by=''
 xdotool key alt+q
 if wait_until 8 test -e "$steps/status"; then
-  note "Alt-Q quit"
+  quit_by="Alt-Q quit"
 else
-  # shellcheck disable=SC2046
-  x_click $(at 67 6)
+  xdotool key ctrl+q
   if wait_until 8 test -e "$steps/status"; then
-    note "Alt-Q did nothing, the Quit button quit"
+    quit_by="Alt-Q did nothing, Ctrl-Q quit"
   else
-    fail "huem did not end on Alt-Q nor on its Quit button"
-    exit 1
+    # shellcheck disable=SC2046
+    x_click $(at 67 6)
+    wait_until 8 test -e "$steps/status" && quit_by="Alt-Q and Ctrl-Q did nothing, the Quit button quit"
   fi
 fi
+if [ -z "$quit_by" ]; then
+  fail "huem did not end on Alt-Q, Ctrl-Q nor its Quit button"
+  exit 1
+fi
+note "$quit_by"
 status=$(cat "$steps/status")
 [ "$status" = 0 ] || fail "huem ended with status $status: $(tr '\n' ' ' <"$steps/huem.stderr" | cut -c 1-200)"
 
