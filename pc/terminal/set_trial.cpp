@@ -32,9 +32,12 @@ std::string set_trial::putting_back() const {
 }
 
 bool set_trial::take(const input_event &e) {
-  if (e.kind != event_kind::colour || (e.ansi != ansi_ && e.ansi != -1)) return false;
-  result_ = e.colour == reported_ ? set_trial_result::ignored : set_trial_result::taken;
-  return true;
+  if (e.kind == event_kind::device_attributes) attributes_seen_ = true;
+  if (e.kind == event_kind::colour && (e.ansi == ansi_ || e.ansi == -1) &&
+      result_ == set_trial_result::untold)
+    result_ = e.colour == reported_ ? set_trial_result::ignored : set_trial_result::taken;
+  // Both, or the attributes' answer would come after the end, at the shell.
+  return attributes_seen_ && result_ != set_trial_result::untold;
 }
 
 set_trial_result try_a_set(int in_fd, int out_fd, input_decoder &decoder,

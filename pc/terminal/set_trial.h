@@ -27,7 +27,8 @@ class set_trial {
   set_trial(int ansi, rgb8 reported);
   std::string sequence() const;
   std::string putting_back() const;
-  // Takes one event; true once the colour's answer is in.
+  // Takes one event; true once the colour's answer and the attributes'
+  // are in.
   bool take(const input_event &e);
   set_trial_result result() const { return result_; }
   // The colour it is set to for the trial.
@@ -37,6 +38,7 @@ class set_trial {
   int ansi_;
   rgb8 reported_, trial_;
   set_trial_result result_ = set_trial_result::untold;
+  bool attributes_seen_ = false;
 };
 
 // Sends the trial for a palette the terminal reported in full, and waits
