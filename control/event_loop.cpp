@@ -27,6 +27,10 @@ const key_binding key_table[] = {
     {key_alt_c, contrast_command},
     // The panic reset again, for terminals that keep F10 for their menu.
     {key_alt_p, panic_reset},
+    {key_ctrl_q, quit_command},
+    {key_ctrl_s, save_command},
+    {key_ctrl_l, load_command},
+    {key_ctrl_t, contrast_command},
     {key_ctrl_z, undo_command},
     {key_ctrl_y, redo_command},
 };

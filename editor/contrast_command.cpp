@@ -153,6 +153,7 @@ outcome take_key(key_code key, colour_pair *focus) {
   switch (key) {
     case key_esc:
     case key_alt_c:
+    case key_ctrl_t:
       return going_back;
     case key_enter:
       return picked;

@@ -117,8 +117,8 @@ constexpr const char *help_rows[25] = {
     "\263 Attr = terminal colour: 1=4 4=1  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
     // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Left/Right/Home/End, Del/Backspace edit   │
     "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Left/Right/Home/End, Del/Backspace edit   \263",
-    // │       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       │
-    "\263       PANIC: F10 or Alt-P restores the VGA colours, not the terminal's       \263",
+    // │ PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C │
+    "\263 PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C \263",
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   │<--Click here to switch HSI->RGB or RGB->HSI       Any key or click: back │

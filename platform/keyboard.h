@@ -61,6 +61,10 @@ const bios_key ctrl_2 = 0x0300;  // the key with @ on it: character 0
 const bios_key ctrl_c = 0x2E03;
 const bios_key ctrl_y = 0x1519;
 const bios_key ctrl_z = 0x2C1A;
+const bios_key ctrl_l = 0x260C;
+const bios_key ctrl_q = 0x1011;
+const bios_key ctrl_s = 0x1F13;
+const bios_key ctrl_t = 0x1414;
 }  // namespace keys
 
 // What the editor reads: the character code when nonzero, else 256 + the
@@ -102,6 +106,13 @@ const key_code key_f1 = key_code_of(keys::f1);  // help, as in most programs
 // Undo and redo, as the control characters they type.
 const key_code key_ctrl_y = key_code_of(keys::ctrl_y);
 const key_code key_ctrl_z = key_code_of(keys::ctrl_z);
+// The Alt commands again, for where Alt reaches the program only as an
+// accented letter (tmux in an xterm that sends Alt as the eighth bit):
+// Ctrl-Q quit, Ctrl-S save, Ctrl-L load, Ctrl-T the contrast screen.
+const key_code key_ctrl_l = key_code_of(keys::ctrl_l);
+const key_code key_ctrl_q = key_code_of(keys::ctrl_q);
+const key_code key_ctrl_s = key_code_of(keys::ctrl_s);
+const key_code key_ctrl_t = key_code_of(keys::ctrl_t);
 
 key_code read_key();
 

@@ -15,6 +15,8 @@
 int main(int argc, char **argv) {
   if (int status = term::run_help_option(argc, argv); status >= 0) exit(status);
   if (term::is_show_verb(argc, argv)) exit(term::show_main(argc, argv));
+  term::colour_choice chosen = term::colour_choice::told;
+  if (int status = term::take_colour_option(argc, argv, &chosen); status >= 0) exit(status);
   if (argc >= 2 && term::is_scheme_verb(argv[1]))
     exit(term::hand_verb_to_scheme_program(argc, argv));
   if (argc >= 2) {
@@ -27,7 +29,7 @@ int main(int argc, char **argv) {
     }
     exit(status);
   }
-  if (!term::begin_terminal_session()) exit(1);
+  if (!term::begin_terminal_session(chosen)) exit(1);
   int status = huem_main(argc, argv);
   term::end_terminal_session();
   exit(status);

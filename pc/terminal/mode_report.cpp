@@ -13,6 +13,10 @@ struct taken_mode {
   // not report Alt as ESC may still know the mode, and a reset at the end
   // would change its Alt for the rest of its life.
   bool only_if_reported = false;
+  // Asked for only after the alternate screen is on (see take_sequence),
+  // so its own state of before cannot be asked: it is taken to be off, as
+  // it is at a shell's prompt.
+  bool asked = true;
 };
 
 // In the order the end gives them back: input modes first, the screen
@@ -21,16 +25,16 @@ struct taken_mode {
 // 1002 and 1006 puts out whichever the user had, so those are asked for
 // and given back too.
 const taken_mode modes[] = {
-    {9, false, false},          // X10 mouse reports
-    {1000, false, false},       // press and release reports
-    {1002, true, false},        // button-event mouse reports
-    {1003, false, false},       // any-event mouse reports
-    {1005, false, false},       // in UTF-8
-    {1015, false, false},       // in decimal
-    {1006, true, false},        // in the SGR encoding
-    {1036, true, false, true},  // Alt as an ESC prefix
-    {25, false, true},          // the cursor, hidden while frames are drawn
-    {1049, true, false},        // the alternate screen
+    {9, false, false},                  // X10 mouse reports
+    {1000, false, false},               // press and release reports
+    {1002, true, false},                // button-event mouse reports
+    {1003, false, false},               // any-event mouse reports
+    {1005, false, false},               // in UTF-8
+    {1015, false, false},               // in decimal
+    {1006, true, false},                // in the SGR encoding
+    {1036, true, false, true},          // Alt as an ESC prefix
+    {25, false, true},                  // the cursor, hidden while frames are drawn
+    {1049, true, false, false, false},  // the alternate screen
 };
 
 std::string set_mode(int mode, bool on) {
@@ -39,15 +43,16 @@ std::string set_mode(int mode, bool on) {
 
 }  // namespace
 
-std::string mode_queries() {
-  std::string out;
-  for (const taken_mode &m : modes) out += "\x1b[?" + std::to_string(m.mode) + "$p";
-  return out;
-}
-
-std::string take_sequence() {
-  // The alternate screen first, so that nothing else lands on the user's.
+std::string take_sequence(bool ask_modes) {
+  // The alternate screen first, so that nothing else lands on the user's:
+  // a terminal that does not parse the questions prints their last
+  // letters, and they land on a screen the first frame clears. The other
+  // modes are the same on either screen, and are asked for before they
+  // are set: the terminal answers in order, so it tells the modes of
+  // before.
   std::string out = set_mode(1049, true);
+  for (const taken_mode &m : modes)
+    if (ask_modes && m.asked) out += "\x1b[?" + std::to_string(m.mode) + "$p";
   for (const taken_mode &m : modes)
     if (m.taken_on && !m.only_if_reported && m.mode != 1049) out += set_mode(m.mode, true);
   return out;
@@ -72,7 +77,7 @@ bool mode_states::take(const input_event &e) {
                                                       : 0;
   if (said == 0) return false;
   for (int k = 0; k < count; ++k)
-    if (modes[k].mode == e.mode && state_[k] != said) {
+    if (modes[k].mode == e.mode && modes[k].asked && state_[k] != said) {
       state_[k] = said;
       return true;
     }

@@ -10,12 +10,10 @@
 
 namespace term {
 
-// The questions, one per mode the editor changes; they must reach the
-// terminal before take_sequence() does.
-std::string mode_queries();
 // What the editor turns on at once: the alternate screen and button-event
-// mouse reports in the SGR encoding.
-std::string take_sequence();
+// mouse reports in the SGR encoding; with `ask_modes`, the questions (one
+// per mode the editor changes) on the way.
+std::string take_sequence(bool ask_modes);
 
 // What each mode was before we began, as far as the terminal said.
 class mode_states {

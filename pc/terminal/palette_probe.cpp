@@ -90,11 +90,9 @@ std::string palette_queries(probe_plan plan) {
   return queries;
 }
 
-terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder,
-                             const probe_timing &timing, std::vector<input_event> &others,
-                             probe_plan plan) {
-  write_terminal(out_fd, palette_queries(plan));
-  palette_probe probe(plan);
+void await_answers(int in_fd, input_decoder &decoder, const probe_timing &timing,
+                   const std::function<bool(const input_event &)> &take,
+                   std::vector<input_event> &others) {
   int64_t began = monotonic_ms();
   int64_t last = began + timing.most_ms;
   int64_t end = std::min(last, began + timing.first_ms);
@@ -106,12 +104,23 @@ terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder,
       end = std::min(last, monotonic_ms() + timing.next_ms);
     for (const input_event &e : events) {
       if (over)
-        probe.others().push_back(e);
+        others.push_back(e);
       else
-        over = probe.take(e);
+        over = take(e);
     }
   }
+}
+
+terminal_palette ask_palette(int in_fd, int out_fd, input_decoder &decoder,
+                             const probe_timing &timing, std::vector<input_event> &others,
+                             probe_plan plan) {
+  write_terminal(out_fd, palette_queries(plan));
+  palette_probe probe(plan);
+  std::vector<input_event> after;
+  await_answers(
+      in_fd, decoder, timing, [&](const input_event &e) { return probe.take(e); }, after);
   others.insert(others.end(), probe.others().begin(), probe.others().end());
+  others.insert(others.end(), after.begin(), after.end());
   return probe.palette();
 }
 

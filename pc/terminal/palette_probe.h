@@ -4,6 +4,7 @@
 #ifndef HUEM_PC_TERMINAL_PALETTE_PROBE_H
 #define HUEM_PC_TERMINAL_PALETTE_PROBE_H
 
+#include <functional>
 #include <vector>
 
 #include "pc/terminal/input_decoder.h"
@@ -71,6 +72,12 @@ struct probe_timing {
 // answer at 1200 baud comes back in some 330 ms, and at 9600 baud the
 // whole round takes well under a second.
 constexpr probe_timing palette_timing = {2000, 1000, 6000};
+
+// Reads the terminal until `take` says the last answer has come, within
+// `timing`; what comes after that goes to `others`.
+void await_answers(int in_fd, input_decoder &decoder, const probe_timing &timing,
+                   const std::function<bool(const input_event &)> &take,
+                   std::vector<input_event> &others);
 
 // Sends the queries and waits for the answers. Input that is no answer
 // goes to `others`.

@@ -22,6 +22,8 @@ const char usage_text[] =
     "usage: huem [LOAD filespec]\n"
     "\n"
     "  huem              edit the sixteen text colours, live, in this terminal\n"
+    "  huem --colour direct|256   the same, drawing colours the terminal cannot\n"
+    "                    keep in 24-bit colour or in the nearest of the 256\n"
     "  huem LOAD NAME    set the colours of a palette file and end; NAME is\n"
     "                    looked for as typed, then with .pal, then in\n"
     "                    $XDG_CONFIG_HOME/huem (~/.config/huem) and in the\n"
@@ -105,6 +107,30 @@ int run_help_option(int argc, char **argv) {
     print_banner_to(stdout);
     return fflush(stdout) == 0 ? 0 : 1;
   }
+  return -1;
+}
+
+int take_colour_option(int &argc, char **argv, colour_choice *chosen) {
+  const char *const option = "--colour";
+  const size_t length = strlen(option);
+  const char *word = nullptr;
+  if (argc == 3 && is_word(argv[1], option))
+    word = argv[2];
+  else if (argc == 2 && strncmp(argv[1], option, length) == 0 && argv[1][length] == '=')
+    word = argv[1] + length + 1;
+  else if (argc == 2 && is_word(argv[1], option))
+    word = "";
+  if (!word) return -1;
+  if (is_word(word, "direct")) {
+    *chosen = colour_choice::direct;
+  } else if (is_word(word, "256")) {
+    *chosen = colour_choice::cube;
+  } else {
+    tell_line(stderr, std::string("huem: --colour takes direct or 256, not \"") + word +
+                          "\"; see huem --help");
+    return 1;
+  }
+  argc = 1;
   return -1;
 }
 

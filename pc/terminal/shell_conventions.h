@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/terminal/terminal_profile.h"
+
 namespace term {
 
 // The folders `huem LOAD NAME` looks in after the working folder: the
@@ -18,6 +20,14 @@ std::vector<std::string> palette_folders();
 // --help, -h or --version alone: the text on standard output, and the
 // status to end with; -1 for any other command line.
 int run_help_option(int argc, char **argv);
+
+// `--colour direct` or `--colour 256` (or `--colour=...`) alone: how the
+// editor draws colours the terminal's palette does not hold, for a
+// terminal that shows 24-bit colour without saying so, or says so without
+// showing it. The option is taken out of the command line, and -1 is
+// returned; a word it does not know gets a message and the status to end
+// with. Any other command line is left as it is.
+int take_colour_option(int &argc, char **argv, colour_choice *chosen);
 
 // Runs the command line through the core, with palettes found by name,
 // and returns the exit status.

@@ -92,14 +92,12 @@ bool take_terminal(int in_fd, int out_fd, bool ask_modes) {
   // Shown first: a terminal may keep the cursor's state with its place
   // when the alternate screen is entered again, and bring it back hidden
   // at the end.
-  take_bytes = "\x1b[?25h" + take_sequence();
+  take_bytes = "\x1b[?25h" + take_sequence(false);
   raw_now = raw_settings(saved_settings);
   in_session = 1;
   taken = 1;
   if (tcsetattr(in_fd, TCSAFLUSH, &raw_now) != 0) lose_terminal();
-  // Asked first: the terminal answers in order, so it tells the modes of
-  // before.
-  write_terminal(out_fd, (ask_modes ? mode_queries() : std::string()) + take_sequence());
+  write_terminal(out_fd, take_sequence(ask_modes));
   // Only now: a job started behind the shell stops in the settings above
   // before anything is changed, and goes on there when brought forward.
   catch_stop_signals();

@@ -12,6 +12,8 @@
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
+#include "pc/terminal/set_trial.h"
+#include "pc/terminal/size_message.h"
 #include "pc/terminal/terminal_input.h"
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_signals.h"
@@ -28,6 +30,10 @@ const char *const notice_locked_direct = "Palette locked: edits not kept";
 const char *const notice_locked_cube = "Palette locked: 256-colour view";
 const char *const notice_pane_only = "Edits kept in this pane only";
 const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
+// The terminal told a palette but kept it through a set: what it told
+// may not be what it draws either.
+const char *const notice_unset_direct = "Palette locked: VGA shown";
+const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
 // that sent a frame, it waits at each check: input still wakes it at
@@ -82,8 +88,10 @@ void terminal_pc::start(emu::machine &pc) {
   terminal_palette found =
       ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_,
                   profile_.in_tmux ? probe_plan::tmux_pane : probe_plan::terminal);
-  computed_mode_ =
-      profile_.direct_colour_named || found.shows_direct ? colour_mode::direct : colour_mode::cube;
+  bool direct = profile_.chosen_colour == colour_choice::told
+                    ? profile_.direct_colour_named || found.shows_direct
+                    : profile_.chosen_colour == colour_choice::direct;
+  computed_mode_ = direct ? colour_mode::direct : colour_mode::cube;
   readback_ = palette_readback(found.answered);
   if (profile_.in_tmux) {
     // tmux keeps a palette for each pane, takes OSC 4 for it and reports
@@ -99,12 +107,20 @@ void terminal_pc::start(emu::machine &pc) {
   }
   // A terminal that does not tell its colours is not trusted to set them:
   // computed colour shows the right ones whatever its palette holds.
-  if (found.complete()) {
+  if (found.complete() && try_a_set(in_fd_, out_fd_, decoder_, palette_timing, found, early_) !=
+                              set_trial_result::ignored) {
     start_colours(pc, palette_route::osc, colour_mode::indexed, false, false, found.known,
                   found.colour);
     return;
   }
   readback_ = palette_readback(false);
+  if (found.complete()) {
+    // Neither its report nor its sets can be trusted: the VGA's colours.
+    const bool none[16] = {};
+    start_colours(pc, palette_route::none, computed_mode_, false, false, none, found.colour);
+    pc.post_notice(computed_mode_ == colour_mode::direct ? notice_unset_direct : notice_unset_cube);
+    return;
+  }
   start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
   pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
 }
@@ -280,11 +296,8 @@ void terminal_pc::check_size() {
   // A resize may have reflowed or cleared what we drew.
   encoder_->set_viewport(view_);
   if (too_small_) {
-    std::string message = "\x1b[0m\x1b[2J\x1b[H\x1b[?25lHUEM needs a terminal of at least " +
-                          std::to_string(emu::columns) + "x" + std::to_string(least_rows) +
-                          "; this one is " + std::to_string(cols) + "x" + std::to_string(rows) +
-                          ".\r\nMake the window larger, or press q to quit.";
-    write_terminal(out_fd_, message);
+    write_terminal(out_fd_, "\x1b[0m\x1b[2J\x1b[H\x1b[?25l" +
+                                size_message(cols, rows, emu::columns, least_rows));
   }
 }
 

@@ -66,6 +66,7 @@ terminal_profile detect_terminal(int fd) {
   p.utf8 = locale_is_utf8();
   p.direct_colour_named = direct_colour_named(getenv("COLORTERM"), getenv("TERM"));
   p.tmux_passthrough = p.in_tmux && tmux_passes_through();
+  p.chosen_colour = colour_choice::told;
   return p;
 }
 

@@ -4,6 +4,10 @@
 
 namespace term {
 
+// How colours the palette does not hold are drawn: as the terminal tells
+// (COLORTERM, terminfo or its answer), or as the user said with --colour.
+enum class colour_choice { told, direct, cube };
+
 struct terminal_profile {
   bool linux_console;  // its own palette sequence and ioctl, no OSC 4
   bool in_tmux;        // tmux answers for itself, not for the terminal outside
@@ -13,6 +17,7 @@ struct terminal_profile {
   bool direct_colour_named;
   // tmux hands sequences wrapped for it on to the terminal outside.
   bool tmux_passthrough;
+  colour_choice chosen_colour;
 };
 
 terminal_profile detect_terminal(int fd);

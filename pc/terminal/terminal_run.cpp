@@ -21,7 +21,7 @@ std::unique_ptr<terminal_pc> session;
 
 }  // namespace
 
-bool begin_terminal_session() {
+bool begin_terminal_session(colour_choice chosen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     tell_line(stderr,
               "huem: the editor needs a terminal; without one, set a palette with huem LOAD "
@@ -29,6 +29,7 @@ bool begin_terminal_session() {
     return false;
   }
   terminal_profile profile = detect_terminal(STDOUT_FILENO);
+  profile.chosen_colour = chosen;
   // The console decides what it decodes, whatever the locale says.
   if (profile.linux_console) profile.utf8 = console_takes_utf8(STDOUT_FILENO, profile.utf8);
   // The Linux console knows no mode questions and would print the end of

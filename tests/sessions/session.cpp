@@ -92,6 +92,10 @@ const std::map<std::string, uint16_t> named_keys = {
     {"keypad-minus", keys::keypad_minus},
     {"ctrl-y", keys::ctrl_y},
     {"ctrl-z", keys::ctrl_z},
+    {"ctrl-l", keys::ctrl_l},
+    {"ctrl-q", keys::ctrl_q},
+    {"ctrl-s", keys::ctrl_s},
+    {"ctrl-t", keys::ctrl_t},
 };
 
 const std::map<std::string, uint16_t *> state_words = {

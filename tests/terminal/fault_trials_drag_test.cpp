@@ -59,9 +59,14 @@ TEST_P(fault_trials_resize, drag_survives_too_small_a_terminal) {
   start();
   enter(situation::drag);
   session->resize(40, 10);
+  // Two rows of the message, wrapped at a word.
   auto message = [&](int row) {
-    std::string text = session->screen().row_text(row) + session->screen().row_text(row + 1);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    std::string text;
+    for (int r : {row, row + 1}) {
+      std::string part = session->screen().row_text(r);
+      text += (text.empty() ? "" : " ") + part.substr(0, part.find_last_not_of(' ') + 1);
+    }
+    return text;
   };
   ASSERT_TRUE(session->wait_until([&] {
     return message(0) == "HUEM needs a terminal of at least 80x23; this one is 40x10." &&

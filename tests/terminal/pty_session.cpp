@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 extern char **environ;
@@ -46,6 +47,8 @@ std::string mouse_report(int col, int row, int code, char final) {
   return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col + 1) + ";" +
          std::to_string(row + 1) + final;
 }
+
+const std::regex mode_question("\x1b\\[\\?[0-9]+\\$p");
 
 bool has_name(const std::string &entry, const std::string &name_eq) {
   return entry.compare(0, name_eq.size(), name_eq) == 0;
@@ -329,7 +332,9 @@ void pty_session::pump(int timeout_ms) {
     if (n <= 0) return;
     output_.append(buf, (size_t)n);
     arrivals_.push_back({output_.size(), now_ms()});
-    screen_.feed(repeats_.expand(std::string(buf, (size_t)n)));
+    std::string bytes(buf, (size_t)n);
+    if (options_.prints_mode_questions) bytes = std::regex_replace(bytes, mode_question, "p");
+    screen_.feed(repeats_.expand(bytes));
   }
 }
 
@@ -386,12 +391,25 @@ bool pty_session::wait_for_text(int row, const std::string &text, int timeout_ms
 }
 
 bool pty_session::wait_for_editor(int timeout_ms) {
-  return wait_until(
+  bool drawn = wait_until(
       [&] {
         return screen_.row_text(1).find("Attr") != std::string::npos &&
                screen_.char_at(79, 24) != U' ';
       },
       timeout_ms);
+  if (drawn && sets_at_editor_ == std::string::npos) sets_at_editor_ = colour_sets_.size();
+  return drawn;
+}
+
+std::vector<std::string> pty_session::colour_sets() const {
+  size_t from = std::min(sets_at_editor_, colour_sets_.size());
+  if (sets_at_editor_ == std::string::npos) from = 0;
+  return {colour_sets_.begin() + (long)from, colour_sets_.end()};
+}
+
+std::vector<std::string> pty_session::start_sets() const {
+  size_t to = std::min(sets_at_editor_, colour_sets_.size());
+  return {colour_sets_.begin(), colour_sets_.begin() + (long)to};
 }
 
 void pty_session::settle(int ms) {

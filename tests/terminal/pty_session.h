@@ -23,6 +23,9 @@ struct session_options {
   bool answer_colours = true;            // OSC 4 queries
   bool answer_device_attributes = true;  // ESC [ c
   bool answer_modes = true;              // DECRQM, as libvterm knows the modes
+  // A terminal that does not parse DECRQM at all: it prints its last
+  // letter, p, where the cursor is.
+  bool prints_mode_questions = false;
   // DEC private modes reported in this state (1 set, 2 reset) instead
   // of libvterm's, as a terminal with other settings would have them; a
   // state below 0 cuts the reply off before its state.
@@ -89,8 +92,11 @@ class pty_session {
   void set_settings(const struct termios &t);
   const vterm_model &screen() const { return screen_; }
   const std::string &output() const { return output_; }
-  // Each OSC 4 that set a colour, as "index;colour".
-  const std::vector<std::string> &colour_sets() const { return colour_sets_; }
+  // Each OSC 4 that set a colour, as "index;colour", since the editor's
+  // first frame was seen whole (wait_for_editor); before that, what the
+  // program set while it started (its trial of a set, given back).
+  std::vector<std::string> colour_sets() const;
+  std::vector<std::string> start_sets() const;
   int queries_seen() const { return queries_seen_; }
   int mode_queries_seen() const { return mode_queries_seen_; }
   // 1 set, 0 reset, -1 never mentioned: DEC private mode `mode` as the
@@ -131,6 +137,7 @@ class pty_session {
   std::string output_;
   std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
   std::vector<std::string> colour_sets_;
+  size_t sets_at_editor_ = std::string::npos;  // colour_sets_'s size then
   int queries_seen_ = 0;
   int mode_queries_seen_ = 0;
   struct termios before_ = {};

@@ -33,6 +33,19 @@ TEST(shell_conventions, help_and_version_go_to_standard_output_and_end_well) {
   }
 }
 
+// A --colour word it does not know ends at once, saying which it takes,
+// with the word shown safely.
+TEST(shell_conventions, an_unknown_colour_choice_is_a_usage_error) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--colour", "blue\x1b[31m"}, {"--colour"}, {"--colour=24"}}) {
+    run_result r = run_huem(args);
+    EXPECT_EQ(r.status >> 8, 1) << args[0];
+    EXPECT_EQ(r.err.rfind("huem: --colour takes direct or 256, not", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 // A copy of huem installed under a prefix of its own, with the user's
 // folder beside it: the user's palette of a name comes before the
 // installed one, and the installed ones are found from anywhere.

@@ -55,35 +55,24 @@ void PrintTo(const readback_case &c, std::ostream *os) {
   *os << c.name;
 }
 
-class ignored_change : public terminal_colours,
-                       public ::testing::WithParamInterface<readback_case> {};
-
-// A terminal that answers the queries but keeps its palette is found out
-// at the first change: from then on the editor draws in direct colour,
-// sets nothing, and says so.
-TEST_P(ignored_change, switches_to_direct_colour_and_says_so) {
+// A terminal that answers the queries but keeps its palette through a set
+// is found out at start, before the table trusts its report: the editor
+// starts from the VGA's colours in direct colour, sets nothing, and says
+// so at once.
+TEST_F(terminal_colours, a_terminal_that_ignores_sets_gets_the_vga_colours_at_once) {
   session_options options;
-  options.ignore_colour_sets = GetParam().ignores_sets;
-  options.later_queries = GetParam().later;
+  options.ignore_colour_sets = true;
   start(options);
-  EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
-  click(red_col, attr3_row);
-  ASSERT_TRUE(session->wait_for_text(message_row, "Palette locked: edits not kept"))
+  EXPECT_NE(session->screen().row_text(message_row).find("Palette locked: VGA shown"),
+            std::string::npos)
       << session->screen().row_text(message_row);
-  // The terminal's own 00cdcd with one step more red.
-  ASSERT_TRUE(session->wait_until([&] { return swatch_is_direct({4, 0xcd, 0xcd}); }));
-  size_t sets = session->colour_sets().size();
+  EXPECT_TRUE(swatch_is_direct({0, 0xaa, 0xaa}));
   click(red_col, attr3_row);
-  ASSERT_TRUE(session->wait_until([&] { return swatch_is_direct({8, 0xcd, 0xcd}); }));
-  EXPECT_EQ(session->colour_sets().size(), sets) << "nothing is set any more";
+  ASSERT_TRUE(session->wait_until([&] { return swatch_is_direct({4, 0xaa, 0xaa}); }));
+  EXPECT_TRUE(session->colour_sets().empty()) << "nothing is set";
   session->send("\x1bq");
   ASSERT_EQ(session->wait_exit(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(terminals, ignored_change,
-                         ::testing::Values(readback_case{"keeps_its_palette", true,
-                                                         session_options::later::answered}),
-                         [](const auto &each) { return std::string(each.param.name); });
 
 class unclear_readback : public terminal_colours,
                          public ::testing::WithParamInterface<readback_case> {};
@@ -117,16 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
 // held no other colour is asked about.
 TEST_F(terminal_colours, a_change_that_holds_is_checked_once) {
   start();
-  ASSERT_EQ(session->queries_seen(), 16);
+  ASSERT_EQ(session->queries_seen(), 17);  // the sixteen and the trial of a set
   click(red_col, attr3_row);
   ASSERT_TRUE(wait_for_set("6;rgb:04/cd/cd"));
-  ASSERT_TRUE(session->wait_until([&] { return session->queries_seen() == 17; }));
+  ASSERT_TRUE(session->wait_until([&] { return session->queries_seen() == 18; }));
   click(red_col, attr3_row + 1);  // attribute 4
   ASSERT_TRUE(wait_for_set("1;rgb:d3/00/00"));
   click(red_col, attr3_row);
   ASSERT_TRUE(wait_for_set("6;rgb:08/cd/cd"));
   session->settle(100);
-  EXPECT_EQ(session->queries_seen(), 17);
+  EXPECT_EQ(session->queries_seen(), 18);
   EXPECT_EQ(session->screen().fg_index(swatch_col, attr3_row), vga_to_ansi(3));
   EXPECT_EQ(session->screen().row_text(message_row).find("locked"), std::string::npos);
 }
@@ -137,6 +126,7 @@ struct fallback_case {
   bool sgr_report;  // the terminal reports the 24-bit pen it was given
   bool direct;      // else the 256-colour set
   const char *notice;
+  std::vector<std::string> args = {};  // the user's choice, over what the terminal tells
 };
 
 void PrintTo(const fallback_case &c, std::ostream *os) {
@@ -154,6 +144,7 @@ TEST_P(fallback, draws_what_the_terminal_can_show_and_says_so) {
   options.answer_colours = false;
   options.answer_sgr_report = c.sgr_report;
   options.env = c.env;
+  options.args = c.args;
   start(options);
   ASSERT_TRUE(session->wait_for_text(message_row, c.notice))
       << session->screen().row_text(message_row);
@@ -181,7 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         fallback_case{"reports_its_pen", {}, true, true, "Direct colour: edits not kept"},
         fallback_case{"colorterm", {"COLORTERM=truecolor"}, false, true, "Direct colour"},
         fallback_case{"terminfo_rgb", {"TERM=xterm-direct"}, false, true, "Direct colour"},
-        fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"}),
+        fallback_case{"none_of_them", {}, false, false, "256-colour view: edits not kept"},
+        // A terminal that shows 24-bit colour and tells nobody; one that
+        // says it does and does not.
+        fallback_case{"direct_chosen", {}, false, true, "Direct colour", {"--colour", "direct"}},
+        fallback_case{"cube_chosen",
+                      {"COLORTERM=truecolor"},
+                      true,
+                      false,
+                      "256-colour view",
+                      {"--colour=256"}}),
     [](const auto &each) { return std::string(each.param.name); });
 
 // At 9600 baud the sixteen answers take about half a second to come; the

@@ -67,7 +67,10 @@ TEST_F(huem_on_a_terminal, starts_with_the_users_palette_and_the_editors_modes) 
   session_options options;
   options.mode_states = {{1036, 2}};  // Alt as ESC reported off
   start(options);
-  EXPECT_EQ(session->queries_seen(), 16);
+  // The sixteen, and the trial of a set: red a step off, asked for and
+  // put back.
+  EXPECT_EQ(session->queries_seen(), 17);
+  EXPECT_EQ(session->start_sets(), (std::vector<std::string>{"1;rgb:cd/40/00", "1;rgb:cd/00/00"}));
   EXPECT_EQ(session->dec_mode(1049), 1);
   EXPECT_EQ(session->dec_mode(1002), 1);
   EXPECT_EQ(session->dec_mode(1006), 1);
@@ -405,7 +408,7 @@ TEST_P(modes_given_back, as_the_terminal_reported_them) {
   options.answer_modes = c.answer_modes;
   options.mode_states = c.before;
   start(options);
-  EXPECT_EQ(session->mode_queries_seen(), 10);
+  EXPECT_EQ(session->mode_queries_seen(), 9);
   if (c.sig)
     kill(session->pid(), c.sig);
   else
@@ -431,6 +434,20 @@ INSTANTIATE_TEST_SUITE_P(
         modes_case{"garbage_reply_changes_nothing", true, {{1036, 7}, {25, 2}}, 0, -1, 0},
         modes_case{"cut_off_reply_changes_nothing", true, {{1036, -1}}, 0, -1, 1}),
     [](const auto &each) { return std::string(each.param.name); });
+
+// A terminal that parses no mode questions prints the last letter of
+// each: on the editor's screen, which its first frame clears, never on the
+// shell's line it goes back to.
+TEST_F(huem_on_a_terminal, mode_questions_leave_nothing_on_the_shells_screen) {
+  session_options options;
+  options.prints_mode_questions = true;
+  start(options);
+  session->send(alt_q);
+  ASSERT_NE(session->wait_exit(), -1);
+  EXPECT_EQ(session->dec_mode(1049), 0);
+  EXPECT_EQ(session->screen().row_text(0).find('p'), std::string::npos)
+      << session->screen().row_text(0);
+}
 
 // A terminal that goes away is no reason to spin: with the hang-up
 // signal ignored the editor sees the end of its input and ends.
@@ -562,9 +579,10 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   EXPECT_NE(session->screen().row_text(0).find("this one is 60x20."), std::string::npos);
   EXPECT_NE(session->screen().row_text(1).find("or press q to quit"), std::string::npos);
   // What cannot be seen cannot be clicked.
+  size_t sets = session->colour_sets().size();
   click(red_col, attr3_row);
   session->settle(100);
-  EXPECT_TRUE(session->colour_sets().empty());
+  EXPECT_EQ(session->colour_sets().size(), sets);
   session->resize(80, 25);
   ASSERT_TRUE(session->wait_for_text(1, "Attr"));
   session->resize(80, 22);
@@ -574,6 +592,37 @@ TEST_F(huem_on_a_terminal, too_small_a_terminal_shows_a_message_until_it_is_larg
   EXPECT_EQ(session->screen().row_text(0).find("needs"), std::string::npos);
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
+}
+
+// In a terminal narrower than its lines (qterminal opens at 58 columns)
+// the message is wrapped at its words, none of them cut or lost.
+TEST_F(huem_on_a_terminal, the_size_message_fits_a_narrow_terminal) {
+  const std::string words =
+      "HUEM needs a terminal of at least 80x23; this one is 58x26. Make the window larger, or "
+      "press q to quit.";
+  for (int cols : {58, 21}) {
+    session_options options;
+    options.cols = cols;
+    options.rows = 26;
+    session = std::make_unique<pty_session>(options);
+    session->start();
+    ASSERT_TRUE(session->wait_for_text(0, "HUEM needs"));
+    std::string joined;
+    ASSERT_TRUE(session->wait_until([&] {
+      joined.clear();
+      for (int row = 0; row < 8; ++row) {
+        std::string text = session->screen().row_text(row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+      }
+      return joined.find("quit.") != std::string::npos;
+    })) << joined;
+    std::string want = words;
+    want.replace(want.find("58x26"), 5, std::to_string(cols) + "x26");
+    EXPECT_EQ(joined, want) << cols;
+    session->send("q");
+    ASSERT_EQ(session->wait_exit(), 0);
+  }
 }
 
 class ways_out : public huem_on_a_terminal, public ::testing::WithParamInterface<ending_case> {};

@@ -3,10 +3,11 @@
 # it asks the terminal for its modes, lays out what the harness measures,
 # runs huem, then asks again and reports what the terminal sends.
 #
-# shell_in_terminal.sh DIR HUEM. Each step is a file in DIR: the shell
+# shell_in_terminal.sh DIR HUEM [ARG...]: huem is run with the ARGs. Each step is a file in DIR: the shell
 # says it has reached a step by making one, the harness lets it go on by
 # making another. Every wait is bounded, so a lost harness ends this.
 dir=$1 huem=$2
+shift 2
 
 reached() { : >"$dir/$1"; }
 await() {
@@ -66,8 +67,12 @@ printf '\033[5;1H'
 reached ready
 await go
 printf '\033[?25h'
-"$huem" 2>"$dir/huem.stderr"
-echo $? >"$dir/status.new"
+"$huem" "$@" 2>"$dir/huem.stderr"
+status=$?
+# Away from the line huem ran on, which must hold nothing huem left, and
+# where a terminal that does not parse the questions below prints them.
+printf '\033[20;1H'
+echo "$status" >"$dir/status.new"
 mv "$dir/status.new" "$dir/status"
 
 ask_modes modes_after

@@ -14,10 +14,12 @@ own settings and window size (kitty's, 71×20, is raised to 80×24, the least
 the editor runs in): HUEM is started from a shell that printed the terminal's
 sixteen colours first; the swatches must show the colours HUEM started
 from, sixteen clicks on a table button must change the colour shown, Alt-Q
-(or, where the terminal keeps Alt-Q, the Quit button) must end HUEM with
+(or, where it does nothing, Ctrl-Q, and then the Quit button) must end HUEM with
 the shell's screen and the terminal's modes (as DECRQM reports them) given
-back and mouse reporting off, and the colour edited must stay where the
-terminal keeps its palette. The row also says whether HUEM had written
+back, nothing HUEM sent left on the line it was started from (a terminal
+that does not parse a question prints its last letter) and mouse reporting
+off, and the colour edited must stay where the terminal keeps its palette.
+foot, a Wayland terminal, runs in weston's kiosk shell in an X window. The row also says whether HUEM had written
 anything on its Message line by then (a notice, such as that edits show
 in the editor only).
 

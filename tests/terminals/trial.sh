@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 . "$here/x_session.sh"
 name=$1 huem=$2 rows_dir=$3
-package='' binary='' shown_as='' variant='' opengl='' known_fault='' geometry=()
+package='' binary='' shown_as='' variant='' opengl='' known_fault='' geometry=() huem_args=()
+exact_colour=''
 # shellcheck source=programs/xterm.sh
 . "$here/programs/$name.sh"
 binary=${binary:-$name}
@@ -99,7 +100,9 @@ export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
 
 steps=$x_dir/steps
 mkdir -p "$steps"
-printf '#!/bin/sh\nexec bash %q %q %q\n' "$here/shell_in_terminal.sh" "$steps" "$huem" >"$x_dir/shell"
+printf '#!/bin/sh\nexec bash %q %q %q' "$here/shell_in_terminal.sh" "$steps" "$huem" >"$x_dir/shell"
+[ ${#huem_args[@]} -eq 0 ] || printf ' %q' "${huem_args[@]}" >>"$x_dir/shell"
+echo >>"$x_dir/shell"
 chmod +x "$x_dir/shell"
 
 start_in_session() {
@@ -265,7 +268,7 @@ declare -n start=$start_colours
 if [ "$start_colours" = terminal_colours ]; then
   note "started from the terminal's palette"
 else
-  note "started from the VGA colours (the terminal's own were not read)"
+  note "started from the VGA colours (the terminal's own were not read, or not trusted)"
 fi
 [ "$ed_dx,$ed_dy" = 0,0 ] || note "editor at cell offset $ed_dx,$ed_dy"
 
@@ -308,7 +311,7 @@ x_click $(at $((7 + 4 * component)) 8) "$button" 16
 if wait_for_cells 10 "$(swatch 6)=$edited" "$(swatch 3)=${start[6]}" 2>/dev/null; then
   clicked=1
   note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited"
-elif cells_are "$(swatch 6)=$nearest_256" 2>/dev/null; then
+elif [ -z "$exact_colour" ] && cells_are "$(swatch 6)=$nearest_256" 2>/dev/null; then
   clicked=1
   note "16 $clicks clicks took the ${component_name[component]} of colour 3 from $brown to $edited, shown as $nearest_256, the nearest of the 256 colours"
 else
@@ -334,23 +337,30 @@ else
   note "Message line empty"
 fi
 
-# Alt-Q; where the terminal keeps Alt-Q for itself, the Quit button.
+# Alt-Q; where Alt comes as an accented letter, Ctrl-Q; where the
+# terminal keeps both for itself, the Quit button.
 # shellcheck disable=SC2046
 x_point_at $(at 40 10)
 xdotool windowfocus "$x_win" 2>/dev/null
+quit_by=''
 xdotool key alt+q
 if wait_until 8 test -e "$steps/status"; then
-  note "Alt-Q quit"
+  quit_by="Alt-Q quit"
 else
-  # shellcheck disable=SC2046
-  x_click $(at 67 6)
+  xdotool key ctrl+q
   if wait_until 8 test -e "$steps/status"; then
-    note "Alt-Q did nothing, the Quit button quit"
+    quit_by="Alt-Q did nothing, Ctrl-Q quit"
   else
-    fail "huem did not end on Alt-Q nor on its Quit button"
-    exit 1
+    # shellcheck disable=SC2046
+    x_click $(at 67 6)
+    wait_until 8 test -e "$steps/status" && quit_by="Alt-Q and Ctrl-Q did nothing, the Quit button quit"
   fi
 fi
+if [ -z "$quit_by" ]; then
+  fail "huem did not end on Alt-Q, Ctrl-Q nor its Quit button"
+  exit 1
+fi
+note "$quit_by"
 status=$(cat "$steps/status")
 [ "$status" = 0 ] || fail "huem ended with status $status: $(tr '\n' ' ' <"$steps/huem.stderr" | cut -c 1-200)"
 
@@ -378,6 +388,23 @@ if wait_until 10 screen_back; then
   fi
 else
   fail "screen not given back (the shell's blocks show ${after[*]:0:8}...)"
+fi
+
+# The line huem ran on (row 5) as the shell left it, blank: nothing huem
+# sent (a question the terminal does not parse) was printed there.
+shell_line_blank() {
+  local x0 y0 x1 half
+  x_shot "$x_dir/line.png" 2>/dev/null || return 1
+  read -r x0 y0 < <(cell_centre 0 4)
+  read -r x1 _ < <(cell_centre 15 4)
+  half=$((grid_w / grid_cols / 2))
+  [ "$(convert "$x_dir/line.png" -crop "$((x1 - x0 + 2 * half))x$((grid_h / grid_rows / 2))+$((x0 - half))+$((y0 - grid_h / grid_rows / 4))" \
+    +repage -format '%k' info:)" = 1 ]
+}
+if wait_until 3 shell_line_blank; then
+  note "nothing left on the shell's line"
+else
+  fail "huem left characters on the shell's line"
 fi
 
 # Modes given back as found, where the terminal reports them.

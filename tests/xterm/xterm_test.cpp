@@ -63,6 +63,10 @@ TEST(huem_in_xterm, tmux_as_it_comes_keeps_the_edits_and_says_what_it_cannot_kno
   expect_script_passes("tmux_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, tmux_in_a_default_xterm_reaches_every_alt_command_without_alt) {
+  expect_script_passes("alt_commands_in_tmux.sh");
+}
+
 TEST(huem_in_xterm, tmux_with_passthrough_keeps_the_users_palette_outside) {
   expect_script_passes("tmux_passthrough_in_xterm.sh");
 }
