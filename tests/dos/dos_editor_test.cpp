@@ -203,6 +203,27 @@ TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
   expect_user_screen_back(run.report);
 }
 
+// Ctrl-C is a key like any other here, and does nothing; the help screen
+// says what holds on DOS, where there are no terminal colours.
+TEST_F(dos_editor, ctrl_c_does_nothing_and_help_speaks_of_dos) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .key_at(1, keys::ctrl_c)
+                            .key_at(3, keys::alt_h)
+                            .snapshot_at(20)
+                            .key_at(21, keys::esc)
+                            .key_at(40, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  const uint8_t *page = run.report.during;
+  EXPECT_EQ(screen_text(page, 16, 0, 36), "\263 HUEM LOAD file sets the colours  \263");
+  EXPECT_EQ(screen_text(page, 17, 0, 36), "\263 from DOS or a batch file.        \263");
+  EXPECT_EQ(screen_text(page, 18, 7, 64),
+            " PANIC: F10 or Alt-P restores the VGA's own colours, at any time");
+  for (int row = 0; row < 25; ++row)
+    EXPECT_EQ(screen_text(page, row, 0, 80).find("terminal"), std::string::npos) << row;
+  expect_user_screen_back(run.report);
+}
+
 // Keys come from the BIOS, so the check for one asks the BIOS too. DOS's
 // check would answer for a redirected standard input instead, and would
 // write "^C" over the editor on Ctrl-C: none may reach DOS.
