@@ -14,9 +14,13 @@ bool driver_found = false;
 const uint8_t mouse_int = 0x33;
 const uint16_t vector_offset = 0x33 * 4;
 
-pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
+// What the last poll said the buttons were.
+uint16_t buttons_shown = 0;
+
+pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0, uint16_t bx = 0) {
   pc_regs r = {};
   r.ax = ax;
+  r.bx = bx;
   r.cx = cx;
   r.dx = dx;
   // A driver that is not there is never called: a poll then reads no
@@ -55,6 +59,23 @@ void mouse_hide() {
 
 void mouse_poll(mouse_state *state) {
   pc_regs r = call(3);
+  // The driver counts what each button did since it was last asked (AX=5
+  // presses, AX=6 releases), so what the state alone misses is shown a poll
+  // late: a click pressed and released between two polls is down for this
+  // one, at its press, and up at the next; a release and a press again,
+  // up for this one, at the release, and down at the next. Each poll asks
+  // for the count the button shown can next do, so no count is left over
+  // for a later poll.
+  for (uint16_t b = 0; b < 2; ++b) {
+    uint16_t bit = (uint16_t)(1u << b);
+    pc_regs since = call(buttons_shown & bit ? 6 : 5, 0, 0, b);
+    if (since.bx != 0 && ((buttons_shown ^ r.bx) & bit) == 0) {
+      r.bx ^= bit;
+      r.cx = since.cx;
+      r.dx = since.dx;
+    }
+  }
+  buttons_shown = r.bx;
   state->buttons = r.bx;
   state->col = (uint16_t)(r.cx / 8);
   state->row = (uint16_t)(r.dx / 8);
@@ -76,5 +97,6 @@ void mouse_release() {
 
 void mouse_services_reset() {
   mouse_visible = 0;
+  buttons_shown = 0;
   driver_found = false;
 }

@@ -71,6 +71,18 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
   EXPECT_LT(run.report.cursor_level, 0) << "the mouse cursor is still shown";
 }
 
+// Clicks faster than the polls, which the driver's state never shows
+// down: its counts of presses and releases still make each one a click.
+TEST_F(dos_editor, clicks_between_two_polls_are_not_lost) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .click_at(2, 7, 5, 1)
+                            .click_at(6, 11, 5, 2)
+                            .key_at(9, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  expect_dac_moved(run.report, 3, 1, -1);
+  expect_user_screen_back(run.report);
+}
+
 // Ctrl-Z and Ctrl-Y come through the real keyboard BIOS as undo and redo:
 // both clicks undone, then the first made again.
 TEST_F(dos_editor, ctrl_z_undoes_and_ctrl_y_redoes_in_the_dac) {
