@@ -38,6 +38,7 @@ uint16_t mouse_reset() {
   }
   pc_regs r = call(0);
   mouse_visible = 0;
+  buttons_shown = 0;
   // A driver answers AX=FFFFh with its buttons in BX: FFFFh or 2 for two,
   // 3 for three, and 0 for "other than two", which is still a mouse.
   uint16_t found = r.ax == 0 ? 0 : r.bx != 0 ? r.bx : 1;
@@ -63,12 +64,13 @@ void mouse_poll(mouse_state *state) {
   // presses, AX=6 releases), so what the state alone misses is shown a poll
   // late: a click pressed and released between two polls is down for this
   // one, at its press, and up at the next; a release and a press again,
-  // up for this one, at the release, and down at the next. Each poll asks
-  // for the count the button shown can next do, so no count is left over
-  // for a later poll.
+  // up for this one, at the release, and down at the next. Both counts are
+  // taken at every poll, so none is left over to tell a later one of what
+  // the state has shown since.
   for (uint16_t b = 0; b < 2; ++b) {
     uint16_t bit = (uint16_t)(1u << b);
-    pc_regs since = call(buttons_shown & bit ? 6 : 5, 0, 0, b);
+    pc_regs presses = call(5, 0, 0, b), releases = call(6, 0, 0, b);
+    const pc_regs &since = buttons_shown & bit ? releases : presses;
     if (since.bx != 0 && ((buttons_shown ^ r.bx) & bit) == 0) {
       r.bx ^= bit;
       r.cx = since.cx;

@@ -117,13 +117,14 @@ TEST_F(bios_services, mouse_speaks_cells_to_a_driver_counting_eight_per_cell) {
   EXPECT_EQ(s.col, 79);
   EXPECT_EQ(s.row, 24);
 
-  // A poll asks for the state, then for each button the count of what it
-  // can next do: presses while shown up, releases while shown down.
+  // A poll asks for the state, then for each button its counts of presses
+  // and releases.
   struct {
     uint16_t ax, bx, cx, dx;
-  } want[] = {{4, 0, 312, 96},  {3, 0, 0, 0}, {5, 0, 0, 0}, {5, 1, 0, 0}, {7, 0, 112, 584},
-              {8, 0, 168, 168}, {3, 0, 0, 0}, {5, 0, 0, 0}, {6, 1, 0, 0}, {7, 0, 0, 639},
-              {8, 0, 0, 199},   {3, 0, 0, 0}, {5, 0, 0, 0}, {6, 1, 0, 0}};
+  } want[] = {{4, 0, 312, 96}, {3, 0, 0, 0},     {5, 0, 0, 0},     {6, 0, 0, 0},   {5, 1, 0, 0},
+              {6, 1, 0, 0},    {7, 0, 112, 584}, {8, 0, 168, 168}, {3, 0, 0, 0},   {5, 0, 0, 0},
+              {6, 0, 0, 0},    {5, 1, 0, 0},     {6, 1, 0, 0},     {7, 0, 0, 639}, {8, 0, 0, 199},
+              {3, 0, 0, 0},    {5, 0, 0, 0},     {6, 0, 0, 0},     {5, 1, 0, 0},   {6, 1, 0, 0}};
   ASSERT_EQ(pc.calls().size(), std::size(want));
   for (size_t k = 0; k < std::size(want); ++k) {
     EXPECT_EQ(pc.calls()[k].number, 0x33);
@@ -200,6 +201,19 @@ TEST_F(bios_services, clicks_between_polls_come_from_the_drivers_counts) {
   mouse_poll(&s);
   EXPECT_EQ(s.buttons, 2);
   EXPECT_EQ(s.col, 31);
+
+  // Up, then pressed, released and pressed again between two polls: down
+  // by the state, and no count of that release is left to lift it later.
+  pc.set_buttons(0);
+  mouse_poll(&s);
+  ASSERT_EQ(s.buttons, 0);
+  pc.set_buttons(1);
+  pc.set_buttons(0);
+  pc.set_buttons(1);
+  for (int poll = 0; poll < 3; ++poll) {
+    mouse_poll(&s);
+    EXPECT_EQ(s.buttons, 1) << poll;
+  }
 }
 
 }  // namespace
