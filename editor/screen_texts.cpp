@@ -113,12 +113,24 @@ constexpr const char *help_rows[25] = {
     "\263 levels. Step \177=n: LEFT raises,   \263 Wheel: Left/Right or -/+ one, PgUp/PgDn   \263",
     // │ RIGHT lowers; ⌂=1 is one level.  │ ten, Home/End to the ends. Alt-C contrast │
     "\263 RIGHT lowers; \177=1 is one level.  \263 ten, Home/End to the ends. Alt-C contrast \263",
+// The DOS machine has no terminal whose colours are numbered otherwise, nor
+// colours of its own beside the VGA's: its build says what holds there, and
+// its image keeps only its own rows.
+#ifdef HUEM_DOS_MACHINE
+    // │ HUEM LOAD file sets the colours  │ Ctrl-Z undo, Ctrl-Y redo. File name box:  │
+    "\263 HUEM LOAD file sets the colours  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
+    // │ from DOS or a batch file.        │ Left/Right/Home/End, Del/Backspace edit   │
+    "\263 from DOS or a batch file.        \263 Left/Right/Home/End, Del/Backspace edit   \263",
+    // │       PANIC: F10 or Alt-P restores the VGA's own colours, at any time        │
+    "\263       PANIC: F10 or Alt-P restores the VGA's own colours, at any time        \263",
+#else
     // │ Attr = terminal colour: 1=4 4=1  │ Ctrl-Z undo, Ctrl-Y redo. File name box:  │
     "\263 Attr = terminal colour: 1=4 4=1  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
     // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Left/Right/Home/End, Del/Backspace edit   │
     "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Left/Right/Home/End, Del/Backspace edit   \263",
     // │ PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C │
     "\263 PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C \263",
+#endif
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   │<--Click here to switch HSI->RGB or RGB->HSI       Any key or click: back │

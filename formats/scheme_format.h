@@ -2,6 +2,8 @@
 #ifndef HUEM_FORMATS_SCHEME_FORMAT_H
 #define HUEM_FORMATS_SCHEME_FORMAT_H
 
+#include <stddef.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ struct import_options {
   // A file that holds several schemes (a terminal's whole settings):
   // the one to take; empty takes the only one, or fails naming them.
   std::string scheme;
+  // None named where none can be (the editor's Load): the first of
+  // several is taken, and the result says which, rather than failing.
+  bool first_of_several = false;
 };
 
 struct import_result {
@@ -24,6 +29,10 @@ struct import_result {
   std::vector<std::string> left_out;
   // Anything else the user should know about what was taken.
   std::string note;
+  // The first of several taken (see first_of_several): its name, and how
+  // many there were; schemes is 0 otherwise.
+  std::string first_scheme;
+  size_t schemes = 0;
 };
 
 struct scheme_format {

@@ -169,7 +169,7 @@ void parse_json(std::string_view text, scheme_reader *r) {
 const size_t max_names_told = 20;
 
 const candidate &choose_scheme(const scheme_reader &r, const import_options &options,
-                               std::string *note) {
+                               import_result *result) {
   if (r.top == scheme_reader::object) {
     if (r.top_object.is_scheme()) return r.top_object;
     if (r.schemes == scheme_reader::nothing)
@@ -187,11 +187,18 @@ const candidate &choose_scheme(const scheme_reader &r, const import_options &opt
   if (schemes.empty()) fail_at_key("schemes", "holds no colour scheme");
   if (options.scheme.empty()) {
     if (schemes.size() == 1) return schemes[0];
+    if (options.first_of_several) {
+      result->first_scheme = schemes[0].name();
+      result->schemes = schemes.size();
+      result->note = "the first of " + std::to_string(schemes.size()) + " schemes, \"" +
+                     schemes[0].name() + "\"";
+      return schemes[0];
+    }
     fail(std::to_string(schemes.size()) + " schemes; choose one with --scheme NAME: " + names);
   }
   for (const candidate &s : schemes)
     if (s.name() == options.scheme) {
-      *note = "scheme \"" + options.scheme + "\"";
+      result->note = "scheme \"" + options.scheme + "\"";
       return s;
     }
   fail("no scheme \"" + options.scheme + "\"; there are " + names);
@@ -207,7 +214,7 @@ import_result read(std::string_view text, const import_options &options) {
   scheme_reader r;
   parse_json(text, &r);
   import_result result;
-  const candidate &scheme = choose_scheme(r, options, &result.note);
+  const candidate &scheme = choose_scheme(r, options, &result);
   colour_slots slots;
   for (int n = 0; n < 16; ++n) {
     const candidate::entry *e = scheme.find(colour_keys[n]);

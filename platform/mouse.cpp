@@ -14,9 +14,13 @@ bool driver_found = false;
 const uint8_t mouse_int = 0x33;
 const uint16_t vector_offset = 0x33 * 4;
 
-pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
+// What the last poll said the buttons were.
+uint16_t buttons_shown = 0;
+
+pc_regs call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0, uint16_t bx = 0) {
   pc_regs r = {};
   r.ax = ax;
+  r.bx = bx;
   r.cx = cx;
   r.dx = dx;
   // A driver that is not there is never called: a poll then reads no
@@ -34,6 +38,7 @@ uint16_t mouse_reset() {
   }
   pc_regs r = call(0);
   mouse_visible = 0;
+  buttons_shown = 0;
   // A driver answers AX=FFFFh with its buttons in BX: FFFFh or 2 for two,
   // 3 for three, and 0 for "other than two", which is still a mouse.
   uint16_t found = r.ax == 0 ? 0 : r.bx != 0 ? r.bx : 1;
@@ -55,6 +60,24 @@ void mouse_hide() {
 
 void mouse_poll(mouse_state *state) {
   pc_regs r = call(3);
+  // The driver counts what each button did since it was last asked (AX=5
+  // presses, AX=6 releases), so what the state alone misses is shown a poll
+  // late: a click pressed and released between two polls is down for this
+  // one, at its press, and up at the next; a release and a press again,
+  // up for this one, at the release, and down at the next. Both counts are
+  // taken at every poll, so none is left over to tell a later one of what
+  // the state has shown since.
+  for (uint16_t b = 0; b < 2; ++b) {
+    uint16_t bit = (uint16_t)(1u << b);
+    pc_regs presses = call(5, 0, 0, b), releases = call(6, 0, 0, b);
+    const pc_regs &since = buttons_shown & bit ? releases : presses;
+    if (since.bx != 0 && ((buttons_shown ^ r.bx) & bit) == 0) {
+      r.bx ^= bit;
+      r.cx = since.cx;
+      r.dx = since.dx;
+    }
+  }
+  buttons_shown = r.bx;
   state->buttons = r.bx;
   state->col = (uint16_t)(r.cx / 8);
   state->row = (uint16_t)(r.dx / 8);
@@ -76,5 +99,6 @@ void mouse_release() {
 
 void mouse_services_reset() {
   mouse_visible = 0;
+  buttons_shown = 0;
   driver_found = false;
 }

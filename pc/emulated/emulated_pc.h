@@ -102,6 +102,8 @@ class machine {
   // --- input, as an input source gives it ---
   void push_key(uint16_t bios_key);   // AH scan code, AL character
   void move_mouse(int col, int row);  // text cell; kept within the limits
+  // Each button that goes down or up is counted, as a driver counts it
+  // for AX=5 and AX=6: a press and release between two polls is seen.
   void set_buttons(uint16_t buttons);
 
   // --- inspection ---
@@ -196,6 +198,14 @@ class machine {
   int hide_count_;  // the driver's internal counter: 0 shown, below 0 hidden
   int mouse_x_, mouse_y_;
   uint16_t buttons_;
+  // What the driver counts for AX=5 and AX=6 of each button (left, right,
+  // middle): presses and releases since the last such call, and where
+  // the last one was.
+  struct button_count {
+    uint16_t count;
+    int x, y;
+  };
+  button_count presses_[3], releases_[3];
   int min_x_, max_x_, min_y_, max_y_;
   bool cursor_drawn_;
   bool cursor_wanted_;

@@ -55,6 +55,15 @@ void machine::move_mouse(int col, int row) {
 }
 
 void machine::set_buttons(uint16_t buttons) {
+  for (int b = 0; b < 3; ++b) {
+    uint16_t bit = (uint16_t)(1u << b);
+    if ((buttons ^ buttons_) & bit) {
+      button_count &c = buttons & bit ? presses_[b] : releases_[b];
+      if (c.count != 0xFFFF) ++c.count;
+      c.x = mouse_x_;
+      c.y = mouse_y_;
+    }
+  }
   buttons_ = buttons;
 }
 
@@ -88,6 +97,24 @@ void machine::mouse_driver(pc_regs *r) {
       r->dx = (uint16_t)(mouse_y_ & ~(cell_size - 1));
       ++polls_;
       return;
+    case 5:
+    case 6: {
+      // BX names the button; the answer is the buttons now, and that
+      // button's count since the last call, which starts again, with
+      // where its last press or release was.
+      bool press = r->ax == 5;
+      r->ax = buttons_;
+      if (r->bx > 2) {
+        r->bx = r->cx = r->dx = 0;
+        return;
+      }
+      button_count &c = (press ? presses_ : releases_)[r->bx];
+      r->bx = c.count;
+      r->cx = (uint16_t)(c.x & ~(cell_size - 1));
+      r->dx = (uint16_t)(c.y & ~(cell_size - 1));
+      c.count = 0;
+      return;
+    }
     case 4:
       mouse_x_ = (int16_t)r->cx;
       mouse_y_ = (int16_t)r->dx;
@@ -118,6 +145,7 @@ void machine::reset_driver_state() {
   max_x_ = screen_width - 1;
   min_y_ = 0;
   max_y_ = screen_height - 1;
+  for (int b = 0; b < 3; ++b) presses_[b] = releases_[b] = {0, 0, 0};
 }
 
 void machine::clamp_mouse() {

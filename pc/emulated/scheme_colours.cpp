@@ -47,7 +47,26 @@ std::string problem_notice(const std::string &message) {
   return text;
 }
 
-std::string import_notice(const char *format_name, size_t left_out) {
+namespace {
+
+// The editor's Load: no scheme can be named there.
+formats::import_options choice = {"", true};
+
+}  // namespace
+
+void choose_scheme(const formats::import_options &how) {
+  choice = how;
+}
+
+const formats::import_options &scheme_choice() {
+  return choice;
+}
+
+std::string import_notice(const char *format_name, size_t left_out, const std::string &first_scheme,
+                          size_t schemes) {
+  // Which of them was taken says more than the format, the only one that
+  // holds several.
+  if (schemes) return "Scheme 1 of " + std::to_string(schemes) + ": " + first_scheme;
   std::string notice = std::string("Read as ") + format_name;
   if (left_out) notice += ", " + std::to_string(left_out) + " left out";
   return notice;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/palette16.h"
+#include "formats/scheme_format.h"
 #include "pc/emulated/emulated_pc.h"
 
 namespace emu {
@@ -23,8 +24,17 @@ void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t
 
 // "read as kitty: line 4: ..." becomes "Bad kitty file, line 4".
 std::string problem_notice(const std::string &message);
-// "Read as kitty, 2 left out".
-std::string import_notice(const char *format_name, size_t left_out);
+// Which scheme of a file that holds several the next imports take: the
+// one named, or with none named the only one (failing, naming them, where
+// there are several). Until a command line chooses, the first, as the
+// editor's Load takes it, where no name can be given.
+void choose_scheme(const formats::import_options &how);
+const formats::import_options &scheme_choice();
+
+// "Read as kitty, 2 left out"; for the first of several schemes taken,
+// "Scheme 1 of 9: Campbell".
+std::string import_notice(const char *format_name, size_t left_out,
+                          const std::string &first_scheme = std::string(), size_t schemes = 0);
 // Cut to the Message line and posted.
 void post_scheme_notice(std::string text);
 

@@ -10,15 +10,10 @@ namespace emu {
 
 namespace {
 
-std::string scheme_choice;
 std::string import_report;
 std::string problem;
 
 }  // namespace
-
-void choose_scheme(const std::string &name) {
-  scheme_choice = name;
-}
 
 const std::string &last_import() {
   return import_report;
@@ -35,7 +30,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   if (kind != pc_file_regular) return pc_scheme_none;
   formats::imported got;
   try {
-    got = formats::import_file(name, {scheme_choice});
+    got = formats::import_file(name, scheme_choice());
   } catch (const formats::not_a_scheme &) {
     return pc_scheme_none;
   } catch (const formats::format_error &e) {
@@ -48,7 +43,8 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   }
   take_scheme_colours(the_pc(), got.result.palette, dac);
   import_report = formats::describe_import(got);
-  post_scheme_notice(import_notice(got.format->name, got.result.left_out.size()));
+  post_scheme_notice(import_notice(got.format->name, got.result.left_out.size(),
+                                   got.result.first_scheme, got.result.schemes));
   return pc_scheme_done;
 }
 

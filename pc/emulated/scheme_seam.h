@@ -9,9 +9,6 @@
 
 namespace emu {
 
-// Which scheme of a file with several the next imports take ("" none).
-void choose_scheme(const std::string &name);
-
 // What the last successful import took ("kitty; left out: foreground"),
 // or "" when the last load was a HUEM file.
 const std::string &last_import();

@@ -18,6 +18,8 @@ struct drawing_caps {
   // ...for characters of more than one byte as well, as the standard and
   // xterm have it; some repeat single-byte characters only.
   bool repeat_multibyte = false;
+  // DECSCUSR, CSI n SP q: the cursor drawn as a block or an underline.
+  bool cursor_style = false;
 };
 
 // From the terminfo entry for `term` (read through libtinfo); nothing for

@@ -28,6 +28,18 @@ bool uses(uint8_t attr, uint16_t attrs) {
   return ((attrs >> (attr & 15)) & 1) || ((attrs >> (attr >> 4)) & 1);
 }
 
+// The BIOS's usual shape, the last lines of the cell (6-7 of the 8 lines
+// it counts in, 13-14 of 16), is an underline; one that fills more of the
+// cell is drawn as the terminal's block. A terminal's block would cover
+// the cell's character in the cell's own foreground: on an empty field of
+// the name box, a cell of the box's colour, as if the field were shorter.
+bool is_underline(uint8_t start, uint8_t end) {
+  start &= 0x1F;
+  end &= 0x1F;
+  int height = end < 8 ? 8 : 16;
+  return start <= end && end >= height / 2 && (end - start + 1) * 4 <= height;
+}
+
 // The cell a shown cursor stands on, or -1.
 int cursor_cell(const screen_image &image) {
   if (!image.cursor_visible) return -1;
@@ -146,11 +158,13 @@ void capture_screen(const emu::machine &pc, screen_image *image, row_set rows) {
   image->cursor_col = pc.cursor_col();
   image->cursor_row = pc.cursor_row();
   image->cursor_visible = (pc.cursor_start() & cursor_off_bit) == 0;
+  image->cursor_underline = is_underline(pc.cursor_start(), pc.cursor_end());
 }
 
 bool same_cursor(const emu::machine &pc, const screen_image &image) {
   return pc.cursor_col() == image.cursor_col && pc.cursor_row() == image.cursor_row &&
-         ((pc.cursor_start() & cursor_off_bit) == 0) == image.cursor_visible;
+         ((pc.cursor_start() & cursor_off_bit) == 0) == image.cursor_visible &&
+         is_underline(pc.cursor_start(), pc.cursor_end()) == image.cursor_underline;
 }
 
 frame_encoder::frame_encoder(colour_mode mode, const glyph_table &glyphs, drawing_caps caps)
@@ -293,6 +307,9 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
   cursor_place &at = state_.at;
   int cursor_row = std::clamp(image.cursor_row, 0, emu::rows - 1);
   bool cursor_shown = image.cursor_visible && row_shown(cursor_row);
+  // Steady, not blinking: the shape is the BIOS's, the blinking the
+  // user's to choose.
+  if (caps_.cursor_style) set_cursor_style(cursor_shown && image.cursor_underline, out);
   if (cursor_shown) {
     int col = std::clamp(image.cursor_col, 0, cols - 1);
     plan_move(at, terminal_col(col), terminal_row(cursor_row), &out);
@@ -308,6 +325,15 @@ void frame_encoder::encode(const screen_image &image, uint16_t recoloured, std::
       memcpy(last_ + row * row_bytes, image.cells + row * row_bytes, row_bytes);
   last_known_ = true;
   last_cursor_ = cursor_cell(image);
+}
+
+// 0 is the style the user set the terminal to, where its terminfo entry's
+// reset names one fixed style.
+void frame_encoder::set_cursor_style(bool underline, std::string &out) {
+  if (underline == cursor_underlined_) return;
+  out += underline ? "\x1b[4 q" : "\x1b[0 q";
+  cursor_underlined_ = underline;
+  cursor_style_changed_ = true;
 }
 
 bool frame_encoder::has_margins() const {

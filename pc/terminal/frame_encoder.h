@@ -24,6 +24,8 @@ struct screen_image {
   rgb8 colours[16];                // each attribute's colour
   int cursor_col, cursor_row;
   bool cursor_visible;
+  // The BIOS's cursor is a line or two at the cell's foot, not a block.
+  bool cursor_underline;
 };
 
 // Where the page stands in a terminal of `cols` x `rows`: its cell (0, 0)
@@ -80,6 +82,10 @@ class frame_encoder {
   // since has made the next frame draw more than what changed.
   bool up_to_date() const { return state_.valid && last_known_; }
 
+  // Whether a frame has changed the terminal's cursor style, which the
+  // end must then give back.
+  bool cursor_style_changed() const { return cursor_style_changed_; }
+
   // Appends what brings the terminal from the last frame to `image`.
   // `recoloured` marks the attributes whose colour changed: unless drawn
   // with palette entries their cells must be drawn again. The rows not in
@@ -108,6 +114,8 @@ class frame_encoder {
   };
   struct row_cells;
 
+  void set_cursor_style(bool underline, std::string &out);
+
   void draw_cells(const screen_image &image, uint16_t recoloured, row_set maybe_changed, bool clear,
                   shown_state &state, std::string &out) const;
   void draw_row(const row_cells &cells, int row, shown_state &state, std::string &out) const;
@@ -135,6 +143,9 @@ class frame_encoder {
   // The page as the last frame had it: a row equal to it, with the cursor
   // not come onto it, has nothing to send.
   bool last_known_ = false;
+  // The terminal's cursor set to an underline; until then it is the user's.
+  bool cursor_underlined_ = false;
+  bool cursor_style_changed_ = false;
   uint8_t last_[emu::page_bytes] = {};
   int last_cursor_ = -1;  // the cell of a shown cursor, or -1
   bool space_[256];       // which characters show as a space

@@ -28,11 +28,11 @@ std::string broken(const std::string &why, const std::string &notice) {
   return std::string(protocol::broken_word) + "\n" + one_line(why) + one_line(notice);
 }
 
-// The file on standard input; `scheme` and `name` as the protocol says.
-std::string import_answer(const char *scheme, const char *name) {
+// The file on standard input; `choice` and `name` as the protocol says.
+std::string import_answer(const char *choice, const char *name) {
   formats::imported got;
   try {
-    got = formats::import_stream(stdin, name, {scheme});
+    got = formats::import_stream(stdin, name, protocol::read_choice(choice));
   } catch (const formats::not_a_scheme &) {
     return std::string(protocol::none_word) + "\n";
   } catch (const formats::format_error &e) {
@@ -41,7 +41,9 @@ std::string import_answer(const char *scheme, const char *name) {
     return broken("out of memory", "Out of memory");
   }
   return std::string(protocol::done_word) + "\n" + protocol::colours_word(got.result.palette) +
-         "\n" + one_line(got.format->name) + std::to_string(got.result.left_out.size()) + "\n";
+         "\n" +
+         one_line(emu::import_notice(got.format->name, got.result.left_out.size(),
+                                     got.result.first_scheme, got.result.schemes));
 }
 
 std::string export_answer(const char *name, const char *colours) {

@@ -14,6 +14,16 @@ int hex_digit(char c) {
 
 }  // namespace
 
+std::string choice_word(const formats::import_options &how) {
+  if (!how.scheme.empty()) return "=" + how.scheme;
+  return how.first_of_several ? "*" : "";
+}
+
+formats::import_options read_choice(const std::string &word) {
+  if (word.empty() || word[0] != '=') return {"", word == "*"};
+  return {word.substr(1), false};
+}
+
 std::string colours_word(const formats::palette16 &p) {
   std::string out;
   char hex[8];

@@ -7,10 +7,8 @@
 //   broken                   a format's, but unusable; then why (for the
 //                            error stream) and the Message line's notice,
 //                            a line each
-//   done                     import: then the sixteen colours (as below),
-//                            the format's
-//                            name and the number of settings left out, a
-//                            line each;
+//   done                     import: then the sixteen colours (as below)
+//                            and the Message line's notice, a line each;
 //                            export: then the file's bytes up to the end
 //
 // Anything else, or no answer in time, is the helper failing.
@@ -20,15 +18,16 @@
 #include <string>
 
 #include "formats/palette16.h"
+#include "formats/scheme_format.h"
 
 namespace term::scheme_protocol {
 
 inline constexpr char program_name[] = "huem-schemes";
 // argv[1] of a request; argv[2] is one of the two below.
 inline constexpr char request_word[] = "--seam";
-// import SCHEME NAME, the file itself on standard input: SCHEME the one
-// to take of a file with several ("" none), NAME the file's name, which
-// only breaks ties between formats.
+// import CHOICE NAME, the file itself on standard input: CHOICE which
+// scheme to take of a file with several (as below), NAME the file's name,
+// which only breaks ties between formats.
 inline constexpr char import_word[] = "import";
 // export NAME COLOURS: the format NAME's ending asks for, COLOURS the
 // sixteen (as below).
@@ -42,6 +41,11 @@ inline constexpr char done_word[] = "done";
 // The verbs of the huem command that are the helper's whole business:
 // huem hands their command lines over as they are.
 inline constexpr const char *verbs[] = {"export", "import", "formats"};
+
+// Which scheme, as one word: "=NAME" the one named, "*" the first of
+// several, "" the only one.
+std::string choice_word(const formats::import_options &how);
+formats::import_options read_choice(const std::string &word);
 
 // Sixteen colours, ANSI order, as one word of 96 lower-case hex digits.
 std::string colours_word(const formats::palette16 &p);

@@ -85,24 +85,23 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
     return pc_scheme_none;
   }
   std::string answer;
-  term::scheme_run run = term::run_scheme_program(
-      {protocol::request_word, protocol::import_word, "", name}, fd, &answer);
+  term::scheme_run run =
+      term::run_scheme_program({protocol::request_word, protocol::import_word,
+                                protocol::choice_word(emu::scheme_choice()), name},
+                               fd, &answer);
   close(fd);
   if (run != term::scheme_run::answered) return helper_failed(run);
   answer_reader r{answer};
-  std::string word, hex, format, left_out;
+  std::string word, hex, notice;
   if (!r.greeted() || !r.line(&word)) return helper_failed(term::scheme_run::failed);
   if (word == protocol::none_word) return pc_scheme_none;
   if (word == protocol::broken_word) return broken_answer(r);
   formats::palette16 colours{};
-  char *end = nullptr;
   if (word != protocol::done_word || !r.line(&hex) || !protocol::read_colours(hex, &colours) ||
-      !r.line(&format) || format.empty() || !r.line(&left_out))
+      !r.line(&notice) || notice.empty())
     return helper_failed(term::scheme_run::failed);
-  unsigned long count = strtoul(left_out.c_str(), &end, 10);
-  if (left_out.empty() || *end) return helper_failed(term::scheme_run::failed);
   emu::take_scheme_colours(emu::the_pc(), colours, dac);
-  emu::post_scheme_notice(emu::import_notice(format.c_str(), count));
+  emu::post_scheme_notice(notice);
   return pc_scheme_done;
 }
 

@@ -13,6 +13,7 @@
 #include "palette/palette_file.h"
 #include "palette/palette_store.h"
 #include "pc/emulated/scheme_seam.h"
+#include "pc/terminal/palette_search.h"
 #include "pc/terminal/tty_palette.h"
 #include "pc/terminal/user_messages.h"
 #include "pc/terminal/verbs.h"
@@ -26,15 +27,18 @@ int complain(const std::string &message) {
   return 1;
 }
 
-// A file into the emulated PC's palette, as `huem LOAD` takes it.
-bool load_file(const std::string &file, const std::string &scheme) {
-  emu::choose_scheme(scheme);
+// A file into the emulated PC's palette, as `huem LOAD` takes it and
+// found by name as LOAD finds it.
+bool load_file(const std::string &typed, const std::string &scheme) {
+  emu::choose_scheme({scheme, false});
+  std::string file = find_palette(typed);
   uint16_t code = load_palette_file(file.c_str());
   switch (code) {
     case load_ok:
       return true;
     case load_cannot_open:
       complain(file + ": can't open file");
+      if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
       return false;
     case load_not_palette:
       complain(file + ": not a palette file of any format HUEM knows (huem formats lists them)");
@@ -95,7 +99,10 @@ struct import_args {
   std::string file, out, scheme;
 };
 
-int run_import(const import_args &a) {
+int run_import(const import_args &given) {
+  import_args a = given;
+  // As for any program that writes a file: "-" is standard output.
+  if (a.out == "-") a.out.clear();
   if (a.out.empty() && isatty(STDOUT_FILENO))
     return complain("a HUEM file is not for the terminal's eyes; give -o OUT or redirect");
   if (!load_file(a.file, a.scheme)) return 1;
@@ -127,7 +134,7 @@ int run_formats() {
     whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, f->write ? "read/write" : "read",
                        f->title, names_of(*f).c_str()) &&
             whole;
-  return whole && fflush(stdout) == 0 ? 0 : 1;
+  return end_standard_output(whole, "huem");
 }
 
 }  // namespace
@@ -153,7 +160,8 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
         "Read a palette file of any format HUEM knows (told by its content) and write "
         "it as a HUEM file");
     i->add_option("FILE", im->file, "the palette file to read")->required();
-    i->add_option("-o,--output", im->out, "the HUEM file to write; without it, standard output");
+    i->add_option("-o,--output", im->out,
+                  "the HUEM file to write; without it, or -, standard output");
     i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
     i->callback([im, &status] { status = run_import(*im); });
   }

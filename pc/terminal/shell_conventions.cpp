@@ -1,18 +1,13 @@
 #include "pc/terminal/shell_conventions.h"
 
-#include <limits.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "control/banner.h"
 #include "control/entry.h"
+#include "pc/emulated/scheme_colours.h"
+#include "pc/terminal/palette_search.h"
 #include "pc/terminal/user_messages.h"
-
-#ifndef HUEM_INSTALLED_PALETTES
-#define HUEM_INSTALLED_PALETTES "/usr/local/share/huem/palettes"
-#endif
 
 namespace term {
 
@@ -24,18 +19,20 @@ const char usage_text[] =
     "  huem              edit the sixteen text colours, live, in this terminal\n"
     "  huem --colour direct|256   the same, drawing colours the terminal cannot\n"
     "                    keep in 24-bit colour or in the nearest of the 256\n"
-    "  huem LOAD NAME    set the colours of a palette file and end; NAME is\n"
-    "                    looked for as typed, then with .pal, then in\n"
-    "                    $XDG_CONFIG_HOME/huem (~/.config/huem) and in the\n"
-    "                    installed palettes, <prefix>/share/huem/palettes;\n"
-    "                    NAME may also be any scheme file huem import reads\n"
-    "  huem show [FILE]  the sixteen colours of FILE or of this terminal,\n"
+    "  huem LOAD NAME    set the colours of a palette file and end; NAME may\n"
+    "                    be any scheme file huem import reads\n"
+    "  huem show [NAME]  the sixteen colours of NAME or of this terminal,\n"
     "                    with their contrast on colours 0 and 7\n"
-    "  huem export FORMAT [FILE]   FILE's colours, or this terminal's, as FORMAT\n"
-    "  huem import FILE [-o OUT]   a scheme file as a HUEM palette file\n"
+    "  huem export FORMAT [NAME]   NAME's colours, or this terminal's, as FORMAT\n"
+    "  huem import NAME [-o OUT]   a scheme file as a HUEM palette file\n"
     "  huem formats      the scheme formats export and import know\n"
     "  huem --help, -h   this text\n"
     "  huem --version    the version\n"
+    "\n"
+    "NAME is looked for as typed, then with .pal; a name without a / then in\n"
+    "$XDG_CONFIG_HOME/huem (~/.config/huem) and in the installed palettes,\n"
+    "<prefix>/share/huem/palettes. --scheme S after LOAD, show, export or\n"
+    "import takes scheme S of a file that holds several.\n"
     "\n"
     "In the editor: Alt-H help, Alt-C contrast, Alt-L load, Alt-S save, Alt-Q quit,\n"
     "F10 or Alt-P back to the built-in colours. See huem(1).\n";
@@ -54,58 +51,39 @@ bool is_load_keyword(const char *word) {
   return *word == 0;
 }
 
-bool exists(const std::string &path) {
-  return access(path.c_str(), F_OK) == 0;
-}
-
-std::string user_folder() {
-  const char *config = getenv("XDG_CONFIG_HOME");
-  // A relative one is to be ignored, as the convention says.
-  if (config && config[0] == '/') return std::string(config) + "/huem";
-  const char *home = getenv("HOME");
-  return home && *home ? std::string(home) + "/.config/huem" : std::string();
-}
-
-std::string installed_folder_beside_program() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return std::string();
-  std::string path(exe, (size_t)n);
-  size_t bin = path.rfind('/');
-  if (bin == std::string::npos || bin == 0) return std::string();
-  size_t prefix = path.rfind('/', bin - 1);
-  if (prefix == std::string::npos) return std::string();
-  return path.substr(0, prefix) + "/share/huem/palettes";
-}
-
-// The first of the folders that holds NAME or NAME.pal; empty for none.
-std::string find_in_folders(const std::string &name) {
-  for (const std::string &folder : palette_folders())
-    for (const char *ending : {"", ".pal"}) {
-      std::string path = folder + "/" + name + ending;
-      if (exists(path)) return path;
+// `LOAD FILE [--scheme NAME]`, the option before or after the file, read
+// into the file and the scheme; false for anything else, which the core's
+// command line then refuses with its usage.
+bool read_load_line(int argc, char **argv, std::string *file, std::string *scheme) {
+  if (argc < 3 || !is_load_keyword(argv[1])) return false;
+  bool have_file = false, have_scheme = false;
+  for (int k = 2; k < argc; ++k) {
+    std::string arg = argv[k];
+    if (arg == "--scheme" && k + 1 < argc && !have_scheme) {
+      *scheme = argv[++k];
+      have_scheme = true;
+    } else if (arg.rfind("--scheme=", 0) == 0 && !have_scheme) {
+      *scheme = arg.substr(9);
+      have_scheme = true;
+    } else if (!have_file && arg.rfind("--scheme", 0) != 0) {
+      *file = arg;
+      have_file = true;
+    } else {
+      return false;
     }
-  return std::string();
+  }
+  return have_file;
 }
 
 }  // namespace
 
-std::vector<std::string> palette_folders() {
-  std::vector<std::string> folders;
-  for (const std::string &f :
-       {user_folder(), installed_folder_beside_program(), std::string(HUEM_INSTALLED_PALETTES)})
-    if (!f.empty() && (folders.empty() || folders.back() != f)) folders.push_back(f);
-  return folders;
-}
-
 int run_help_option(int argc, char **argv) {
   if (argc == 2 && (is_word(argv[1], "--help") || is_word(argv[1], "-h"))) {
-    tell_lines(stdout, usage_text);
-    return fflush(stdout) == 0 ? 0 : 1;
+    return end_standard_output(tell_lines(stdout, usage_text), "huem");
   }
   if (argc == 2 && is_word(argv[1], "--version")) {
     print_banner_to(stdout);
-    return fflush(stdout) == 0 ? 0 : 1;
+    return end_standard_output(true, "huem");
   }
   return -1;
 }
@@ -135,24 +113,16 @@ int take_colour_option(int &argc, char **argv, colour_choice *chosen) {
 }
 
 int run_shell_command_line(int argc, char **argv) {
-  // Only a bare name is looked for elsewhere: a path means that path.
-  bool by_name = argc == 3 && is_load_keyword(argv[1]) && argv[2][0] != 0 &&
-                 strchr(argv[2], '/') == nullptr && !exists(argv[2]) &&
-                 !exists(std::string(argv[2]) + ".pal");
-  std::string found = by_name ? find_in_folders(argv[2]) : std::string();
-  char *typed = by_name ? argv[2] : nullptr;
-  if (!found.empty()) argv[2] = found.data();
-  int status = huem_main(argc, argv);
-  if (typed) argv[2] = typed;
+  std::string typed, scheme;
+  if (!read_load_line(argc, argv, &typed, &scheme)) return huem_main(argc, argv);
+  emu::choose_scheme({scheme, false});
+  std::string found = find_palette(typed);
+  // The core's command line, as if the file had been typed where it was found.
+  char *load_argv[] = {argv[0], argv[1], found.data(), nullptr};
+  int status = huem_main(3, load_argv);
   // Nothing by that name anywhere: the core said it could not open it.
-  if (by_name && found.empty() && status != 0) {
-    std::string line =
-        std::string("huem: looked for ") + typed + " and " + typed + ".pal in this folder";
-    std::vector<std::string> folders = palette_folders();
-    for (size_t k = 0; k < folders.size(); ++k)
-      line += (k + 1 < folders.size() ? ", " : " and ") + folders[k] + "/";
-    tell_line(stderr, line);
-  }
+  std::string looked = where_looked(typed);
+  if (status != 0 && !looked.empty()) tell_line(stderr, looked);
   return status;
 }
 

@@ -1,21 +1,13 @@
 // What a shell user expects of `huem` beyond the PC's command line:
-// --help and --version, and palettes found by name in the folders they
-// live in, so that `huem LOAD dusk` works from any folder.
+// --help and --version, and `huem LOAD NAME [--scheme S]` with palettes
+// found by name (pc/terminal/palette_search.h), so that `huem LOAD dusk`
+// works from any folder.
 #ifndef HUEM_PC_TERMINAL_SHELL_CONVENTIONS_H
 #define HUEM_PC_TERMINAL_SHELL_CONVENTIONS_H
-
-#include <string>
-#include <vector>
 
 #include "pc/terminal/terminal_profile.h"
 
 namespace term {
-
-// The folders `huem LOAD NAME` looks in after the working folder: the
-// user's ($XDG_CONFIG_HOME/huem, else ~/.config/huem), then the installed
-// palettes (<prefix>/share/huem/palettes, the prefix being where this
-// program lies, else where it was built to go).
-std::vector<std::string> palette_folders();
 
 // --help, -h or --version alone: the text on standard output, and the
 // status to end with; -1 for any other command line.
@@ -29,8 +21,8 @@ int run_help_option(int argc, char **argv);
 // with. Any other command line is left as it is.
 int take_colour_option(int &argc, char **argv, colour_choice *chosen);
 
-// Runs the command line through the core, with palettes found by name,
-// and returns the exit status.
+// Runs the command line through the core, LOAD's palette found by name
+// and its --scheme taken, and returns the exit status.
 int run_shell_command_line(int argc, char **argv);
 
 }  // namespace term

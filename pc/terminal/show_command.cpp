@@ -7,7 +7,9 @@
 #include "palette/contrast.h"
 #include "palette/palette_file.h"
 #include "pc/emulated/emulated_pc.h"
+#include "pc/emulated/scheme_colours.h"
 #include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette_search.h"
 #include "pc/terminal/tty_palette.h"
 #include "pc/terminal/user_messages.h"
 
@@ -44,13 +46,21 @@ std::string swatch(int ansi, rgb8 c, bool indexed) {
 // The attribute colours a palette file sets: each attribute shows the DAC
 // entry its palette register names, as a VGA just set to text mode has them,
 // in a scheme file's own 8-bit levels, which the DAC holds only to six bits.
-bool file_colours(const std::string &name, rgb8 colour[16]) {
+bool file_colours(const std::string &typed, const std::string &scheme, rgb8 colour[16]) {
+  emu::choose_scheme({scheme, false});
+  std::string name = find_palette(typed);
   uint16_t result = load_palette_file(name.c_str());
   if (result != load_ok) {
-    const char *why = result == load_cannot_open   ? "can't open file"
-                      : result == load_not_palette ? "not a HUEM palette file:"
-                                                   : "error reading file";
-    tell_line(stderr, std::string("huem show: ") + why + " " + name);
+    if (result == load_bad_scheme)
+      tell_line(stderr, "huem show: " + name + ": " + pc_scheme_problem());
+    else
+      tell_line(stderr,
+                std::string("huem show: ") +
+                    (result == load_cannot_open   ? "can't open file "
+                     : result == load_not_palette ? "not a palette file of any format HUEM knows: "
+                                                  : "error reading file ") +
+                    name);
+    if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
     return false;
   }
   const emu::machine &pc = emu::the_pc();
@@ -112,23 +122,29 @@ const char show_usage[] =
     "Lists the sixteen colours of a palette file, or of this terminal: terminal\n"
     "colour number and name, attribute number, level in hex and contrast ratio\n"
     "against colours 0 and 7.\n"
-    "usage: huem show [FILE]\n"
-    "  FILE   a palette file; without one, the terminal's own colours\n";
+    "usage: huem show [FILE] [--scheme NAME]\n"
+    "  FILE            a palette file, found by name as huem LOAD finds it;\n"
+    "                  without one, the terminal's own colours\n"
+    "  --scheme NAME   which scheme of a file that holds several\n";
 
-// `show [--help|-h] [--] [FILE]`; *status set when the command ends here.
+// `show [--help|-h] [--scheme NAME] [--] [FILE]`; *status set when the
+// command ends here.
 // By hand rather than with the verbs' parser library: that one's header
 // sets up its validators and the C++ streams in every program that holds
 // it, at every start, and huem starts for each palette a shell loads.
-bool read_show_line(int argc, char **argv, std::string *file, int *status) {
+bool read_show_line(int argc, char **argv, std::string *file, std::string *scheme, int *status) {
   bool options = true;
   int files = 0;
   for (int k = 2; k < argc; ++k) {
     std::string arg = argv[k];
     if (options && arg == "--") {
       options = false;
+    } else if (options && arg == "--scheme" && k + 1 < argc) {
+      *scheme = argv[++k];
+    } else if (options && arg.rfind("--scheme=", 0) == 0) {
+      *scheme = arg.substr(9);
     } else if (options && (arg == "--help" || arg == "-h")) {
-      tell_lines(stdout, show_usage);
-      *status = fflush(stdout) == 0 ? 0 : 1;
+      *status = end_standard_output(tell_lines(stdout, show_usage), "huem show");
       return false;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       tell_linef(stderr, "huem show: no option %s; huem show --help tells the usage", argv[k]);
@@ -148,19 +164,17 @@ bool read_show_line(int argc, char **argv, std::string *file, int *status) {
 }  // namespace
 
 int show_main(int argc, char **argv) {
-  std::string file;
+  std::string file, scheme;
   int status = 0;
-  if (!read_show_line(argc, argv, &file, &status)) return status;
+  if (!read_show_line(argc, argv, &file, &scheme, &status)) return status;
   rgb8 colour[16] = {};
   bool known[16];
   for (bool &k : known) k = true;
   bool from_file = !file.empty();
-  if (from_file ? !file_colours(file, colour) : !terminal_colours(colour, known)) return 1;
+  if (from_file ? !file_colours(file, scheme, colour) : !terminal_colours(colour, known)) return 1;
   std::string out = palette_listing(colour, known, isatty(STDOUT_FILENO) == 1, !from_file);
-  if (fwrite(out.data(), 1, out.size(), stdout) != out.size() || fflush(stdout) != 0) {
-    tell_line(stderr, "huem show: can't write to standard output");
+  if (end_standard_output(fwrite(out.data(), 1, out.size(), stdout) == out.size(), "huem show"))
     return 1;
-  }
   for (bool k : known)
     if (!k) return 1;
   return 0;

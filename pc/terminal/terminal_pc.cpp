@@ -301,6 +301,12 @@ void terminal_pc::check_size() {
   }
 }
 
+// The modes as the terminal had them, and the cursor's style as the user
+// set it once a frame has changed it.
+std::string terminal_pc::give_back_bytes() const {
+  return modes_.give_back() + (cursor_style_changed_ ? "\x1b[0 q" : "");
+}
+
 bool terminal_pc::draw(emu::machine &pc) {
   // Most checks find nothing changed: they cost no more than this.
   if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ && sync_->settled() &&
@@ -326,6 +332,10 @@ bool terminal_pc::draw(emu::machine &pc) {
     capture_screen(pc, &image_, rows);
     encoder_->encode(image_, recoloured, out, rows);
     drawn_page_ = pc.page_generation();
+    if (encoder_->cursor_style_changed() && !cursor_style_changed_) {
+      cursor_style_changed_ = true;
+      set_give_back_sequence(give_back_bytes());
+    }
   }
   if (out.empty()) return false;
   write_terminal(out_fd_, out);
@@ -365,7 +375,7 @@ void terminal_pc::apply(const input_event &e) {
     if (mouse_events_.size() < mouse_queue_size) mouse_events_.push_back(on_page);
   } else if (e.kind == event_kind::mode_report) {
     // However late it comes, the end is the better for knowing.
-    if (modes_.take(e)) set_give_back_sequence(modes_.give_back());
+    if (modes_.take(e)) set_give_back_sequence(give_back_bytes());
     std::string due = modes_.due_sets();
     if (!due.empty()) write_terminal(out_fd_, due);
   } else if (e.kind == event_kind::unshowable) {

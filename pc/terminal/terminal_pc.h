@@ -77,6 +77,8 @@ class terminal_pc : public emu::input_source {
   mouse_tracker mouse_;
   uint16_t buttons_down_ = 0;  // as the terminal last reported them
   mode_states modes_;
+  bool cursor_style_changed_ = false;
+  std::string give_back_bytes() const;
   std::unique_ptr<linux_console> console_;  // on the Linux console only
   gpm_mouse gpm_;
   // A real driver moves the mouse as the motion comes, but no program

@@ -29,6 +29,7 @@ entry read_entry(const char *name) {
   e.bce = tigetflag("bce") > 0;
   e.ech = string_of("ech");
   e.rep = string_of("rep");
+  e.ss = string_of("Ss");
   set_curterm(saved);
   del_curterm(ours);
   return e;

@@ -12,6 +12,7 @@ struct entry {
   bool found = false;
   bool bce = false;      // back-colour erase
   std::string ech, rep;  // the capabilities' strings, empty where absent
+  std::string ss;        // Ss, the cursor's style (an extended capability)
 };
 
 // The entry for `name`, read without touching any terminal.

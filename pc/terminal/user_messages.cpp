@@ -47,4 +47,10 @@ bool tell_lines(FILE *stream, std::string_view text) {
   return whole;
 }
 
+int end_standard_output(bool whole, std::string_view who) {
+  if (fflush(stdout) == 0 && whole && !ferror(stdout)) return 0;
+  tell_line(stderr, std::string(who) + ": can't write to standard output");
+  return 1;
+}
+
 }  // namespace term

@@ -24,6 +24,11 @@ bool tell_linef(FILE *stream, const char *format, ...) __attribute__((format(pri
 // Text of several lines (a usage text, a parser's message), each told.
 bool tell_lines(FILE *stream, std::string_view text);
 
+// Standard output flushed after `whole` text was written to it: 0, or 1
+// with "WHO: can't write to standard output" on the error stream (a full
+// disk, a closed pipe must not pass for done).
+int end_standard_output(bool whole, std::string_view who);
+
 }  // namespace term
 
 #endif

@@ -35,9 +35,9 @@ int run_verb(int argc, char **argv) {
     // The parser's words quote the arguments: they go out as every message does.
     std::ostringstream out, err;
     int code = app.exit(e, out, err);
-    tell_lines(stdout, out.str());
+    bool whole = tell_lines(stdout, out.str());
     tell_lines(stderr, err.str());
-    return code == 0 && fflush(stdout) == 0 ? 0 : 1;
+    return end_standard_output(whole, "huem") == 0 && code == 0 ? 0 : 1;
   }
   return status;
 }

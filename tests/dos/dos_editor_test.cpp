@@ -71,6 +71,18 @@ TEST_F(dos_editor, clicks_on_the_table_change_the_dac_entry) {
   EXPECT_LT(run.report.cursor_level, 0) << "the mouse cursor is still shown";
 }
 
+// Clicks faster than the polls, which the driver's state never shows
+// down: its counts of presses and releases still make each one a click.
+TEST_F(dos_editor, clicks_between_two_polls_are_not_lost) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .click_at(2, 7, 5, 1)
+                            .click_at(6, 11, 5, 2)
+                            .key_at(9, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  expect_dac_moved(run.report, 3, 1, -1);
+  expect_user_screen_back(run.report);
+}
+
 // Ctrl-Z and Ctrl-Y come through the real keyboard BIOS as undo and redo:
 // both clicks undone, then the first made again.
 TEST_F(dos_editor, ctrl_z_undoes_and_ctrl_y_redoes_in_the_dac) {
@@ -200,6 +212,27 @@ TEST_F(dos_editor, breaks_are_ignored_and_critical_errors_fail) {
   EXPECT_EQ(run.report.breaks_survived, 2);
   EXPECT_EQ(run.report.critical_answer, 3) << "Fail";
   EXPECT_EQ(run.report.critical_handler, run.report.program_psp) << "HUEM's own handler";
+  expect_user_screen_back(run.report);
+}
+
+// Ctrl-C is a key like any other here, and does nothing; the help screen
+// says what holds on DOS, where there are no terminal colours.
+TEST_F(dos_editor, ctrl_c_does_nothing_and_help_speaks_of_dos) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .key_at(1, keys::ctrl_c)
+                            .key_at(3, keys::alt_h)
+                            .snapshot_at(20)
+                            .key_at(21, keys::esc)
+                            .key_at(40, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  EXPECT_EQ(run.report.exit_status, 0);
+  const uint8_t *page = run.report.during;
+  EXPECT_EQ(screen_text(page, 16, 0, 36), "\263 HUEM LOAD file sets the colours  \263");
+  EXPECT_EQ(screen_text(page, 17, 0, 36), "\263 from DOS or a batch file.        \263");
+  EXPECT_EQ(screen_text(page, 18, 7, 64),
+            " PANIC: F10 or Alt-P restores the VGA's own colours, at any time");
+  for (int row = 0; row < 25; ++row)
+    EXPECT_EQ(screen_text(page, row, 0, 80).find("terminal"), std::string::npos) << row;
   expect_user_screen_back(run.report);
 }
 

@@ -104,6 +104,12 @@ dos_script &dos_script::mouse_at(uint16_t poll, uint16_t col, uint16_t row, uint
   return *this;
 }
 
+dos_script &dos_script::click_at(uint16_t poll, uint16_t col, uint16_t row, uint16_t buttons) {
+  if (control.step_count < run_max_steps)
+    control.steps[control.step_count++] = {poll, run_step_click, col, row, buttons, 0};
+  return *this;
+}
+
 dos_script &dos_script::key_at(uint16_t poll, uint16_t key) {
   if (control.step_count < run_max_steps)
     control.steps[control.step_count++] = {poll, run_step_key, 0, 0, 0, key};

@@ -44,6 +44,9 @@ struct dos_script {
   dos_script(const char *program, const char *tail, run_mouse mouse);
   dos_script &type(std::initializer_list<uint16_t> keys);
   dos_script &mouse_at(uint16_t poll, uint16_t col, uint16_t row, uint16_t buttons);
+  // The buttons pressed and released at (col, row) before that poll,
+  // faster than the program polls.
+  dos_script &click_at(uint16_t poll, uint16_t col, uint16_t row, uint16_t buttons);
   dos_script &key_at(uint16_t poll, uint16_t key);
   // One character at each poll from `poll` on.
   dos_script &type_at(uint16_t poll, const std::string &text);

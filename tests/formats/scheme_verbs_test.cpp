@@ -191,6 +191,63 @@ TEST(scheme_verbs, import_to_standard_output_is_the_huem_file) {
   EXPECT_EQ(r.out.substr(9 + 12, 3), std::string("\x04\x3c\x02", 3));
 }
 
+std::string fixture_text(const char *name) {
+  std::string here = __FILE__;
+  std::ifstream f(here.substr(0, here.rfind('/')) + "/fixtures/" + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+// A file of several schemes: LOAD says how to choose one, and the way it
+// says works there as on every verb, the option before or after the file.
+TEST(scheme_verbs, load_takes_the_scheme_its_message_asks_for) {
+  temp_dir dir;
+  write_text(dir, "settings.json", fixture_text("settings.json"));
+  run_result unchosen = run_huem(dir.root(), {"LOAD", "settings.json"});
+  EXPECT_EQ(unchosen.status, 1);
+  EXPECT_EQ(unchosen.out, "");
+  EXPECT_NE(unchosen.err.find("2 schemes; choose one with --scheme NAME: \"Campbell\""),
+            std::string::npos)
+      << unchosen.err;
+  // One Half Dark's red is #e06c75, Campbell's #c50f1f.
+  const std::vector<std::string> chosen[] = {
+      {"LOAD", "settings.json", "--scheme", "One Half Dark"},
+      {"load", "--scheme", "One Half Dark", "settings.json"},
+      {"LOAD", "settings.json", "--scheme=One Half Dark"},
+  };
+  for (const std::vector<std::string> &args : chosen) {
+    run_result r = run_huem(dir.root(), args);
+    EXPECT_EQ(r.status, 0) << args[1] << ": " << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(term::colour_set(1, {0xe0, 0x6c, 0x75})), std::string::npos);
+  }
+  run_result show = run_huem(dir.root(), {"show", "settings.json", "--scheme", "Campbell"});
+  EXPECT_EQ(show.status, 0) << show.err;
+  EXPECT_NE(show.out.find("#c50f1f"), std::string::npos) << show.out;
+  const failing_run refused[] = {
+      {{"LOAD", "settings.json", "--scheme", "Nope"}, "no scheme \"Nope\"; there are"},
+      {{"LOAD", "settings.json", "--scheme"}, "usage: huem [LOAD filespec]"},
+      {{"LOAD", "settings.json", "other.pal"}, "usage: huem [LOAD filespec]"},
+      {{"show", "settings.json"}, "choose one with --scheme NAME"},
+  };
+  for (const failing_run &r : refused) {
+    run_result got = run_huem(dir.root(), r.args);
+    EXPECT_EQ(got.status, 1) << r.args.back();
+    EXPECT_EQ(got.out, "") << r.args.back();
+    EXPECT_NE(got.err.find(r.message), std::string::npos) << got.err;
+  }
+}
+
+// "-" is standard output, as for other programs, not a file of that name.
+TEST(scheme_verbs, import_to_dash_writes_standard_output) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  run_result dash = run_huem(dir.root(), {"import", "odd.conf", "-o", "-"});
+  ASSERT_EQ(dash.status, 0) << dash.err;
+  EXPECT_EQ(dash.out, run_huem(dir.root(), {"import", "odd.conf"}).out);
+  EXPECT_EQ(dash.out.size(), 777u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"odd.conf"});
+}
+
 // huem copied where no huem-schemes lies beside it, then beside one that
 // answers nonsense: scheme files fail plainly, HUEM files still load.
 TEST(scheme_verbs, without_a_working_scheme_program_huem_says_so) {

@@ -117,18 +117,102 @@ TEST_F(bios_services, mouse_speaks_cells_to_a_driver_counting_eight_per_cell) {
   EXPECT_EQ(s.col, 79);
   EXPECT_EQ(s.row, 24);
 
+  // A poll asks for the state, then for each button its counts of presses
+  // and releases.
   struct {
-    uint16_t ax, cx, dx;
-  } want[] = {{4, 312, 96}, {3, 0, 0},   {7, 112, 584}, {8, 168, 168},
-              {3, 0, 0},    {7, 0, 639}, {8, 0, 199},   {3, 0, 0}};
+    uint16_t ax, bx, cx, dx;
+  } want[] = {{4, 0, 312, 96}, {3, 0, 0, 0},     {5, 0, 0, 0},     {6, 0, 0, 0},   {5, 1, 0, 0},
+              {6, 1, 0, 0},    {7, 0, 112, 584}, {8, 0, 168, 168}, {3, 0, 0, 0},   {5, 0, 0, 0},
+              {6, 0, 0, 0},    {5, 1, 0, 0},     {6, 1, 0, 0},     {7, 0, 0, 639}, {8, 0, 0, 199},
+              {3, 0, 0, 0},    {5, 0, 0, 0},     {6, 0, 0, 0},     {5, 1, 0, 0},   {6, 1, 0, 0}};
   ASSERT_EQ(pc.calls().size(), std::size(want));
   for (size_t k = 0; k < std::size(want); ++k) {
     EXPECT_EQ(pc.calls()[k].number, 0x33);
     EXPECT_EQ(pc.calls()[k].in.ax, want[k].ax) << k;
-    if (want[k].ax != 3) {
+    if (want[k].ax >= 5) {
+      EXPECT_EQ(pc.calls()[k].in.bx, want[k].bx) << k;
+    }
+    if (want[k].ax != 3 && want[k].ax < 5) {
       EXPECT_EQ(pc.calls()[k].in.cx, want[k].cx) << k;
       EXPECT_EQ(pc.calls()[k].in.dx, want[k].dx) << k;
     }
+  }
+}
+
+// The driver counts each button's presses and releases for AX=5 and 6,
+// with where the last was, and starts the count again when asked; a reset
+// forgets them. Between two polls a whole click is then seen, a poll late.
+TEST_F(bios_services, clicks_between_polls_come_from_the_drivers_counts) {
+  ASSERT_NE(mouse_reset(), 0);
+  pc_regs r = {};
+  pc.move_mouse(10, 3);
+  pc.set_buttons(1);
+  pc.move_mouse(20, 4);
+  pc.set_buttons(0);
+  pc.set_buttons(1);
+  r.ax = 5;
+  r.bx = 0;
+  pc_int(0x33, &r);
+  EXPECT_EQ(r.ax, 1) << "the buttons now";
+  EXPECT_EQ(r.bx, 2);
+  EXPECT_EQ(r.cx, 160);
+  EXPECT_EQ(r.dx, 32);
+  r = {6, 0, 0, 0, nullptr};
+  pc_int(0x33, &r);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 160);
+  r = {5, 0, 0, 0, nullptr};
+  pc_int(0x33, &r);
+  EXPECT_EQ(r.bx, 0) << "counted again from the last call";
+  pc.set_buttons(0);
+  pc.set_buttons(2);
+  mouse_reset();
+  r = {6, 0, 0, 0, nullptr};
+  pc_int(0x33, &r);
+  EXPECT_EQ(r.bx, 0) << "a reset forgets the counts";
+
+  // Up when polled, pressed and released at (10, 3) since; then held,
+  // released and pressed again at (30, 6): each shows a poll late, at its
+  // place, the state of the driver at the next.
+  mouse_state s = {};
+  pc.set_buttons(0);
+  mouse_poll(&s);
+  pc.move_mouse(10, 3);
+  pc.set_buttons(1);
+  pc.set_buttons(0);
+  pc.move_mouse(50, 9);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 1);
+  EXPECT_EQ(s.col, 10);
+  EXPECT_EQ(s.row, 3);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 0);
+  EXPECT_EQ(s.col, 50);
+  pc.set_buttons(2);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 2);
+  pc.move_mouse(30, 6);
+  pc.set_buttons(0);
+  pc.set_buttons(2);
+  pc.move_mouse(31, 6);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 0);
+  EXPECT_EQ(s.col, 30);
+  mouse_poll(&s);
+  EXPECT_EQ(s.buttons, 2);
+  EXPECT_EQ(s.col, 31);
+
+  // Up, then pressed, released and pressed again between two polls: down
+  // by the state, and no count of that release is left to lift it later.
+  pc.set_buttons(0);
+  mouse_poll(&s);
+  ASSERT_EQ(s.buttons, 0);
+  pc.set_buttons(1);
+  pc.set_buttons(0);
+  pc.set_buttons(1);
+  for (int poll = 0; poll < 3; ++poll) {
+    mouse_poll(&s);
+    EXPECT_EQ(s.buttons, 1) << poll;
   }
 }
 

@@ -61,7 +61,7 @@ random_user::random_user(soak_rng &rng, const soak_files &files, long budget)
 
 void random_user::begin_session() {
   queue_.clear();
-  after_released_poll_ = false;
+  polled_outside_help_ = false;
   watching_ = false;
   closing_since_ = 0;
   last_offer_ = 0;
@@ -72,7 +72,7 @@ void random_user::on_input_check(emu::machine &pc, emu::input_check kind) {
   soak_at.polls = pc.polls();
   soak_at.events = events_;
   check_running(pc);
-  check_latch(kind);
+  check_latch();
   if (watching_) check_held_press();
   if (spent() && queue_.empty()) {
     close_up(pc);
@@ -83,17 +83,19 @@ void random_user::on_input_check(emu::machine &pc, emu::input_check kind) {
     plan();
   }
   apply_due(pc);
-  if (kind == emu::input_check::mouse_poll)
-    after_released_poll_ = pc.mouse_buttons() == 0 && !help_showing(pc);
+  polled_outside_help_ = kind == emu::input_check::mouse_poll && !help_showing(pc);
 }
 
 // Once a poll has found every button up, the event loop and the dialog
 // clear the latch before they ask for input again; only the help screen
-// keeps it set while it waits.
-void random_user::check_latch(emu::input_check kind) {
-  if (after_released_poll_ && click_latch != 0)
+// keeps it set while it waits. What the poll found is what it gave the
+// editor, which the driver's counts can make a button down a poll after
+// the driver's state has it up.
+void random_user::check_latch() {
+  bool after_released_poll = polled_outside_help_ && mouse && mouse->buttons == 0;
+  polled_outside_help_ = false;
+  if (after_released_poll && click_latch != 0)
     soak_fail("click_latch is %u after a poll that found no button down", click_latch);
-  if (kind != emu::input_check::mouse_poll) after_released_poll_ = false;
 }
 
 // However long a press is held, it is acted on once.
@@ -128,7 +130,9 @@ void random_user::apply(emu::machine &pc, const event &e) {
       note_event("press", pc.mouse_col(), pc.mouse_row(), e.value);
       pc.set_buttons((uint16_t)(pc.mouse_buttons() | e.value));
       // Keys waiting could act while the press is held, and they count.
-      watching_ = e.watched && pc.keys_waiting() == 0;
+      // After a release at the same poll, the poll shows the release
+      // first (the driver's counts tell it), which may act on its own.
+      watching_ = e.watched && pc.keys_waiting() == 0 && released_at_ != pc.polls();
       if (watching_) {
         changes_ = 0;
         last_snapshot_ = editor_snapshot();
@@ -138,6 +142,7 @@ void random_user::apply(emu::machine &pc, const event &e) {
       note_event("release", pc.mouse_col(), pc.mouse_row());
       pc.set_buttons(0);
       watching_ = false;
+      released_at_ = pc.polls();
       break;
   }
 }

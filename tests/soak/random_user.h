@@ -39,7 +39,7 @@ class random_user : public emu::input_source {
     bool watched;  // a press held still: it may act once at most
   };
 
-  void check_latch(emu::input_check kind);
+  void check_latch();
   void check_held_press();
   void apply_due(emu::machine &pc);
   void apply(emu::machine &pc, const event &e);
@@ -78,7 +78,9 @@ class random_user : public emu::input_source {
   unsigned t_ = 0;
 
   // The poll before this check saw no button, on a screen other than help.
-  bool after_released_poll_ = false;
+  // The check before was a mouse poll, not the help screen's.
+  bool polled_outside_help_ = false;
+  unsigned released_at_ = ~0u;  // the poll of the last release
   // A held press being watched, and what the editor looked like so far.
   bool watching_ = false;
   int changes_ = 0;

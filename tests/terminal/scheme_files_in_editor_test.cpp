@@ -51,4 +51,28 @@ TEST_F(scheme_files_in_editor, save_as_kitty_then_load_it_back) {
   quit_and_expect_given_back();
 }
 
+// Terminal settings that hold several schemes: the editor's Load, where
+// no scheme can be named, takes the first and says which on the Message
+// line.
+TEST_F(scheme_files_in_editor, a_file_of_several_schemes_loads_the_first_and_names_it) {
+  temp_dir dir;
+  std::string name = dir.path("settings.json");
+  ASSERT_LE(name.size(), 64u) << name;
+  std::string here = __FILE__;
+  std::string fixture =
+      text_of(here.substr(0, here.rfind("/terminal/")) + "/formats/fixtures/settings.json");
+  ASSERT_FALSE(fixture.empty());
+  dir.write("settings.json", std::vector<uint8_t>(fixture.begin(), fixture.end()));
+  start();
+  session->send("\x1bl");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
+  session->send(name + "\r");
+  ASSERT_TRUE(session->wait_until([&] { return text_at(8, 46, 32) == "Scheme 1 of 2: Campbell"; }))
+      << "message: " << text_at(8, 46, 32);
+  // Campbell's red, which One Half Dark does not have.
+  const std::vector<std::string> &sets = session->colour_sets();
+  EXPECT_NE(std::find(sets.begin(), sets.end(), "1;rgb:c5/0f/1f"), sets.end());
+  quit_and_expect_given_back();
+}
+
 }  // namespace

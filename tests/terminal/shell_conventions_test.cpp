@@ -56,6 +56,12 @@ struct palettes_by_name : ::testing::Test {
     fs::create_directories(dir.path("prefix/bin"));
     fs::copy_file(HUEM_BINARY, program);
     chmod(program.c_str(), 0755);
+    // The helper where an install puts it, so that it too finds the
+    // palettes from where it lies.
+    fs::create_directories(dir.path("prefix/libexec/huem"));
+    fs::copy_file(fs::path(HUEM_BINARY).parent_path() / "huem-schemes",
+                  dir.path("prefix/libexec/huem/huem-schemes"));
+    chmod(dir.path("prefix/libexec/huem/huem-schemes").c_str(), 0755);
     fs::copy_file(shipped("dusk"), installed + "/dusk.pal");
     fs::copy_file(shipped("green"), installed + "/green.pal");
     fs::copy_file(shipped("amber"), user + "/dusk.pal");
@@ -65,8 +71,9 @@ struct palettes_by_name : ::testing::Test {
     return std::string(HUEM_PALETTE_DIR) + "/" + name + ".pal";
   }
 
-  run_result load(const std::string &name) {
-    return run_huem({"LOAD", name}, env, nullptr, program);
+  run_result load(const std::string &name) { return run({"LOAD", name}); }
+  run_result run(const std::vector<std::string> &args, const char *out_path = nullptr) {
+    return run_huem(args, env, out_path, program);
   }
 
   temp_dir dir;
@@ -108,6 +115,49 @@ TEST_F(palettes_by_name, nothing_by_that_name_says_where_it_looked) {
   run_result path = load("./green");
   EXPECT_EQ(path.status >> 8, 1);
   EXPECT_EQ(path.err.find("looked for"), std::string::npos) << path.err;
+}
+
+// Every verb that takes a palette finds it as LOAD does: the user's first,
+// then the installed ones, and says where it looked when it is nowhere.
+TEST_F(palettes_by_name, every_verb_finds_a_palette_by_name) {
+  run_result by_name = run({"export", "kitty", "green"});
+  run_result by_path = run({"export", "kitty", shipped("green")});
+  ASSERT_EQ(by_name.status, 0) << by_name.err;
+  EXPECT_EQ(by_name.out, by_path.out);
+  EXPECT_EQ(run({"export", "kitty", "dusk"}).out, run({"export", "kitty", shipped("amber")}).out)
+      << "the user's dusk";
+  run_result show = run({"show", "green"});
+  ASSERT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out, run({"show", shipped("green")}).out);
+  run_result import = run({"import", "green"});
+  ASSERT_EQ(import.status, 0) << import.err;
+  EXPECT_EQ(import.out, run({"import", shipped("green")}).out);
+  EXPECT_EQ(import.out.size(), 777u);
+
+  for (std::vector<std::string> args : {std::vector<std::string>{"show", "nowhere"},
+                                        {"export", "kitty", "nowhere"},
+                                        {"import", "nowhere"}}) {
+    run_result r = run(args);
+    EXPECT_EQ(r.status >> 8, 1) << args[0];
+    EXPECT_NE(r.err.find("huem: looked for nowhere and nowhere.pal in this folder, " + user +
+                         "/, " + installed + "/"),
+              std::string::npos)
+        << args[0] << ": " << r.err;
+  }
+}
+
+// Output that cannot be written is an error that says so, whatever wrote it.
+TEST_F(palettes_by_name, a_full_standard_output_fails_with_a_message) {
+  const std::vector<std::string> runs[] = {
+      {"formats"},       {"--help"},          {"--version"},         {"export", "kitty", "green"},
+      {"show", "green"}, {"import", "green"}, {"formats", "--help"},
+  };
+  for (const std::vector<std::string> &args : runs) {
+    run_result r = run(args, "/dev/full");
+    EXPECT_EQ(r.status >> 8, 1) << args[0];
+    EXPECT_NE(r.err.find("can't write to standard output"), std::string::npos)
+        << args[0] << ": " << r.err;
+  }
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST(huem_show, says_why_and_prints_nothing_when_it_cannot) {
     std::string err;
   } cases[] = {
       {{dir.path("absent")}, "huem show: can't open file " + dir.path("absent") + "\n"},
-      {{not_palette}, "huem show: not a HUEM palette file: " + not_palette + "\n"},
+      {{not_palette},
+       "huem show: not a palette file of any format HUEM knows: " + not_palette + "\n"},
       {{"a", "b"}, "huem show: one FILE at most, not also b\n"},
       {{"--colour"}, "huem show: no option --colour; huem show --help tells the usage\n"},
       // Standard input is no terminal, and neither is anything else here.

@@ -462,6 +462,33 @@ TEST_F(huem_on_a_terminal, terminal_that_goes_away_ends_the_editor) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
+// The BIOS's cursor in the name field is an underline, and so is the
+// terminal's while the field is open: its block would cover the empty
+// field's first cell in the box's colour. The user's style comes back
+// when the field closes, and on a way out that no frame follows.
+TEST_F(huem_on_a_terminal, the_name_fields_cursor_is_an_underline_while_it_is_open) {
+  const std::string underline = "\x1b[4 q", users = "\x1b[0 q";
+  start();
+  EXPECT_EQ(session->output().find(underline), std::string::npos);
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to SAVE"));
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->output().find("\x1b[?25h") != std::string::npos; }));
+  size_t set = session->output().find(underline);
+  ASSERT_NE(set, std::string::npos);
+  EXPECT_LT(set, session->output().find("\x1b[?25h")) << "set before the cursor shows";
+  session->send("\x1b");
+  ASSERT_TRUE(
+      session->wait_until([&] { return session->output().find(users, set) != std::string::npos; }));
+
+  session->send("\x1bs");
+  ASSERT_TRUE(session->wait_until(
+      [&] { return session->output().rfind(underline) > session->output().rfind(users); }));
+  kill(session->pid(), SIGTERM);
+  session->wait_exit();
+  EXPECT_GT(session->output().rfind(users), session->output().rfind(underline));
+}
+
 // A lone ESC is the Esc key once nothing follows it: the dialog closes.
 TEST_F(huem_on_a_terminal, esc_alone_cancels_the_dialog) {
   start();

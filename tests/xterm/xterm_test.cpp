@@ -75,6 +75,10 @@ TEST(huem_in_xterm, the_shells_mouse_mode_is_given_back) {
   expect_script_passes("mouse_modes_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, the_cursor_in_an_empty_name_field_leaves_its_cell_the_fields_colour) {
+  expect_script_passes("name_field_cursor_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, alt_c_opens_the_contrast_screen) {
   expect_script_passes("contrast_screen_in_xterm.sh");
 }

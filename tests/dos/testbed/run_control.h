@@ -26,6 +26,10 @@ enum run_step_kind : uint16_t {
   run_step_snapshot = 3,  // at this poll: the text page into `during`
   run_step_break = 4,     // at this poll: INT 23h raised, as DOS does on Ctrl-C
   run_step_critical = 5,  // at this poll: INT 24h raised, as DOS does on a disk error
+  // At this poll: the mouse to col, row, and the buttons pressed and
+  // released there at once, a click between two polls that the state
+  // (AX=3) never shows and only the counts (AX=5, 6) tell.
+  run_step_click = 6,
 };
 
 // Takes effect at the scripted driver's `at_poll`-th position-and-buttons

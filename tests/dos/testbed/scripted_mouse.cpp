@@ -14,6 +14,23 @@ const run_control *script;
 run_report *record;
 uint16_t next_step;
 uint16_t x, y, buttons;
+// What AX=5 (0) and AX=6 (1) tell of each button: how many since the
+// last call, and where the last one was.
+struct button_count {
+  uint16_t count, x, y;
+};
+button_count counts[2][2];
+
+// The buttons as they now are, each press and release counted.
+void set_buttons(uint16_t now) {
+  for (int b = 0; b < 2; ++b)
+    for (int released = 0; released < 2; ++released) {
+      uint16_t bit = (uint16_t)(1u << b);
+      bool goes = released ? (buttons & bit) && !(now & bit) : !(buttons & bit) && (now & bit);
+      if (goes) counts[released][b] = {(uint16_t)(counts[released][b].count + 1), x, y};
+    }
+  buttons = now;
+}
 uint16_t polls, resets;
 // As a real driver counts it: hidden below 0, shown at 0.
 int16_t level = -1;
@@ -82,7 +99,9 @@ void play_steps_due() {
     } else {
       x = (uint16_t)(s.col * 8);
       y = (uint16_t)(s.row * 8);
-      buttons = s.buttons;
+      uint16_t before = buttons;
+      set_buttons(s.buttons);
+      if (s.kind == run_step_click) set_buttons(before);
     }
   }
 }
@@ -119,6 +138,16 @@ extern "C" void serve_mouse(mouse_call *c) {
       x = c->cx;
       y = c->dx;
       break;
+    case 5:
+    case 6: {
+      button_count &n = counts[c->ax - 5][c->bx & 1];
+      c->ax = buttons;
+      c->bx = n.count;
+      c->cx = n.x;
+      c->dx = n.y;
+      n.count = 0;
+      break;
+    }
   }
 }
 
