@@ -7,12 +7,11 @@ namespace formats {
 
 const std::vector<const scheme_format *> &all_formats() {
   static const std::vector<const scheme_format *> table = {
-      &xresources_format,       &kitty_format,      &alacritty_format,
-      &alacritty_yaml_format,   &foot_format,       &wezterm_format,
-      &windows_terminal_format, &iterm_format,      &konsole_format,
-      &gnome_terminal_format,   &xfce_format,       &ghostty_format,
-      &base16_format,           &base24_format,     &vtrgb_format,
-      &vt_kernel_format,        &osc_script_format, &hex_list_format,
+      &xresources_format, &kitty_format,      &alacritty_format,      &alacritty_yaml_format,
+      &foot_format,       &foot_1_22_format,  &wezterm_format,        &windows_terminal_format,
+      &iterm_format,      &konsole_format,    &gnome_terminal_format, &xfce_format,
+      &ghostty_format,    &base16_format,     &base24_format,         &vtrgb_format,
+      &vt_kernel_format,  &osc_script_format, &hex_list_format,
   };
   return table;
 }

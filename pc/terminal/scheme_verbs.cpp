@@ -121,11 +121,15 @@ std::string names_of(const formats::scheme_format &f) {
   return out;
 }
 
+const char *use_of(const formats::scheme_format &f) {
+  return f.read && f.write ? "read/write" : f.read ? "read" : "write";
+}
+
 int run_formats() {
   bool whole = tell_linef(stdout, "%-17s %-10s %-42s %s", "NAME", "USE", "FORMAT", "FILE NAMES");
   for (const formats::scheme_format *f : formats::all_formats())
-    whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, f->write ? "read/write" : "read",
-                       f->title, names_of(*f).c_str()) &&
+    whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, use_of(*f), f->title,
+                       names_of(*f).c_str()) &&
             whole;
   return whole && fflush(stdout) == 0 ? 0 : 1;
 }
@@ -140,9 +144,14 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
         "export",
         "Write a palette in a terminal's format to standard output: FILE's (a HUEM file "
         "or any importable one), or without FILE the terminal's own");
-    e->add_option("FORMAT", ex->format, "the format's name, as huem formats lists it")->required();
+    e->add_option("FORMAT", ex->format,
+                  "the format's name, as huem formats lists it. foot is the form current foot "
+                  "reads ([colors-dark]); foot-1.22 the one foot 1.22 and older read "
+                  "([colors]), as Debian 12's 1.13 (foot --version tells)")
+        ->required();
     e->add_option("FILE", ex->file, "the palette to export");
-    e->add_option("--scheme", ex->scheme, "which scheme of a file that holds several");
+    e->add_option("--scheme", ex->scheme,
+                  "which scheme of a file that holds several (of a foot file: dark or light)");
     e->callback([ex, &status] { status = run_export(*ex); });
   }
 
@@ -154,7 +163,8 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
         "it as a HUEM file");
     i->add_option("FILE", im->file, "the palette file to read")->required();
     i->add_option("-o,--output", im->out, "the HUEM file to write; without it, standard output");
-    i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
+    i->add_option("--scheme", im->scheme,
+                  "which scheme of a file that holds several (of a foot file: dark or light)");
     i->callback([im, &status] { status = run_import(*im); });
   }
 

@@ -38,6 +38,11 @@ TEST(formats, every_written_format_reads_back_exactly_and_is_told_by_its_content
   for (const formats::scheme_format *f : formats::all_formats()) {
     if (!f->write) continue;
     std::string text = f->write(odd_palette());
+    if (!f->read) {
+      // Written for older versions of a terminal, read as today's form.
+      EXPECT_EQ(formats::import_text(text, "", {}).result.palette, odd_palette()) << f->name;
+      continue;
+    }
     formats::imported by_name = formats::import_text(text, usual_name(*f), {});
     EXPECT_EQ(by_name.format, f) << f->name;
     EXPECT_EQ(by_name.result.palette, odd_palette()) << f->name;
@@ -163,7 +168,7 @@ TEST(formats, broken_files_say_what_and_where) {
        "x.colorscheme", "[Color3] Color: '0,0,300' is not r,g,b"},
       {"a duplicate INI key",
        replace(text_of("foot"), "regular3=000000", "regular3=000000\nregular3=111111"), "foot.ini",
-       "[colors] regular3 is given twice"},
+       "[colors-dark] regular3 is given twice"},
       {"a number for a colour", replace(text_of("alacritty"), "red = '#000000'", "red = 12"),
        "a.toml", "key colors.bright.red: is not a string"},
       {"a duplicate TOML key",
@@ -227,7 +232,7 @@ TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
   std::string crlf;
   for (char c : kitty) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   for (const formats::scheme_format *f : formats::all_formats()) {
-    if (!f->write) continue;
+    if (!f->write || !f->read) continue;
     std::string text = "\xEF\xBB\xBF" + f->write(odd_palette());
     EXPECT_EQ(formats::import_text(text, usual_name(*f), {}).result.palette, odd_palette())
         << f->name << " with a byte-order mark";

@@ -14,6 +14,7 @@
 
 #include "formats/format_table.h"
 #include "pc/terminal/palette_sequences.h"
+#include "tests/formats/palette_cases.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -158,6 +159,30 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"broken.conf", "fifteen.conf", "huge.conf",
                                                    "old.pal", "plain.txt"}));
   EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
+}
+
+// The theme of a foot file is told and can be chosen; the export is in
+// the form current foot reads, or the older one by its name.
+TEST(scheme_verbs, a_foot_file_says_which_theme_it_gave) {
+  temp_dir dir;
+  std::string both = fixture_path("foot/both.ini");
+  const std::pair<std::string, const char *> runs[] = {
+      {"", "as foot, the light theme ([colors-light], the one the file starts in)"},
+      {"dark", "as foot, the dark theme ([colors-dark], as asked)"},
+  };
+  for (const auto &[scheme, told] : runs) {
+    std::vector<std::string> args = {"import", both, "-o", "out.pal"};
+    if (!scheme.empty()) args.insert(args.end(), {"--scheme", scheme});
+    run_result r = run_huem(dir.root(), args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+  }
+  run_result today = run_huem(dir.root(), {"export", "foot", both, "--scheme", "dark"});
+  EXPECT_NE(today.out.find("[colors-dark]\ncursor=262427 fcfcfc\n"), std::string::npos)
+      << today.out;
+  run_result old = run_huem(dir.root(), {"export", "foot-1.22", both});
+  EXPECT_NE(old.out.find("[cursor]\ncolor=fafafa 383a42\n\n[colors]\n"), std::string::npos)
+      << old.out;
 }
 
 TEST(scheme_verbs, export_without_a_file_needs_a_terminal) {

@@ -161,7 +161,14 @@ case $terminal in
     compositor_pid=$!
     wait_until 20 test -e "$work/run/huem-wayland" ||
       skip "weston did not start: $(tail -n 2 "$work/weston.log" | tr '\n' ' ')"
-    export_to foot "$work/foot.ini"
+    # foot before 1.23 knows no [colors-dark]; it takes the older form.
+    version=$(foot --version | sed -E 's/^foot version: ([0-9]+)\.([0-9]+).*/\1 \2/')
+    read -r major minor <<<"$version"
+    if [ "$major" -eq 1 ] && [ "$minor" -lt 23 ]; then
+      export_to foot-1.22 "$work/foot.ini"
+    else
+      export_to foot "$work/foot.ini"
+    fi
     XDG_RUNTIME_DIR=$work/run WAYLAND_DISPLAY=huem-wayland foot --config="$work/foot.ini" \
       "$work/ask.sh" >"$log" 2>&1 &
     ;;
