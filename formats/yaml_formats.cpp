@@ -48,11 +48,14 @@ rgb colour_of(const YAML::Node &value, const std::string &key) {
 // --- base16 and base24 ---
 
 // Which baseNN each terminal colour takes: the mappings the base16 and
-// base24 shell and terminal templates use.
+// base24 shell and terminal templates use. base24's templates took white
+// from base06 and bright black from base02 until 2025; since then they
+// take base05 and base03 as base16 does, and users' configurations show
+// those.
 const int base16_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x05,
                             0x03, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x07};
-const int base24_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x06,
-                            0x02, 0x12, 0x14, 0x13, 0x16, 0x17, 0x15, 0x07};
+const int base24_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x05,
+                            0x03, 0x12, 0x14, 0x13, 0x16, 0x17, 0x15, 0x07};
 
 int base_number(const std::string &key) {
   if (key.size() != 6 || key.compare(0, 4, "base") != 0) return -1;

@@ -90,7 +90,7 @@ const fixture_case fixtures[] = {
     {"ocean.yaml", "base16", 1, {0xbf, 0x61, 0x6a}, "base0F"},
     {"ocean.yaml", "base16", 8, {0x65, 0x73, 0x7e}, "base01"},
     {"dracula.base24.yaml", "base24", 9, {0xf2, 0x8c, 0x8c}, "base10"},
-    {"dracula.base24.yaml", "base24", 8, {0x44, 0x47, 0x5a}, "base01"},
+    {"dracula.base24.yaml", "base24", 8, {0x62, 0x72, 0xa4}, "base02"},
     {"ubuntu.vtrgb", "vtrgb", 1, {222, 56, 43}, ""},
     {"grub.cmdline", "vt-kernel", 1, {0xaa, 0, 0}, "vt.color=0x07"},
     {"palette.sh", "osc-script", 3, {0xf0, 0xc6, 0x74}, "OSC 10"},
