@@ -11,7 +11,7 @@ const std::vector<const scheme_format *> &all_formats() {
       &foot_format,       &foot_1_22_format,  &wezterm_format,        &windows_terminal_format,
       &iterm_format,      &konsole_format,    &gnome_terminal_format, &xfce_format,
       &ghostty_format,    &base16_format,     &base24_format,         &vtrgb_format,
-      &vt_kernel_format,  &osc_script_format, &hex_list_format,
+      &vt_kernel_format,  &osc_script_format, &hex_list_format,       &xrdb_format,
   };
   return table;
 }

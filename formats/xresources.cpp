@@ -2,6 +2,7 @@
 #include <string>
 
 #include "formats/colour_text.h"
+#include "formats/cpp_defines.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
 
@@ -59,7 +60,17 @@ int sniff(std::string_view text) {
   return found >= 8 ? 3 : found > 0 ? 1 : 0;
 }
 
+// A value as the preprocessor leaves it: a name the file #defines is
+// replaced by what it stands for.
+std::optional<rgb> colour_value(std::string_view value, const std::vector<cpp_define> &defines) {
+  if (auto c = parse_colour(value)) return c;
+  const std::string *named = defined_as(defines, value);
+  return named ? parse_colour(*named) : std::nullopt;
+}
+
 import_result read(std::string_view text, const import_options &) {
+  std::vector<cpp_define> defines;
+  if (text.find("define") != std::string_view::npos) defines = defines_of(text);
   import_result result;
   colour_slots slots;
   bool general[16] = {};
@@ -71,10 +82,10 @@ import_result read(std::string_view text, const import_options &) {
     std::string_view prefix;
     int n = colour_number(r.name, &prefix);
     if (n < 0 || n > 15) {
-      if (parse_colour(r.value)) result.left_out.emplace_back(r.name);
+      if (colour_value(r.value, defines)) result.left_out.emplace_back(r.name);
       continue;
     }
-    auto c = parse_colour(r.value);
+    auto c = colour_value(r.value, defines);
     if (!c)
       fail_at_line(l.number, std::string(r.name) + ": '" + std::string(r.value) +
                                  "' is not a colour as #rrggbb or rgb:rr/gg/bb");
