@@ -81,7 +81,7 @@ const fixture_case fixtures[] = {
     {"alacritty.yml", "alacritty-yaml", 13, {0xd3, 0x86, 0x9b}, "colors.primary"},
     {"foot.ini", "foot", 11, {0x65, 0x7b, 0x83}, "colors.alpha"},
     {"dracula.wezterm.toml", "wezterm", 12, {0xd6, 0xac, 0xff}, "colors.cursor_bg"},
-    {"Default.itermcolors", "iterm2", 12, {0x68, 0x71, 0xff}, "Background Color"},
+    {"Default.itermcolors", "iterm2", 12, {0x66, 0x71, 0xff}, "Background Color"},
     {"Breeze.colorscheme", "konsole", 9, {0xc0, 0x39, 0x2b}, "Color0Faint"},
     {"gnome-palette.gsettings", "gnome-terminal", 3, {162, 115, 76}, ""},
     {"tango.theme", "xfce4-terminal", 2, {0x4e, 0x9a, 0x06}, "ColorCursor"},

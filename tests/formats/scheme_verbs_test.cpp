@@ -161,17 +161,23 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
 }
 
-// The theme of a foot file is told and can be chosen; the export is in
-// the form current foot reads, or the older one by its name.
-TEST(scheme_verbs, a_foot_file_says_which_theme_it_gave) {
+// Which theme of a foot file was taken, and which colours were converted
+// from another space, is told; the foot export is in the form current
+// foot reads, or the older one by its name.
+TEST(scheme_verbs, the_import_says_what_it_took) {
   temp_dir dir;
   std::string both = fixture_path("foot/both.ini");
-  const std::pair<std::string, const char *> runs[] = {
-      {"", "as foot, the light theme ([colors-light], the one the file starts in)"},
-      {"dark", "as foot, the dark theme ([colors-dark], as asked)"},
+  const struct {
+    std::string file, scheme;
+    const char *told;
+  } runs[] = {
+      {both, "", "as foot, the light theme ([colors-light], the one the file starts in)"},
+      {both, "dark", "as foot, the dark theme ([colors-dark], as asked)"},
+      {fixture_path("iterm/0x96f.itermcolors"), "",
+       "as iterm2, colours 0-15 converted from Display P3 to sRGB"},
   };
-  for (const auto &[scheme, told] : runs) {
-    std::vector<std::string> args = {"import", both, "-o", "out.pal"};
+  for (const auto &[file, scheme, told] : runs) {
+    std::vector<std::string> args = {"import", file, "-o", "out.pal"};
     if (!scheme.empty()) args.insert(args.end(), {"--scheme", scheme});
     run_result r = run_huem(dir.root(), args);
     EXPECT_EQ(r.status, 0) << r.err;
