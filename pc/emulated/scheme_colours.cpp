@@ -25,8 +25,9 @@ void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t
     int entry = pc.palette_registers()[a];
     const formats::rgb &c = colours.colour[vga_to_ansi_colour(a)];
     const uint8_t exact[3] = {c.r, c.g, c.b};
-    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level_8_to_dac(exact[k]);
-    pc.keep_exact(entry, exact);
+    uint8_t level6[3];
+    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_dac_level(exact[k]);
+    pc.keep_exact(entry, exact, level6);
   }
 }
 

@@ -2,11 +2,13 @@
 // user runs them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -220,6 +222,56 @@ TEST(scheme_verbs, import_to_standard_output_is_the_huem_file) {
   EXPECT_EQ(r.out.substr(0, 9), "HUEMAP100");
   // ANSI 1 is attribute 4, whose entry is 4: 0x11 0xf1 0x09 in 6 bits.
   EXPECT_EQ(r.out.substr(9 + 12, 3), std::string("\x04\x3c\x02", 3));
+}
+
+// The entries the sixteen attributes show, in attribute order, and the
+// ANSI colour each is.
+const int attribute_entry[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+int ansi_of_attribute(int a) {
+  return (a & 0b1010) | ((a & 1) << 2) | ((a & 4) >> 2);
+}
+
+// A HUEM file keeps 6 bits a level: each of a scheme's levels goes in at
+// the nearest (at most 2 of 255 off), and every 6-bit level comes back
+// as itself through an export and an import.
+TEST(scheme_verbs, a_huem_file_holds_the_nearest_six_bit_levels) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  run_result r = run_huem(dir.root(), {"import", "odd.conf", "-o", "odd.pal"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<uint8_t> pal = dir.read("odd.pal");
+  ASSERT_EQ(pal.size(), 777u);
+  int below_top_bits = 0;
+  for (int a = 0; a < 16; ++a) {
+    int n = ansi_of_attribute(a);
+    const int level8[3] = {n * 16 + 1, 254 - n * 13, n * 7 + 2};
+    for (int k = 0; k < 3; ++k) {
+      int got = pal[9 + 3 * attribute_entry[a] + k];
+      EXPECT_EQ(got, (int)lround(level8[k] * 63 / 255.0)) << "colour " << n << " level " << k;
+      below_top_bits += got != level8[k] >> 2;
+    }
+  }
+  EXPECT_EQ(below_top_bits, 6);
+
+  // Every 6-bit level in the sixteen's entries, over two files.
+  for (int first : {0, 48}) {
+    std::vector<uint8_t> levels(777, 0);
+    memcpy(levels.data(), "HUEMAP100", 9);
+    for (int a = 0; a < 16; ++a)
+      for (int k = 0; k < 3; ++k)
+        levels[9 + 3 * attribute_entry[a] + k] = (uint8_t)((first + 3 * a + k) % 64);
+    dir.write("levels.pal", levels);
+    run_result ex = run_huem(dir.root(), {"export", "kitty", "levels.pal"});
+    ASSERT_EQ(ex.status, 0) << ex.err;
+    write_text(dir, "levels.conf", ex.out);
+    run_result im = run_huem(dir.root(), {"import", "levels.conf", "-o", "back.pal"});
+    ASSERT_EQ(im.status, 0) << im.err;
+    std::vector<uint8_t> back = dir.read("back.pal");
+    for (int a = 0; a < 16; ++a)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(back[9 + 3 * attribute_entry[a] + k], levels[9 + 3 * attribute_entry[a] + k])
+            << "attribute " << a;
+  }
 }
 
 // huem copied where no huem-schemes lies beside it, then beside one that
