@@ -78,11 +78,11 @@ detected detect_format(std::string_view text, std::string_view file_name) {
     if (score == 0 || score < best_score) continue;
     size_t name = name_match(*f, base);
     if (score > best_score) {
-      d = {f, nullptr};
+      d = {f, nullptr, score};
       best_score = score;
       best_name = name;
     } else if (name > best_name) {
-      d = {f, d.format};
+      d = {f, d.format, score};
       best_name = name;
     } else if (!d.also) {
       d.also = f;

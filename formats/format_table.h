@@ -25,6 +25,9 @@ struct detected {
   // Another format the text looked as much like, which the name's ending
   // decided against; null when there was no tie.
   const scheme_format *also = nullptr;
+  // How surely: 1 is a near miss, a text with a line or two of the
+  // format's kind and no more.
+  int score = 0;
 };
 
 // The format the text is in, from the text itself; where two look alike

@@ -13,6 +13,7 @@ namespace {
 std::string scheme_choice;
 std::string import_report;
 std::string problem;
+std::string not_a_scheme_reason;
 
 }  // namespace
 
@@ -24,11 +25,16 @@ const std::string &last_import() {
   return import_report;
 }
 
+const std::string &why_no_scheme() {
+  return not_a_scheme_reason;
+}
+
 }  // namespace emu
 
 int pc_import_scheme(const char *name, uint8_t *dac) {
   using namespace emu;
   import_report.clear();
+  not_a_scheme_reason.clear();
   // Devices and pipes are read as HUEM files only: one can go on for ever.
   pc_file_kind kind = pc_file_none;
   free(pc_file_target(name, &kind));
@@ -36,7 +42,8 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   formats::imported got;
   try {
     got = formats::import_file(name, {scheme_choice});
-  } catch (const formats::not_a_scheme &) {
+  } catch (const formats::not_a_scheme &e) {
+    not_a_scheme_reason = e.what();
     return pc_scheme_none;
   } catch (const formats::format_error &e) {
     problem = e.what();

@@ -16,6 +16,10 @@ void choose_scheme(const std::string &name);
 // or "" when the last load was a HUEM file.
 const std::string &last_import();
 
+// Why the last file tried was no scheme of any format ("not a palette
+// file ...; the nearest, ghostty, cannot read it: ..."), or "".
+const std::string &why_no_scheme();
+
 }  // namespace emu
 
 #endif

@@ -37,7 +37,10 @@ bool load_file(const std::string &file, const std::string &scheme) {
       complain(file + ": can't open file");
       return false;
     case load_not_palette:
-      complain(file + ": not a palette file of any format HUEM knows (huem formats lists them)");
+      complain(file + ": " +
+               (emu::why_no_scheme().empty()
+                    ? "not a palette file of any format HUEM knows (huem formats lists them)"
+                    : emu::why_no_scheme()));
       return false;
     case load_bad_scheme:
       complain(file + ": " + pc_scheme_problem());

@@ -143,6 +143,10 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
       {{"import", "fifteen.conf", "-o", "old.pal"},
        "huem: fifteen.conf: read as kitty: colour 15 missing"},
       {{"import", "plain.txt", "-o", "new.pal"}, "huem: plain.txt: not a palette file"},
+      // Another terminal's settings, with one line like ghostty's.
+      {{"import", fixture_path("terminator.config"), "-o", "new.pal"},
+       "terminator.config: not a palette file of any format HUEM knows (huem formats lists "
+       "them); the nearest, ghostty, cannot read it: line 11: palette: "},
       {{"import", "none.conf", "-o", "new.pal"}, "huem: none.conf: can't open file"},
       {{"export", "kitty", "broken.conf"}, "huem: broken.conf: read as kitty: line 4"},
       {{"export", "base16", "broken.conf"}, "huem: base16 files are only read"},
