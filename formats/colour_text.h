@@ -85,6 +85,11 @@ class colour_slots {
   std::string where_[16];
 };
 
+// A scheme's name as a written file gives it: valid UTF-8 with no control
+// character (others become "?", line ends and tabs blanks), blanks at
+// either end dropped, at most 64 bytes; "HUEM" for one that is empty.
+std::string scheme_name(std::string_view name);
+
 // "foreground, cursor and 3 more": what left_out says, kept short.
 std::string list_left_out(const std::vector<std::string> &names);
 

@@ -133,13 +133,13 @@ std::string cursor_pair(const palette16 &p) {
   return bare_hex_colour(background_of(p)) + " " + bare_hex_colour(cursor_of(p));
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
          "[colors-dark]\ncursor=" +
          cursor_pair(p) + "\n" + colours(p);
 }
 
-std::string write_before_1_23(const palette16 &p) {
+std::string write_before_1_23(const palette16 &p, const std::string &) {
   return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
          "[cursor]\ncolor=" +
          cursor_pair(p) + "\n\n[colors]\n" + colours(p);

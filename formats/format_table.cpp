@@ -67,6 +67,21 @@ const scheme_format *format_for_name(std::string_view file_name) {
   return best;
 }
 
+std::string name_from_file(std::string_view file_name) {
+  std::string_view base = base_name(file_name);
+  size_t ending = 0;
+  for (const scheme_format *f : all_formats())
+    for (std::string_view n : f->names)
+      if (!n.empty() && n[0] == '.' && n.size() > ending && n.size() < base.size() &&
+          ends_with_folded(base, n))
+        ending = n.size();
+  if (!ending) {
+    size_t dot = base.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) ending = base.size() - dot;
+  }
+  return std::string(base.substr(0, base.size() - ending));
+}
+
 detected detect_format(std::string_view text, std::string_view file_name) {
   std::string_view base = base_name(file_name);
   detected d;

@@ -72,7 +72,7 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
       "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
       "# Use with: config-file = FILE in Ghostty's config\n";

@@ -76,7 +76,7 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string list;
   for (int n = 0; n < 16; ++n) list += (n ? ", '" : "['") + hex_colour(p.colour[n]) + "'";
   list += "]";

@@ -172,7 +172,7 @@ void add_colour(pugi::xml_node dict, const std::string &name, rgb c) {
   add_text(d, "string", "sRGB");
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   pugi::xml_document doc;
   pugi::xml_node decl = doc.append_child(pugi::node_declaration);
   decl.append_attribute("version") = "1.0";

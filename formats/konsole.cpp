@@ -35,6 +35,7 @@ int konsole_number(const std::string &section) {
 }
 
 std::string take_konsole(const ini_entry &e, colour_slots &slots, import_result &result) {
+  if (e.section == "General" && e.key == "Description") result.name = e.value;
   if (e.key != "Color") return "";
   int n = konsole_number(e.section);
   if (n < 0) {
@@ -66,7 +67,7 @@ std::string konsole_colour(rgb c) {
          "\n\n";
 }
 
-std::string write_konsole(const palette16 &p) {
+std::string write_konsole(const palette16 &p, const std::string &name) {
   std::string out;
   out += "[Background]\n" + konsole_colour(background_of(p));
   out += "[BackgroundIntense]\n" + konsole_colour(p.colour[8]);
@@ -76,7 +77,7 @@ std::string write_konsole(const palette16 &p) {
   }
   out += "[Foreground]\n" + konsole_colour(foreground_of(p));
   out += "[ForegroundIntense]\n" + konsole_colour(p.colour[15]);
-  out += "[General]\nDescription=HUEM\nOpacity=1\n";
+  out += "[General]\nDescription=" + scheme_name(name) + "\nOpacity=1\n";
   return out;
 }
 

@@ -69,7 +69,7 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
       "#!/bin/sh\n"
       "# HUEM palette: sets the sixteen colours of the terminal this runs in.\n";

@@ -38,6 +38,26 @@ toml::table parse_toml(std::string_view text) {
   }
 }
 
+// A string value with the letters ascii_only took out put back: the
+// string as it stands in the file, where it holds no escape (the parsed
+// value then has the file's bytes, one "?" for each beyond ASCII).
+std::string as_written(std::string_view text, const toml::node &node, const std::string &parsed) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  toml::source_position at = node.source().begin;
+  for (const text_line &l : split_lines(text)) {
+    if (l.number != (int)at.line) continue;
+    size_t open = at.column - 1;
+    if (open >= l.text.size() || (l.text[open] != '"' && l.text[open] != '\'')) break;
+    size_t close = l.text.find(l.text[open], open + 1);
+    if (close == std::string_view::npos) break;
+    std::string_view literal = l.text.substr(open + 1, close - open - 1);
+    if (literal.size() == parsed.size() && literal.find('\\') == std::string_view::npos)
+      return std::string(literal);
+    break;
+  }
+  return parsed;
+}
+
 rgb colour_at(const toml::node &node, const std::string &key) {
   const std::string *s = node.is_string() ? &node.as_string()->get() : nullptr;
   if (!s) fail_at_key(key, "is not a string like \"#rrggbb\"");
@@ -105,7 +125,7 @@ toml::table eight(const palette16 &p, int first) {
   return t;
 }
 
-std::string write_alacritty(const palette16 &p) {
+std::string write_alacritty(const palette16 &p, const std::string &) {
   toml::table primary{{"foreground", hex_colour(foreground_of(p))},
                       {"background", hex_colour(background_of(p))}};
   toml::table cursor{{"cursor", hex_colour(cursor_of(p))}, {"text", hex_colour(background_of(p))}};
@@ -151,6 +171,9 @@ import_result read_wezterm(std::string_view text, const import_options &) {
     if (name.str() == "ansi" || name.str() == "brights") continue;
     result.left_out.push_back("colors." + std::string(name.str()));
   }
+  if (const toml::table *metadata = table_at(doc, "metadata", "metadata"))
+    if (auto name = metadata->get_as<std::string>("name"))
+      result.name = as_written(text, *name, name->get());
   result.palette = slots.finish();
   return result;
 }
@@ -161,7 +184,7 @@ toml::array eight_list(const palette16 &p, int first) {
   return a;
 }
 
-std::string write_wezterm(const palette16 &p) {
+std::string write_wezterm(const palette16 &p, const std::string &name) {
   toml::table colors{{"foreground", hex_colour(foreground_of(p))},
                      {"background", hex_colour(background_of(p))},
                      {"cursor_bg", hex_colour(cursor_of(p))},
@@ -169,7 +192,7 @@ std::string write_wezterm(const palette16 &p) {
                      {"cursor_fg", hex_colour(background_of(p))},
                      {"ansi", eight_list(p, 0)},
                      {"brights", eight_list(p, 8)}};
-  toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", "HUEM"}}}};
+  toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", scheme_name(name)}}}};
   return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
          to_toml(doc);
 }

@@ -189,12 +189,18 @@ const candidate &choose_scheme(const scheme_reader &r, const import_options &opt
     if (schemes.size() == 1) return schemes[0];
     fail(std::to_string(schemes.size()) + " schemes; choose one with --scheme NAME: " + names);
   }
+  const candidate *found = nullptr;
+  size_t alike = 0;
   for (const candidate &s : schemes)
-    if (s.name() == options.scheme) {
-      *note = "scheme \"" + options.scheme + "\"";
-      return s;
-    }
-  fail("no scheme \"" + options.scheme + "\"; there are " + names);
+    if (s.name() == options.scheme) found = found ? found : &s, ++alike;
+  if (!found) fail("no scheme \"" + options.scheme + "\"; there are " + names);
+  // Taking the first would set one the user may not mean without a word.
+  if (alike > 1)
+    fail(std::to_string(alike) + " schemes are called \"" + options.scheme +
+         "\", and which is meant cannot be told; rename all but one in the file. There are " +
+         names);
+  *note = "scheme \"" + options.scheme + "\"";
+  return *found;
 }
 
 int sniff(std::string_view text) {
@@ -208,6 +214,7 @@ import_result read(std::string_view text, const import_options &options) {
   parse_json(text, &r);
   import_result result;
   const candidate &scheme = choose_scheme(r, options, &result.note);
+  result.name = scheme.name();
   colour_slots slots;
   for (int n = 0; n < 16; ++n) {
     const candidate::entry *e = scheme.find(colour_keys[n]);
@@ -223,10 +230,10 @@ import_result read(std::string_view text, const import_options &options) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &name) {
   // The order a person writes a scheme in: name, the sixteen, the rest.
   nlohmann::ordered_json scheme;
-  scheme["name"] = "HUEM";
+  scheme["name"] = scheme_name(name);
   for (int n = 0; n < 16; ++n) scheme[colour_keys[n]] = hex_colour(p.colour[n]);
   scheme["foreground"] = hex_colour(foreground_of(p));
   scheme["background"] = hex_colour(background_of(p));

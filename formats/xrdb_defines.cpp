@@ -54,7 +54,7 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
       "/* HUEM palette as xrdb colour names. Foreground and cursor are colour 7,\n"
       "   background colour 0. #include this file in ~/.Xresources and name the\n"

@@ -71,10 +71,11 @@ int base_number(const std::string &key) {
 import_result read_base(std::string_view text, int count, const int *map) {
   YAML::Node doc = parse_yaml(text);
   if (!doc.IsMap()) fail("not a YAML mapping of base00 ...");
-  // Newer schemes keep the colours under "palette".
-  YAML::Node colours = doc;
-  std::string where;
-  if (doc["palette"]) colours = doc["palette"], where = "palette";
+  // Newer schemes keep the colours under "palette". (A node assigned to
+  // is the node it refers to overwritten, so the choice is made at once.)
+  const bool nested = (bool)doc["palette"];
+  YAML::Node colours = nested ? doc["palette"] : doc;
+  std::string where = nested ? "palette" : "";
   rgb base[0x18] = {};
   bool given[0x18] = {};
   each_entry(colours, where,
@@ -94,6 +95,12 @@ import_result read_base(std::string_view text, int count, const int *map) {
     if (!used[n]) result.left_out.push_back(name);
   }
   for (int t = 0; t < 16; ++t) result.palette.colour[t] = base[map[t]];
+  // Older schemes call their name "scheme", newer ones "name".
+  for (const char *key : {"name", "scheme"})
+    if (doc[key] && doc[key].IsScalar()) {
+      result.name = doc[key].Scalar();
+      break;
+    }
   return result;
 }
 
@@ -156,7 +163,7 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
 }
 
 // For alacritty before 0.13, which reads no TOML.
-std::string write_alacritty_yaml(const palette16 &p) {
+std::string write_alacritty_yaml(const palette16 &p, const std::string &) {
   YAML::Emitter out;
   auto group = [&](const char *name, int first) {
     out << YAML::Key << name << YAML::Value << YAML::BeginMap;

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   }
   if (!f->write) return 0;
-  std::string written = f->write(got.palette);
+  std::string written = f->write(got.palette, got.name);
   if (f->read(written, {}).palette != got.palette) abort();
   return 0;
 }

@@ -14,6 +14,7 @@ std::string scheme_choice;
 std::string import_report;
 std::string problem;
 std::string not_a_scheme_reason;
+std::string import_name;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ void choose_scheme(const std::string &name) {
 
 const std::string &last_import() {
   return import_report;
+}
+
+const std::string &last_import_name() {
+  return import_name;
 }
 
 const std::string &why_no_scheme() {
@@ -35,6 +40,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   using namespace emu;
   import_report.clear();
   not_a_scheme_reason.clear();
+  import_name.clear();
   // Devices and pipes are read as HUEM files only: one can go on for ever.
   pc_file_kind kind = pc_file_none;
   free(pc_file_target(name, &kind));
@@ -55,6 +61,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   }
   take_scheme_colours(the_pc(), got.result.palette, dac);
   import_report = formats::describe_import(got);
+  import_name = got.result.name;
   post_scheme_notice(import_notice(got.format->name, got.result.left_out.size()));
   return pc_scheme_done;
 }
@@ -70,7 +77,7 @@ int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_
   }
   std::string text;
   try {
-    text = f->write(attribute_colours(the_pc(), dac));
+    text = f->write(attribute_colours(the_pc(), dac), formats::name_from_file(name));
   } catch (const std::bad_alloc &) {
     problem = "out of memory";
     return pc_scheme_broken;

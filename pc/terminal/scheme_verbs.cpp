@@ -76,8 +76,16 @@ bool write_out(const void *bytes, size_t size) {
 }
 
 struct export_args {
-  std::string format, file, scheme;
+  std::string format, file, scheme, name;
 };
+
+// What the export calls the scheme: as asked, else as its file called it,
+// else after the file.
+std::string export_name(const export_args &a) {
+  if (!a.name.empty() || a.file.empty()) return a.name;
+  const std::string &given = emu::last_import_name();
+  return given.empty() ? formats::name_from_file(a.file) : given;
+}
 
 int run_export(const export_args &a) {
   const formats::scheme_format *f = formats::format_named(a.format);
@@ -90,7 +98,7 @@ int run_export(const export_args &a) {
     if (!load_file(a.file, a.scheme)) return 1;
     p = emu::attribute_colours(emu::the_pc(), work_dac);
   }
-  std::string text = f->write(p);
+  std::string text = f->write(p, export_name(a));
   return write_out(text.data(), text.size()) ? 0 : 1;
 }
 
@@ -153,6 +161,10 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
                   "([colors]), as Debian 12's 1.13 (foot --version tells)")
         ->required();
     e->add_option("FILE", ex->file, "the palette to export");
+    e->add_option("--name", ex->name,
+                  "what the export calls the scheme, where its format names one (Konsole, "
+                  "Windows Terminal, WezTerm, xfce4-terminal); without it, the name FILE gives "
+                  "it, or FILE's own name");
     e->add_option("--scheme", ex->scheme,
                   "which scheme of a file that holds several (of a foot file: dark or light)");
     e->callback([ex, &status] { status = run_export(*ex); });

@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
 // version looks for them.
 TEST(foot, both_forms_written_read_back_whole) {
   formats::palette16 p = palette_of(dark);
-  std::string today = formats::format_named("foot")->write(p);
+  std::string today = formats::format_named("foot")->write(p, "");
   EXPECT_EQ(today.find("[colors-dark]\ncursor=262427 fcfcfc\nforeground=fcfcfc\n"
                        "background=262427\nregular0=262427\nregular1=ff666d\n"),
             today.find('\n') + 1)
       << today;
   EXPECT_EQ(today.find("[colors]"), std::string::npos);
-  std::string old = formats::format_named("foot-1.22")->write(p);
+  std::string old = formats::format_named("foot-1.22")->write(p, "");
   EXPECT_NE(old.find("[cursor]\ncolor=262427 fcfcfc\n\n[colors]\nforeground=fcfcfc\n"),
             std::string::npos)
       << old;

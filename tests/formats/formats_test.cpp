@@ -37,7 +37,7 @@ std::string usual_name(const formats::scheme_format &f) {
 TEST(formats, every_written_format_reads_back_exactly_and_is_told_by_its_content) {
   for (const formats::scheme_format *f : formats::all_formats()) {
     if (!f->write) continue;
-    std::string text = f->write(odd_palette());
+    std::string text = f->write(odd_palette(), "");
     if (!f->read) {
       // Written for older versions of a terminal, read as today's form.
       EXPECT_EQ(formats::import_text(text, "", {}).result.palette, odd_palette()) << f->name;
@@ -60,7 +60,7 @@ TEST(formats, the_name_decides_only_between_formats_the_text_fits_alike) {
   EXPECT_EQ(formats::format_for_name("dusk.pal"), nullptr);
   EXPECT_EQ(formats::format_for_name("dusk"), nullptr);
   // A kitty file named as X resources is still read as kitty.
-  std::string kitty = formats::format_named("kitty")->write(odd_palette());
+  std::string kitty = formats::format_named("kitty")->write(odd_palette(), "");
   EXPECT_EQ(formats::import_text(kitty, "theme.Xresources", {}).format->name, std::string("kitty"));
 }
 
@@ -137,7 +137,7 @@ std::string sixteen(const char *line_format) {
 }
 
 std::string text_of(const char *format) {
-  return formats::format_named(format)->write(palette16{});
+  return formats::format_named(format)->write(palette16{}, "");
 }
 
 std::string replace(std::string s, const std::string &from, const std::string &to) {
@@ -228,12 +228,12 @@ TEST(formats, broken_files_say_what_and_where) {
 }
 
 TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
-  std::string kitty = formats::format_named("kitty")->write(odd_palette());
+  std::string kitty = formats::format_named("kitty")->write(odd_palette(), "");
   std::string crlf;
   for (char c : kitty) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   for (const formats::scheme_format *f : formats::all_formats()) {
     if (!f->write || !f->read) continue;
-    std::string text = "\xEF\xBB\xBF" + f->write(odd_palette());
+    std::string text = "\xEF\xBB\xBF" + f->write(odd_palette(), "");
     EXPECT_EQ(formats::import_text(text, usual_name(*f), {}).result.palette, odd_palette())
         << f->name << " with a byte-order mark";
   }
@@ -245,7 +245,7 @@ TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
 // colour and crash nothing.
 TEST(formats, toml_files_with_letters_read_safely) {
   const formats::scheme_format *alacritty = formats::format_named("alacritty");
-  std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_palette());
+  std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_palette(), "");
   EXPECT_EQ(formats::import_text(text, "a.toml", {}).result.palette, odd_palette());
   for (std::string stray : {std::string("\xcf\xbb\n[colors.bright]ea"),
                             std::string("\xc3\xa9 = 1\n"), std::string("\xef\xbb\xb7;\"bl\tk\"")})

@@ -12,6 +12,8 @@
 #include "formats/colour_text.h"
 #include "formats/palette16.h"
 
+using formats::palette16;
+
 namespace formats {
 
 inline void PrintTo(const palette16 &p, std::ostream *os) {

@@ -197,6 +197,31 @@ TEST(scheme_verbs, the_import_says_what_it_took) {
       << old.out;
 }
 
+// Each export is called what its source calls it, else after its file,
+// else what --name says: two exports put side by side in one settings
+// file are told apart.
+TEST(scheme_verbs, an_export_keeps_the_scheme_s_name) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  const struct {
+    std::vector<std::string> args;
+    const char *written;
+  } runs[] = {
+      {{"export", "windows-terminal", fixture_path("settings.json"), "--scheme", "One Half Dark"},
+       "\"name\": \"One Half Dark\""},
+      {{"export", "windows-terminal", "odd.conf"}, "\"name\": \"odd\""},
+      {{"export", "konsole", shipped("dusk.pal")}, "\nDescription=dusk\n"},
+      {{"export", "wezterm", fixture_path("dracula.base24.yaml")}, "name = 'Dracula'"},
+      {{"export", "xfce4-terminal", "odd.conf", "--name", "Odd \x1b]0;one\x07"},
+       "\nName=Odd ?]0;one?\n"},
+  };
+  for (const auto &r : runs) {
+    run_result got = run_huem(dir.root(), r.args);
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_NE(got.out.find(r.written), std::string::npos) << r.args[1] << "\n" << got.out;
+  }
+}
+
 TEST(scheme_verbs, export_without_a_file_needs_a_terminal) {
   temp_dir dir;
   run_result r = run_huem(dir.root(), {"export", "kitty"});

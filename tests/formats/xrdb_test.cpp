@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     printed_name());
 
 TEST(xrdb, a_name_that_is_no_colour_says_where) {
-  std::string text = formats::format_named("xrdb")->write(palette_of(colours));
+  std::string text = formats::format_named("xrdb")->write(palette_of(colours), "");
   text.replace(text.find("#ffc739"), 7, "yellow3");
   try {
     formats::import_text(text, "t.xrdb", {});
@@ -74,7 +74,7 @@ TEST(xrdb, written_names_every_colour_as_such_files_do) {
   formats::palette16 p = palette_of(colours);
   p.colour[0] = {0x10, 0x11, 0x12};
   p.colour[7] = {0xe0, 0xe1, 0xe2};
-  std::string text = formats::format_named("xrdb")->write(p);
+  std::string text = formats::format_named("xrdb")->write(p, "");
   EXPECT_NE(text.find("#define Ansi_0_Color #101112\n#define Ansi_1_Color #ff666d\n"),
             std::string::npos)
       << text;
