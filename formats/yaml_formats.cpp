@@ -95,6 +95,10 @@ import_result read_base(std::string_view text, int count, const int *map) {
     if (!used[n]) result.left_out.push_back(name);
   }
   for (int t = 0; t < 16; ++t) result.palette.colour[t] = base[map[t]];
+  // A base24 scheme short of base10-base17 is read for what it has.
+  if (count == 16 && doc["system"] && doc["system"].IsScalar() &&
+      doc["system"].Scalar() == "base24")
+    result.note = "a base24 scheme with base16's keys only, so mapped as base16";
   // Older schemes call their name "scheme", newer ones "name".
   for (const char *key : {"name", "scheme"})
     if (doc[key] && doc[key].IsScalar()) {

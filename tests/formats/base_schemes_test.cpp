@@ -14,6 +14,7 @@ struct base_case {
   const char *name, *file, *format;
   hex16 want;
   std::vector<std::string> left_out;
+  const char *note = "";
 };
 
 void PrintTo(const base_case &c, std::ostream *os) {
@@ -28,6 +29,7 @@ TEST_P(base_schemes, read_as_the_templates_map_them) {
   EXPECT_STREQ(i.format->name, c.format);
   EXPECT_EQ(i.result.palette, palette_of(c.want));
   EXPECT_EQ(i.result.left_out, c.left_out);
+  EXPECT_EQ(i.result.note, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "base16",
                   {"2b303b", "bf616a", "a3be8c", "ebcb8b", "8fa1b3", "b48ead", "96b5b4", "c0c5ce",
                    "65737e", "bf616a", "a3be8c", "ebcb8b", "8fa1b3", "b48ead", "96b5b4", "eff1f5"},
-                  {"base01", "base02", "base04", "base06", "base09", "base0F"}}),
+                  {"base01", "base02", "base04", "base06", "base09", "base0F"}},
+        // Says base24 but stops at base0F: read as base16, and said so.
+        base_case{"base24_with_base16_keys",
+                  "short.base24.yaml",
+                  "base16",
+                  {"2b303b", "bf616a", "a3be8c", "ebcb8b", "8fa1b3", "b48ead", "96b5b4", "c0c5ce",
+                   "65737e", "bf616a", "a3be8c", "ebcb8b", "8fa1b3", "b48ead", "96b5b4", "eff1f5"},
+                  {"base01", "base02", "base04", "base06", "base09", "base0F"},
+                  "a base24 scheme with base16's keys only, so mapped as base16"}),
     printed_name());
 
 }  // namespace
