@@ -223,6 +223,16 @@ std::string scheme_name(std::string_view name) {
   return kept.empty() ? "HUEM" : std::string(kept);
 }
 
+bool take_default_colour(palette16 &p, std::string_view key, const default_names &names, rgb c) {
+  std::optional<rgb> *slot[3] = {&p.foreground, &p.background, &p.cursor};
+  for (int k = 0; k < 3; ++k)
+    if (names[k] && key == names[k]) {
+      *slot[k] = c;
+      return true;
+    }
+  return false;
+}
+
 std::string list_left_out(const std::vector<std::string> &names) {
   const size_t shown = 4;
   std::string out;

@@ -48,17 +48,34 @@ struct foot_reading {
   int initial = -1;
 };
 
+// foreground=, background= and cursor=TEXT CURSOR (the cursor's own
+// colour second); false for other keys, and for values that are none.
+bool take_default(const ini_entry &e, colour_slots &slots) {
+  if (e.key == "foreground" || e.key == "background") {
+    auto c = parse_colour(e.value, true);
+    return c && slots.set_default(e.key, {"foreground", "background", nullptr}, *c);
+  }
+  if (e.key != "cursor" && e.key != "color") return false;
+  std::string_view v = trim(e.value);
+  size_t blank = v.find_first_of(" \t");
+  if (blank == std::string_view::npos) return false;
+  auto c = parse_colour(trim(v.substr(blank)), true);
+  return c && slots.set_default("cursor", {nullptr, nullptr, "cursor"}, *c);
+}
+
 std::string take(const ini_entry &e, foot_reading &r) {
   if (e.section == "main" && e.key == "initial-color-theme") {
     r.initial = theme_named(e.value);
     if (r.initial < 0) return "[main] initial-color-theme: '" + e.value + "' is not dark or light";
     return "";
   }
-  int theme = theme_of_section(e.section);
+  // Before 1.23 the cursor had a section of its own, for the one theme.
+  bool old_cursor = e.section == "cursor" && e.key == "color";
+  int theme = old_cursor ? 0 : theme_of_section(e.section);
   if (theme < 0) return "";
   int n = colour_key(e.key);
   if (n < 0) {
-    r.left_out[theme].push_back(e.section + "." + e.key);
+    if (!take_default(e, r.slots[theme])) r.left_out[theme].push_back(e.section + "." + e.key);
     return "";
   }
   auto c = parse_colour(e.value, true);
@@ -134,13 +151,15 @@ std::string cursor_pair(const palette16 &p) {
 }
 
 std::string write(const palette16 &p, const std::string &) {
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n"
          "[colors-dark]\ncursor=" +
          cursor_pair(p) + "\n" + colours(p);
 }
 
 std::string write_before_1_23(const palette16 &p, const std::string &) {
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n"
          "[cursor]\ncolor=" +
          cursor_pair(p) + "\n\n[colors]\n" + colours(p);
 }

@@ -84,7 +84,7 @@ std::string write(const palette16 &p, const std::string &) {
   std::string out =
       "#!/bin/sh\n"
       "# HUEM palette for GNOME Terminal's default profile: run this script.\n"
-      "# Foreground is colour 7, background colour 0.\n"
+      "# Foreground and background as the scheme gives them, else colours 7 and 0.\n"
       "profile=$(gsettings get org.gnome.Terminal.ProfilesList default | tr -d \"'\")\n";
   out += set + "use-theme-colors false\n";
   out += set + "foreground-color '" + hex_colour(foreground_of(p)) + "'\n";

@@ -92,10 +92,11 @@ rgb read_colour(const pugi::xml_node &dict, const std::string &name, int n, spac
   });
   if (!got[0] || !got[1] || !got[2]) fail_at_key(name, "lacks a Red, Green or Blue Component");
   if (space == "P3") {
-    taken->converted[n] = true;
+    if (n >= 0) taken->converted[n] = true;
     return display_p3_to_srgb(c[0], c[1], c[2]);
   }
   if (space != "sRGB") {
+    if (n < 0) return srgb_levels(c[0], c[1], c[2]);
     taken->as_srgb[n] = true;
     // A file's own word, kept short for the note.
     if (space.size() > 40) space = space.substr(0, 40) + "...";
@@ -141,6 +142,9 @@ import_result read(std::string_view text, const import_options &) {
     if (sscanf(key.c_str(), "Ansi %d Color", &n) == 1 &&
         key == "Ansi " + std::to_string(n) + " Color" && n >= 0 && n < 16) {
       slots.set(n, read_colour(value, key, n, &taken), "key " + key);
+    } else if (key == "Foreground Color" || key == "Background Color" || key == "Cursor Color") {
+      slots.set_default(key, {"Foreground Color", "Background Color", "Cursor Color"},
+                        read_colour(value, key, -1, &taken));
     } else {
       result.left_out.push_back(key);
     }

@@ -39,7 +39,11 @@ std::string take_konsole(const ini_entry &e, colour_slots &slots, import_result 
   if (e.key != "Color") return "";
   int n = konsole_number(e.section);
   if (n < 0) {
-    result.left_out.push_back(e.section);
+    // Konsole has no cursor colour of its own: it draws the cursor in the
+    // foreground.
+    auto c = parse_triple(e.value);
+    if (!c || !slots.set_default(e.section, {"Foreground", "Background", nullptr}, *c))
+      result.left_out.push_back(e.section);
     return "";
   }
   auto c = parse_triple(e.value);

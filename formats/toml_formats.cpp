@@ -75,6 +75,28 @@ const toml::table *table_at(const toml::table &t, std::string_view name, const s
   return n->as_table();
 }
 
+// A colour where the value is one; else (alacritty's "CellForeground",
+// a number ...) none.
+std::optional<rgb> colour_if_any(const toml::node &node) {
+  const std::string *s = node.is_string() ? &node.as_string()->get() : nullptr;
+  if (!s) return std::nullopt;
+  std::string_view v = *s;
+  return v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v);
+}
+
+// The entries of table `name` in `colors` whose keys are among `names`
+// taken as default colours; the rest left out.
+void take_defaults(const toml::table &colors, std::string_view name, const default_names &names,
+                   colour_slots &slots, import_result &result) {
+  std::string where = "colors." + std::string(name);
+  const toml::table *t = table_at(colors, name, where);
+  for (auto &&[key, node] : *t) {
+    auto c = colour_if_any(node);
+    if (!c || !slots.set_default(key.str(), names, *c))
+      result.left_out.push_back(where + "." + std::string(key.str()));
+  }
+}
+
 std::string to_toml(const toml::table &t) {
   std::ostringstream out;
   out << t << "\n";
@@ -113,7 +135,12 @@ import_result read_alacritty(std::string_view text, const import_options &) {
   }
   for (auto &&[name, node] : *colors) {
     if (name.str() == "normal" || name.str() == "bright") continue;
-    result.left_out.push_back("colors." + std::string(name.str()));
+    if (name.str() == "primary" && node.is_table())
+      take_defaults(*colors, "primary", {"foreground", "background", nullptr}, slots, result);
+    else if (name.str() == "cursor" && node.is_table())
+      take_defaults(*colors, "cursor", {nullptr, nullptr, "cursor"}, slots, result);
+    else
+      result.left_out.push_back("colors." + std::string(name.str()));
   }
   result.palette = slots.finish();
   return result;
@@ -132,7 +159,8 @@ std::string write_alacritty(const palette16 &p, const std::string &) {
   toml::table colors{
       {"primary", primary}, {"cursor", cursor}, {"normal", eight(p, 0)}, {"bright", eight(p, 8)}};
   toml::table doc{{"colors", colors}};
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n" +
          to_toml(doc);
 }
 
@@ -169,7 +197,9 @@ import_result read_wezterm(std::string_view text, const import_options &) {
   take_eight(*colors, "brights", 8, slots);
   for (auto &&[name, node] : *colors) {
     if (name.str() == "ansi" || name.str() == "brights") continue;
-    result.left_out.push_back("colors." + std::string(name.str()));
+    auto c = colour_if_any(node);
+    if (!c || !slots.set_default(name.str(), {"foreground", "background", "cursor_bg"}, *c))
+      result.left_out.push_back("colors." + std::string(name.str()));
   }
   if (const toml::table *metadata = table_at(doc, "metadata", "metadata"))
     if (auto name = metadata->get_as<std::string>("name"))
@@ -193,7 +223,8 @@ std::string write_wezterm(const palette16 &p, const std::string &name) {
                      {"ansi", eight_list(p, 0)},
                      {"brights", eight_list(p, 8)}};
   toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", scheme_name(name)}}}};
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n" +
          to_toml(doc);
 }
 

@@ -22,6 +22,14 @@ const char *const colour_keys[16] = {
     "brightBlue", "brightPurple", "brightCyan",  "brightWhite",
 };
 
+const char *const default_keys[3] = {"foreground", "background", "cursorColor"};
+
+bool is_default_key(std::string_view key) {
+  for (const char *k : default_keys)
+    if (key == k) return true;
+  return false;
+}
+
 bool is_colour_key(std::string_view key) {
   for (const char *k : colour_keys)
     if (key == k) return true;
@@ -124,7 +132,7 @@ class scheme_reader : public nlohmann::json_sax<nlohmann::json> {
     open_value &in = opened.back();
     if (in.what != object) return;
     if (candidate *c = target_of(in)) {
-      bool wanted = text && (is_colour_key(in.key) || in.key == "name");
+      bool wanted = text && (is_colour_key(in.key) || is_default_key(in.key) || in.key == "name");
       c->entries.push_back({in.key, text != nullptr, wanted ? *text : std::string()});
       if (c == &top_object && in.key == "schemes") schemes = what;
     }
@@ -224,8 +232,11 @@ import_result read(std::string_view text, const import_options &options) {
     if (!c) fail_at_key(colour_keys[n], "'" + e->text + "' is not a colour as #rrggbb");
     slots.set(n, *c, std::string("key ") + colour_keys[n]);
   }
-  for (const candidate::entry &e : scheme.entries)
-    if (e.key != "name" && !is_colour_key(e.key)) result.left_out.push_back(e.key);
+  for (const candidate::entry &e : scheme.entries) {
+    if (e.key == "name" || is_colour_key(e.key)) continue;
+    auto c = e.is_string ? parse_colour(e.text) : std::nullopt;
+    if (!c || !slots.set_default(e.key, default_keys, *c)) result.left_out.push_back(e.key);
+  }
   result.palette = slots.finish();
   return result;
 }

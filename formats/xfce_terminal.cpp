@@ -49,7 +49,10 @@ import_result read(std::string_view text, const import_options &) {
     } else if (e.key == "Name") {
       result.name = e.value;
     } else if (e.key.substr(0, 5) == "Color") {
-      result.left_out.emplace_back(e.key);
+      auto c = parse_colour(e.value);
+      if (!c || !take_default_colour(result.palette, e.key,
+                                     {"ColorForeground", "ColorBackground", "ColorCursor"}, *c))
+        result.left_out.emplace_back(e.key);
     }
   }
   if (!palette) fail("no ColorPalette= line");

@@ -40,7 +40,11 @@ import_result read(std::string_view text, const import_options &) {
   for (const cpp_define &d : defines_of(text)) {
     int n = ansi_number(d.name);
     if (n < 0) {
-      if (d.name.size() > 6 && d.name.compare(d.name.size() - 6, 6, "_Color") == 0)
+      bool colour_name = d.name.size() > 6 && d.name.compare(d.name.size() - 6, 6, "_Color") == 0;
+      auto c = colour_name ? parse_colour(d.value) : std::nullopt;
+      if (colour_name &&
+          !(c && slots.set_default(d.name, {"Foreground_Color", "Background_Color", "Cursor_Color"},
+                                   *c)))
         result.left_out.push_back(d.name);
       continue;
     }
@@ -56,9 +60,10 @@ import_result read(std::string_view text, const import_options &) {
 
 std::string write(const palette16 &p, const std::string &) {
   std::string out =
-      "/* HUEM palette as xrdb colour names. Foreground and cursor are colour 7,\n"
-      "   background colour 0. #include this file in ~/.Xresources and name the\n"
-      "   colours there: *color0: Ansi_0_Color, ... *foreground: Foreground_Color */\n";
+      "/* HUEM palette as xrdb colour names. Foreground, background and cursor:\n"
+      "   as the scheme gives them, else colours 7, 0, 7. #include this file in ~/.Xresources\n"
+      "   and name the colours there: *color0: Ansi_0_Color, ...\n"
+      "   *foreground: Foreground_Color */\n";
   for (int n = 0; n < 16; ++n)
     out += "#define Ansi_" + std::to_string(n) + "_Color " + hex_colour(p.colour[n]) + "\n";
   out += "#define Background_Color " + hex_colour(background_of(p)) + "\n";

@@ -147,6 +147,21 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
       doc["colors"], "colors",
       [&](const std::string &key, const std::string &full, const YAML::Node &value) {
         int group = key == "normal" ? 0 : key == "bright" ? 1 : -1;
+        if ((key == "primary" || key == "cursor") && value.IsMap()) {
+          static const char *const primary[3] = {"foreground", "background", nullptr};
+          static const char *const cursor[3] = {nullptr, nullptr, "cursor"};
+          for (const auto &kv : value) {
+            std::string name = kv.first.IsScalar() ? kv.first.Scalar() : "?";
+            std::optional<rgb> c;
+            if (kv.second.IsScalar()) {
+              std::string_view v = kv.second.Scalar();
+              c = v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v, true);
+            }
+            if (!c || !slots.set_default(name, key == "primary" ? primary : cursor, *c))
+              result.left_out.push_back(full + "." + name);
+          }
+          return;
+        }
         if (group < 0) {
           result.left_out.push_back(full);
           return;
@@ -183,10 +198,17 @@ std::string write_alacritty_yaml(const palette16 &p, const std::string &) {
   out << YAML::Key << "background" << YAML::Value << YAML::SingleQuoted
       << "0x" + bare_hex_colour(background_of(p));
   out << YAML::EndMap;
+  out << YAML::Key << "cursor" << YAML::Value << YAML::BeginMap;
+  out << YAML::Key << "text" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(background_of(p));
+  out << YAML::Key << "cursor" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(cursor_of(p));
+  out << YAML::EndMap;
   group("normal", 0);
   group("bright", 8);
   out << YAML::EndMap << YAML::EndMap;
-  return "# HUEM palette. Foreground is colour 7, background colour 0.\n" +
+  return "# HUEM palette. Foreground and background as the scheme gives them, else colours 7 and "
+         "0.\n" +
          std::string(out.c_str()) + "\n";
 }
 

@@ -44,7 +44,12 @@ TEST_P(foot_files, read_the_theme_foot_would_show) {
   }
   formats::imported i = formats::import_file(path, {c.scheme});
   EXPECT_STREQ(i.format->name, "foot");
-  EXPECT_EQ(i.result.palette, palette_of(*c.want));
+  formats::palette16 want = palette_of(*c.want);
+  bool is_dark = c.want == &dark;
+  want.foreground = *formats::parse_colour(is_dark ? "eeeeec" : "2e3038", true);
+  want.background = *formats::parse_colour(is_dark ? "1e1c1f" : "f5f5f5", true);
+  want.cursor = *formats::parse_colour(is_dark ? "ffb000" : "526eff", true);
+  EXPECT_EQ(i.result.palette, want);
   EXPECT_NE(i.result.note.find(c.told), std::string::npos) << i.result.note;
   // What is left out is the read theme's own.
   std::string section = i.result.note.substr(i.result.note.find("([") + 2);
@@ -89,14 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
 // version looks for them.
 TEST(foot, both_forms_written_read_back_whole) {
   formats::palette16 p = palette_of(dark);
+  p.foreground = formats::rgb{0xfc, 0xfc, 0xfc};
+  p.background = formats::rgb{0x26, 0x24, 0x27};
+  p.cursor = formats::rgb{0xaa, 0xbb, 0xcc};
   std::string today = formats::format_named("foot")->write(p, "");
-  EXPECT_EQ(today.find("[colors-dark]\ncursor=262427 fcfcfc\nforeground=fcfcfc\n"
+  EXPECT_EQ(today.find("[colors-dark]\ncursor=262427 aabbcc\nforeground=fcfcfc\n"
                        "background=262427\nregular0=262427\nregular1=ff666d\n"),
             today.find('\n') + 1)
       << today;
   EXPECT_EQ(today.find("[colors]"), std::string::npos);
   std::string old = formats::format_named("foot-1.22")->write(p, "");
-  EXPECT_NE(old.find("[cursor]\ncolor=262427 fcfcfc\n\n[colors]\nforeground=fcfcfc\n"),
+  EXPECT_NE(old.find("[cursor]\ncolor=262427 aabbcc\n\n[colors]\nforeground=fcfcfc\n"),
             std::string::npos)
       << old;
   EXPECT_EQ(old.find("[colors-dark]"), std::string::npos);

@@ -59,7 +59,11 @@ class iterm_files : public testing::TestWithParam<iterm_case> {};
 TEST_P(iterm_files, read_in_srgb_whole) {
   const iterm_case &c = GetParam();
   formats::imported i = formats::import_file(fixture_path(std::string("iterm/") + c.file), {});
-  EXPECT_EQ(i.result.palette, palette_of(c.want));
+  formats::palette16 want = palette_of(c.want);
+  // Foreground and cursor white, background colour 0's, in both spaces.
+  want.foreground = want.cursor = formats::rgb{0xff, 0xff, 0xff};
+  want.background = formats::rgb{0x26, 0x24, 0x27};
+  EXPECT_EQ(i.result.palette, want);
   EXPECT_EQ(i.result.note, c.note);
 }
 

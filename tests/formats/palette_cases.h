@@ -18,6 +18,10 @@ namespace formats {
 
 inline void PrintTo(const palette16 &p, std::ostream *os) {
   for (int n = 0; n < 16; ++n) *os << (n ? " " : "") << bare_hex_colour(p.colour[n]);
+  const char *names[3] = {"foreground", "background", "cursor"};
+  const std::optional<rgb> *extras[3] = {&p.foreground, &p.background, &p.cursor};
+  for (int k = 0; k < 3; ++k)
+    if (*extras[k]) *os << " " << names[k] << " " << bare_hex_colour(**extras[k]);
 }
 
 }  // namespace formats

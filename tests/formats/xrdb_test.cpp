@@ -32,7 +32,10 @@ TEST_P(xrdb_files, read_whole) {
   const xrdb_case &c = GetParam();
   formats::imported i = formats::import_file(fixture_path(std::string("xrdb/") + c.file), {});
   EXPECT_STREQ(i.format->name, c.format);
-  EXPECT_EQ(i.result.palette, palette_of(colours));
+  formats::palette16 want = palette_of(colours);
+  want.foreground = want.cursor = formats::rgb{0xfc, 0xfc, 0xfc};
+  want.background = formats::rgb{0x26, 0x24, 0x27};
+  EXPECT_EQ(i.result.palette, want);
   EXPECT_EQ(i.result.left_out, c.left_out);
 }
 
@@ -41,20 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(xrdb_case{"as_collections_give_them",
                               "0x96f.xrdb",
                               "xrdb",
-                              {"Background_Color", "Badge_Color", "Bold_Color", "Cursor_Color",
-                               "Cursor_Guide_Color", "Cursor_Text_Color", "Foreground_Color",
-                               "Link_Color", "Selected_Text_Color", "Selection_Color"}},
+                              {"Badge_Color", "Bold_Color", "Cursor_Guide_Color",
+                               "Cursor_Text_Color", "Link_Color", "Selected_Text_Color",
+                               "Selection_Color"}},
                     // Blanks around # and define, tabs, comments of both kinds, and
                     // defines inside them that count for nothing.
-                    xrdb_case{"spaced_and_commented",
-                              "spaced.xrdb",
-                              "xrdb",
-                              {"Foreground_Color", "Background_Color", "Cursor_Color"}},
+                    xrdb_case{"spaced_and_commented", "spaced.xrdb", "xrdb", {}},
                     // The names used in resources are the resources' colours.
-                    xrdb_case{"named_in_resources",
-                              "named.Xresources",
-                              "xresources",
-                              {"*foreground", "*background", "*cursorColor"}}),
+                    xrdb_case{"named_in_resources", "named.Xresources", "xresources", {}}),
     printed_name());
 
 TEST(xrdb, a_name_that_is_no_colour_says_where) {
@@ -65,7 +62,7 @@ TEST(xrdb, a_name_that_is_no_colour_says_where) {
     ADD_FAILURE() << "read";
   } catch (const formats::format_error &e) {
     EXPECT_STREQ(e.what(),
-                 "read as xrdb: line 7: Ansi_3_Color: 'yellow3' is not a colour as "
+                 "read as xrdb: line 8: Ansi_3_Color: 'yellow3' is not a colour as "
                  "#rrggbb or rgb:rr/gg/bb");
   }
 }
@@ -74,13 +71,16 @@ TEST(xrdb, written_names_every_colour_as_such_files_do) {
   formats::palette16 p = palette_of(colours);
   p.colour[0] = {0x10, 0x11, 0x12};
   p.colour[7] = {0xe0, 0xe1, 0xe2};
+  p.foreground = formats::rgb{0x30, 0x31, 0x32};
+  p.background = formats::rgb{0x40, 0x41, 0x42};
+  p.cursor = formats::rgb{0x50, 0x51, 0x52};
   std::string text = formats::format_named("xrdb")->write(p, "");
   EXPECT_NE(text.find("#define Ansi_0_Color #101112\n#define Ansi_1_Color #ff666d\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("#define Ansi_15_Color #fdfdfd\n#define Background_Color #101112\n"
-                      "#define Cursor_Color #e0e1e2\n#define Cursor_Text_Color #101112\n"
-                      "#define Foreground_Color #e0e1e2\n"),
+  EXPECT_NE(text.find("#define Ansi_15_Color #fdfdfd\n#define Background_Color #404142\n"
+                      "#define Cursor_Color #505152\n#define Cursor_Text_Color #404142\n"
+                      "#define Foreground_Color #303132\n"),
             std::string::npos)
       << text;
   formats::imported back = formats::import_text(text, "", {});
