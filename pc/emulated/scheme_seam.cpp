@@ -44,12 +44,15 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   // Devices and pipes are read as HUEM files only: one can go on for ever.
   pc_file_kind kind = pc_file_none;
   free(pc_file_target(name, &kind));
-  if (kind != pc_file_regular) return pc_scheme_none;
+  // A HUEM file has no default colours: those of a scheme before go. A
+  // broken file changes nothing.
+  if (kind != pc_file_regular) return forget_scheme_defaults(), pc_scheme_none;
   formats::imported got;
   try {
     got = formats::import_file(name, {scheme_choice});
   } catch (const formats::not_a_scheme &e) {
     not_a_scheme_reason = e.what();
+    forget_scheme_defaults();
     return pc_scheme_none;
   } catch (const formats::format_error &e) {
     problem = e.what();

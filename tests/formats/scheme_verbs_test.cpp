@@ -190,10 +190,14 @@ TEST(scheme_verbs, the_import_says_what_it_took) {
     EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
   }
   run_result today = run_huem(dir.root(), {"export", "foot", both, "--scheme", "dark"});
-  EXPECT_NE(today.out.find("[colors-dark]\ncursor=262427 fcfcfc\n"), std::string::npos)
+  EXPECT_NE(today.out.find("[colors-dark]\ncursor=1e1c1f ffb000\nforeground=eeeeec\n"
+                           "background=1e1c1f\n"),
+            std::string::npos)
       << today.out;
   run_result old = run_huem(dir.root(), {"export", "foot-1.22", both});
-  EXPECT_NE(old.out.find("[cursor]\ncolor=fafafa 383a42\n\n[colors]\n"), std::string::npos)
+  EXPECT_NE(old.out.find("[cursor]\ncolor=f5f5f5 526eff\n\n[colors]\nforeground=2e3038\n"
+                         "background=f5f5f5\n"),
+            std::string::npos)
       << old.out;
 }
 
@@ -220,6 +224,35 @@ TEST(scheme_verbs, an_export_keeps_the_scheme_s_name) {
     EXPECT_EQ(got.status, 0) << got.err;
     EXPECT_NE(got.out.find(r.written), std::string::npos) << r.args[1] << "\n" << got.out;
   }
+}
+
+// A scheme's default foreground, background and cursor go through LOAD
+// (OSC 10, 11 and 12, after the sixteen) and through every export; a HUEM
+// file has none, and LOAD then sets the sixteen only.
+TEST(scheme_verbs, default_colours_are_carried_through) {
+  temp_dir dir;
+  write_text(dir, "odd.conf",
+             odd_kitty() + "foreground #123456\nbackground #654321\ncursor #abcdef\n");
+  run_result load = run_huem(dir.root(), {"LOAD", "odd.conf"});
+  ASSERT_EQ(load.status, 0) << load.err;
+  size_t sixteenth = load.out.find(term::colour_set(15, {0xf1, 0x3b, 0x6b}));
+  ASSERT_NE(sixteenth, std::string::npos);
+  EXPECT_EQ(load.out.substr(sixteenth + term::colour_set(15, {0xf1, 0x3b, 0x6b}).size()),
+            "\x1b]10;rgb:12/34/56\x1b\\\x1b]11;rgb:65/43/21\x1b\\\x1b]12;rgb:ab/cd/ef\x1b\\");
+  const std::pair<const char *, const char *> exports[] = {
+      {"kitty", "foreground #123456\nbackground #654321\ncursor #abcdef\n"},
+      {"osc-script",
+       "printf '\\033]10;#123456\\033\\\\'\nprintf '\\033]11;#654321\\033\\\\'\n"
+       "printf '\\033]12;#abcdef\\033\\\\'\n"},
+      {"xresources", "*foreground: #123456\n*background: #654321\n*cursorColor: #abcdef\n"},
+  };
+  for (const auto &[format, written] : exports) {
+    run_result ex = run_huem(dir.root(), {"export", format, "odd.conf"});
+    EXPECT_NE(ex.out.find(written), std::string::npos) << format << "\n" << ex.out;
+  }
+  run_result pal = run_huem(dir.root(), {"LOAD", shipped("dusk.pal")});
+  EXPECT_EQ(pal.out.find("\x1b]10;"), std::string::npos);
+  EXPECT_EQ(pal.out.find("\x1b]11;"), std::string::npos);
 }
 
 TEST(scheme_verbs, export_without_a_file_needs_a_terminal) {
