@@ -38,12 +38,12 @@ palette16 odd_scheme() {
   return p;
 }
 
-// `p` as format `f` keeps it: Konsole has no cursor colour, and some
-// formats no default colours at all.
+// `p` as format `f` keeps it: Konsole has no cursor colour, and the
+// Linux console's formats and the plain list no default colours at all.
 palette16 as_kept_by(const formats::scheme_format &f, palette16 p) {
   const std::string name = f.name;
   if (name == "konsole") p.cursor.reset();
-  if (name == "gnome-terminal" || name == "vtrgb" || name == "vt-kernel" || name == "hex-list")
+  if (name == "vtrgb" || name == "vt-kernel" || name == "hex-list")
     p.foreground.reset(), p.background.reset(), p.cursor.reset();
   return p;
 }
