@@ -181,6 +181,58 @@ palette16 colour_slots::finish() const {
   return palette_;
 }
 
+namespace {
+
+// The length of the UTF-8 character at the start of `s`, 0 for a byte
+// that starts none (or a C1 control, U+0080-U+009F).
+size_t utf8_length(std::string_view s) {
+  auto byte = [&](size_t k) { return k < s.size() ? (unsigned char)s[k] : 0u; };
+  unsigned c = byte(0);
+  size_t n = c < 0x80             ? 1
+             : (c & 0xE0) == 0xC0 ? 2
+             : (c & 0xF0) == 0xE0 ? 3
+             : (c & 0xF8) == 0xF0 ? 4
+                                  : 0;
+  if (n == 0 || (n == 2 && c < 0xC2) || (n == 4 && c > 0xF4)) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+  if (n == 2 && c == 0xC2 && byte(1) < 0xA0) return 0;
+  if (n == 3 && ((c == 0xE0 && byte(1) < 0xA0) || (c == 0xED && byte(1) >= 0xA0))) return 0;
+  if (n == 4 && ((c == 0xF0 && byte(1) < 0x90) || (c == 0xF4 && byte(1) >= 0x90))) return 0;
+  return n;
+}
+
+}  // namespace
+
+std::string scheme_name(std::string_view name) {
+  std::string out;
+  while (!name.empty() && out.size() < 64) {
+    size_t n = utf8_length(name);
+    unsigned char c = (unsigned char)name[0];
+    if (n == 1 && (c == '\t' || c == '\n' || c == '\r'))
+      out += ' ';
+    else if (n == 0 || (n == 1 && (c < 0x20 || c == 0x7F)))
+      out += '?', n = n ? n : 1;
+    else if (out.size() + n <= 64)
+      out.append(name.substr(0, n));
+    else
+      break;
+    name.remove_prefix(n);
+  }
+  std::string_view kept = trim(out);
+  return kept.empty() ? "HUEM" : std::string(kept);
+}
+
+bool take_default_colour(palette16 &p, std::string_view key, const default_names &names, rgb c) {
+  std::optional<rgb> *slot[3] = {&p.foreground, &p.background, &p.cursor};
+  for (int k = 0; k < 3; ++k)
+    if (names[k] && key == names[k]) {
+      *slot[k] = c;
+      return true;
+    }
+  return false;
+}
+
 std::string list_left_out(const std::vector<std::string> &names) {
   const size_t shown = 4;
   std::string out;

@@ -67,7 +67,16 @@ std::optional<uint8_t> parse_level(std::string_view text);
 std::string hex_colour(rgb c);       // "#rrggbb"
 std::string bare_hex_colour(rgb c);  // "rrggbb"
 
-// The sixteen colours as a file gives them, one at a time.
+// The default foreground, background and cursor colour under the names
+// a format gives them, in that order.
+using default_names = const char *const[3];
+
+// Takes `c` into `p` where `key` is one of the three `names`; false for
+// any other key.
+bool take_default_colour(palette16 &p, std::string_view key, const default_names &names, rgb c);
+
+// The sixteen colours as a file gives them, one at a time, and the
+// default colours beside them.
 class colour_slots {
  public:
   // `where` names the colour in the file ("line 4", "key colors.ansi[2]")
@@ -76,6 +85,11 @@ class colour_slots {
   // Takes a colour the file gives again, in a way that overrides.
   void replace(int index, rgb c, const std::string &where);
   bool has(int index) const { return given_[index]; }
+  // Takes a default colour (see take_default_colour); false for a key of
+  // none of them.
+  bool set_default(std::string_view key, const default_names &names, rgb c) {
+    return take_default_colour(palette_, key, names, c);
+  }
   // All sixteen, or a format_error naming the missing ones.
   palette16 finish() const;
 
@@ -84,6 +98,11 @@ class colour_slots {
   bool given_[16] = {};
   std::string where_[16];
 };
+
+// A scheme's name as a written file gives it: valid UTF-8 with no control
+// character (others become "?", line ends and tabs blanks), blanks at
+// either end dropped, at most 64 bytes; "HUEM" for one that is empty.
+std::string scheme_name(std::string_view name);
 
 // "foreground, cursor and 3 more": what left_out says, kept short.
 std::string list_left_out(const std::vector<std::string> &names);

@@ -7,12 +7,11 @@ namespace formats {
 
 const std::vector<const scheme_format *> &all_formats() {
   static const std::vector<const scheme_format *> table = {
-      &xresources_format,       &kitty_format,      &alacritty_format,
-      &alacritty_yaml_format,   &foot_format,       &wezterm_format,
-      &windows_terminal_format, &iterm_format,      &konsole_format,
-      &gnome_terminal_format,   &xfce_format,       &ghostty_format,
-      &base16_format,           &base24_format,     &vtrgb_format,
-      &vt_kernel_format,        &osc_script_format, &hex_list_format,
+      &xresources_format, &kitty_format,      &alacritty_format,      &alacritty_yaml_format,
+      &foot_format,       &foot_1_22_format,  &wezterm_format,        &windows_terminal_format,
+      &iterm_format,      &konsole_format,    &gnome_terminal_format, &xfce_format,
+      &ghostty_format,    &base16_format,     &base24_format,         &vtrgb_format,
+      &vt_kernel_format,  &osc_script_format, &hex_list_format,       &xrdb_format,
   };
   return table;
 }
@@ -68,6 +67,21 @@ const scheme_format *format_for_name(std::string_view file_name) {
   return best;
 }
 
+std::string name_from_file(std::string_view file_name) {
+  std::string_view base = base_name(file_name);
+  size_t ending = 0;
+  for (const scheme_format *f : all_formats())
+    for (std::string_view n : f->names)
+      if (!n.empty() && n[0] == '.' && n.size() > ending && n.size() < base.size() &&
+          ends_with_folded(base, n))
+        ending = n.size();
+  if (!ending) {
+    size_t dot = base.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) ending = base.size() - dot;
+  }
+  return std::string(base.substr(0, base.size() - ending));
+}
+
 detected detect_format(std::string_view text, std::string_view file_name) {
   std::string_view base = base_name(file_name);
   detected d;
@@ -79,11 +93,11 @@ detected detect_format(std::string_view text, std::string_view file_name) {
     if (score == 0 || score < best_score) continue;
     size_t name = name_match(*f, base);
     if (score > best_score) {
-      d = {f, nullptr};
+      d = {f, nullptr, score};
       best_score = score;
       best_name = name;
     } else if (name > best_name) {
-      d = {f, d.format};
+      d = {f, d.format, score};
       best_name = name;
     } else if (!d.also) {
       d.also = f;

@@ -52,7 +52,9 @@ import_result read(std::string_view text, const import_options &) {
     setting s;
     if (!parse_setting(l.text, &s)) continue;
     if (s.key != "palette") {
-      if (parse_colour(s.value, true)) result.left_out.emplace_back(s.key);
+      auto c = parse_colour(s.value, true);
+      if (c && !slots.set_default(s.key, {"foreground", "background", "cursor-color"}, *c))
+        result.left_out.emplace_back(s.key);
       continue;
     }
     int n;
@@ -72,9 +74,10 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
-      "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+      "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
+      "7.\n"
       "# Use with: config-file = FILE in Ghostty's config\n";
   out += "foreground = " + hex_colour(foreground_of(p)) + "\n";
   out += "background = " + hex_colour(background_of(p)) + "\n";

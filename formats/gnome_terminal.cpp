@@ -45,6 +45,40 @@ bool find_list(std::string_view text, palette_list *out) {
   return false;
 }
 
+// The quoted colour after `key` (a whole key: "background-color" is not
+// the end of "cursor-background-color") on one of the lines, or none.
+std::optional<rgb> setting_colour(std::string_view text, std::string_view key) {
+  for (const text_line &l : split_lines(text)) {
+    for (size_t at = l.text.find(key); at != std::string_view::npos;
+         at = l.text.find(key, at + 1)) {
+      char before = at ? l.text[at - 1] : ' ';
+      if (before == '-' || (before >= 'a' && before <= 'z')) continue;
+      std::string_view rest = l.text.substr(at + key.size());
+      size_t q = rest.find_first_of("'\"");
+      if (q == std::string_view::npos) continue;
+      size_t end = rest.find(rest[q], q + 1);
+      if (end == std::string_view::npos) continue;
+      return parse_colour(trim(rest.substr(q + 1, end - q - 1)));
+    }
+  }
+  return std::nullopt;
+}
+
+// The profile's foreground-color, background-color and, where it sets
+// cursor colours, cursor-background-color; a key of none of them whose
+// value is no colour is left out.
+void take_defaults(std::string_view text, import_result &result) {
+  static const char *const keys[3] = {"foreground-color", "background-color",
+                                      "cursor-background-color"};
+  std::optional<rgb> *slot[3] = {&result.palette.foreground, &result.palette.background,
+                                 &result.palette.cursor};
+  for (int k = 0; k < 3; ++k) {
+    if (text.find(keys[k]) == std::string_view::npos) continue;
+    *slot[k] = setting_colour(text, keys[k]);
+    if (!*slot[k]) result.left_out.emplace_back(keys[k]);
+  }
+}
+
 int sniff(std::string_view text) {
   palette_list list;
   try {
@@ -71,12 +105,11 @@ import_result read(std::string_view text, const import_options &) {
                                   "' is not a colour as #rrggbb");
     result.palette.colour[n] = *c;
   }
-  for (const char *key : {"foreground-color", "background-color", "cursor-background-color"})
-    if (text.find(key) != std::string_view::npos) result.left_out.emplace_back(key);
+  take_defaults(text, result);
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string list;
   for (int n = 0; n < 16; ++n) list += (n ? ", '" : "['") + hex_colour(p.colour[n]) + "'";
   list += "]";
@@ -84,11 +117,18 @@ std::string write(const palette16 &p) {
   std::string out =
       "#!/bin/sh\n"
       "# HUEM palette for GNOME Terminal's default profile: run this script.\n"
-      "# Foreground is colour 7, background colour 0.\n"
+      "# Foreground and background as the scheme gives them, else colours 7 and 0.\n"
       "profile=$(gsettings get org.gnome.Terminal.ProfilesList default | tr -d \"'\")\n";
   out += set + "use-theme-colors false\n";
   out += set + "foreground-color '" + hex_colour(foreground_of(p)) + "'\n";
   out += set + "background-color '" + hex_colour(background_of(p)) + "'\n";
+  // Without a cursor colour of the scheme's own the profile keeps its way
+  // of drawing the cursor.
+  if (p.cursor) {
+    out += set + "cursor-colors-set true\n";
+    out += set + "cursor-background-color '" + hex_colour(*p.cursor) + "'\n";
+    out += set + "cursor-foreground-color '" + hex_colour(background_of(p)) + "'\n";
+  }
   out += set + "palette \"" + list + "\"\n";
   return out;
 }

@@ -35,7 +35,7 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out;
   for (const rgb &c : p.colour) out += hex_colour(c) + "\n";
   return out;

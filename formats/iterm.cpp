@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "formats/colour_spaces.h"
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
@@ -37,7 +38,7 @@ void each_entry(const pugi::xml_node &dict, const std::string &where, Visit visi
   }
 }
 
-uint8_t component(const pugi::xml_node &value, const std::string &key) {
+double component(const pugi::xml_node &value, const std::string &key) {
   std::string kind = value.name();
   if (kind != "real" && kind != "integer") fail_at_key(key, "is not a number");
   std::string text = value.text().get();
@@ -45,22 +46,76 @@ uint8_t component(const pugi::xml_node &value, const std::string &key) {
   double v = strtod(text.c_str(), &end);
   if (text.empty() || *end != 0) fail_at_key(key, "'" + text + "' is not a number");
   if (!(v >= 0.0 && v <= 1.0)) fail_at_key(key, "'" + text + "' is not between 0 and 1");
-  return (uint8_t)lround(v * 255.0);
+  return v;
 }
 
-rgb read_colour(const pugi::xml_node &dict, const std::string &name, std::string *space) {
+// What became of the colours' spaces, for the note: the sixteen's
+// numbers under each way they were taken.
+struct spaces_taken {
+  bool converted[16] = {};  // from Display P3
+  bool as_srgb[16] = {};    // a space HUEM cannot convert exactly, or none
+  std::string others;       // the names of those spaces
+};
+
+// "colour 3", "colours 0-7, 9".
+std::string numbers(const bool (&in)[16]) {
+  std::string out;
+  int count = 0;
+  for (int n = 0; n < 16; ++n) {
+    if (!in[n]) continue;
+    int last = n;
+    while (last < 15 && in[last + 1]) ++last;
+    out += (out.empty() ? "" : ", ") + std::to_string(n);
+    if (last == n + 1) out += ", " + std::to_string(last);
+    if (last > n + 1) out += "-" + std::to_string(last);
+    count += last - n + 1;
+    n = last;
+  }
+  return (count > 1 ? "colours " : "colour ") + out;
+}
+
+// The colour in sRGB. sRGB is taken as it stands and Display P3
+// converted. "Calibrated" (Generic RGB) and "Device" depend on the
+// profiles of the Mac that wrote them, and a colour with no space is
+// older than iTerm2's spaces: these are taken as sRGB and said so.
+rgb read_colour(const pugi::xml_node &dict, const std::string &name, int n, spaces_taken *taken) {
   if (std::string(dict.name()) != "dict") fail_at_key(name, "is not a dictionary");
-  rgb c{};
+  double c[3] = {};
   bool got[3] = {};
+  std::string space;
   each_entry(dict, name + "/", [&](const std::string &key, const pugi::xml_node &value) {
     std::string where = name + "/" + key;
-    if (key == "Red Component") c.r = component(value, where), got[0] = true;
-    if (key == "Green Component") c.g = component(value, where), got[1] = true;
-    if (key == "Blue Component") c.b = component(value, where), got[2] = true;
-    if (key == "Color Space") *space = value.text().get();
+    if (key == "Red Component") c[0] = component(value, where), got[0] = true;
+    if (key == "Green Component") c[1] = component(value, where), got[1] = true;
+    if (key == "Blue Component") c[2] = component(value, where), got[2] = true;
+    if (key == "Color Space") space = value.text().get();
   });
   if (!got[0] || !got[1] || !got[2]) fail_at_key(name, "lacks a Red, Green or Blue Component");
-  return c;
+  if (space == "P3") {
+    if (n >= 0) taken->converted[n] = true;
+    return display_p3_to_srgb(c[0], c[1], c[2]);
+  }
+  if (space != "sRGB") {
+    if (n < 0) return srgb_levels(c[0], c[1], c[2]);
+    taken->as_srgb[n] = true;
+    // A file's own word, kept short for the note.
+    if (space.size() > 40) space = space.substr(0, 40) + "...";
+    std::string shown = space.empty() ? "none" : "'" + space + "'";
+    if (taken->others.find(shown) == std::string::npos)
+      taken->others += (taken->others.empty() ? "" : " or ") + shown;
+  }
+  return srgb_levels(c[0], c[1], c[2]);
+}
+
+std::string note_of(const spaces_taken &t) {
+  std::string note;
+  if (numbers(t.converted) != "colour ")
+    note = numbers(t.converted) + " converted from Display P3 to sRGB";
+  if (numbers(t.as_srgb) != "colour ")
+    note += (note.empty() ? "" : "; ") + numbers(t.as_srgb) + " taken as sRGB, " +
+            (numbers(t.as_srgb).compare(0, 8, "colours ") == 0 ? "their" : "its") +
+            " colour space being " + t.others;
+  return note;
 }
 
 int sniff(std::string_view text) {
@@ -81,21 +136,21 @@ import_result read(std::string_view text, const import_options &) {
   if (!dict) fail("no <plist><dict> at the top");
   import_result result;
   colour_slots slots;
-  std::string other_space;
+  spaces_taken taken;
   each_entry(dict, "", [&](const std::string &key, const pugi::xml_node &value) {
     int n = -1;
     if (sscanf(key.c_str(), "Ansi %d Color", &n) == 1 &&
         key == "Ansi " + std::to_string(n) + " Color" && n >= 0 && n < 16) {
-      std::string space;
-      slots.set(n, read_colour(value, key, &space), "key " + key);
-      if (!space.empty() && space != "sRGB" && other_space.empty()) other_space = space;
+      slots.set(n, read_colour(value, key, n, &taken), "key " + key);
+    } else if (key == "Foreground Color" || key == "Background Color" || key == "Cursor Color") {
+      slots.set_default(key, {"Foreground Color", "Background Color", "Cursor Color"},
+                        read_colour(value, key, -1, &taken));
     } else {
       result.left_out.push_back(key);
     }
   });
-  // The components are taken as sRGB levels whatever space they are in.
-  if (!other_space.empty()) result.note = "colour space " + other_space + " taken as sRGB";
   result.palette = slots.finish();
+  result.note = note_of(taken);
   return result;
 }
 
@@ -121,7 +176,7 @@ void add_colour(pugi::xml_node dict, const std::string &name, rgb c) {
   add_text(d, "string", "sRGB");
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   pugi::xml_document doc;
   pugi::xml_node decl = doc.append_child(pugi::node_declaration);
   decl.append_attribute("version") = "1.0";

@@ -50,7 +50,9 @@ import_result read(std::string_view text, const import_options &) {
     if (!parse_setting(l.text, &s)) continue;
     int n = colour_number(s.key);
     if (n < 0 || n > 15) {
-      if (parse_colour(s.value)) result.left_out.emplace_back(s.key);
+      auto c = parse_colour(s.value);
+      if (c && !slots.set_default(s.key, {"foreground", "background", "cursor"}, *c))
+        result.left_out.emplace_back(s.key);
       continue;
     }
     auto c = parse_colour(s.value);
@@ -63,9 +65,10 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
-      "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+      "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
+      "7.\n"
       "# Use with: include FILE in kitty.conf, or kitty +kitten themes\n";
   out += "foreground " + hex_colour(foreground_of(p)) + "\n";
   out += "background " + hex_colour(background_of(p)) + "\n";

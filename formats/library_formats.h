@@ -14,6 +14,7 @@ extern const scheme_format windows_terminal_format;
 extern const scheme_format iterm_format;
 extern const scheme_format konsole_format;
 extern const scheme_format foot_format;
+extern const scheme_format foot_1_22_format;
 extern const scheme_format base16_format;
 extern const scheme_format base24_format;
 

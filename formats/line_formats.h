@@ -9,6 +9,7 @@
 namespace formats {
 
 extern const scheme_format xresources_format;
+extern const scheme_format xrdb_format;
 extern const scheme_format kitty_format;
 extern const scheme_format ghostty_format;
 extern const scheme_format gnome_terminal_format;

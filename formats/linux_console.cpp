@@ -104,7 +104,7 @@ import_result read_vtrgb(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write_vtrgb(const palette16 &p) {
+std::string write_vtrgb(const palette16 &p, const std::string &) {
   return level_list(p, 0) + "\n" + level_list(p, 1) + "\n" + level_list(p, 2) + "\n";
 }
 
@@ -142,7 +142,7 @@ import_result read_kernel(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write_kernel(const palette16 &p) {
+std::string write_kernel(const palette16 &p, const std::string &) {
   return std::string(kernel_keys[0]) + level_list(p, 0) + " " + kernel_keys[1] + level_list(p, 1) +
          " " + kernel_keys[2] + level_list(p, 2) + "\n";
 }

@@ -49,6 +49,22 @@ void take_line(std::string_view line, int number, colour_slots &slots, import_re
   }
 }
 
+// OSC 10, 11 and 12: the default foreground, background and cursor.
+void take_defaults(std::string_view line, int number, colour_slots &slots) {
+  static const char *const names[3] = {"]10;", "]11;", "]12;"};
+  for (const char *name : names) {
+    size_t at = line.find(name);
+    if (at == std::string_view::npos) continue;
+    std::string_view rest = line.substr(at + 4);
+    std::string_view text = rest.substr(0, colour_end(rest));
+    auto c = parse_colour(text);
+    if (!c)
+      fail_at_line(number, std::string("OSC ") + std::string(name + 1, 2) + " colour '" +
+                               std::string(text) + "' is not #rrggbb or rgb:");
+    slots.set_default(name, names, *c);
+  }
+}
+
 int sniff(std::string_view text) {
   size_t found = 0;
   for (size_t at = text.find("]4;"); at != std::string_view::npos; at = text.find("]4;", at + 1))
@@ -61,20 +77,23 @@ import_result read(std::string_view text, const import_options &) {
   colour_slots slots;
   for (const text_line &l : split_lines(text)) {
     take_line(l.text, l.number, slots, result);
-    for (const char *other : {"10", "11", "12"})
-      if (l.text.find("]" + std::string(other) + ";") != std::string_view::npos)
-        result.left_out.push_back(std::string("OSC ") + other);
+    take_defaults(l.text, l.number, slots);
   }
   result.palette = slots.finish();
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
       "#!/bin/sh\n"
-      "# HUEM palette: sets the sixteen colours of the terminal this runs in.\n";
+      "# HUEM palette: sets the sixteen colours, the default foreground and\n"
+      "# background and the cursor colour of the terminal this runs in.\n";
   for (int n = 0; n < 16; ++n)
     out += "printf '\\033]4;" + std::to_string(n) + ";" + hex_colour(p.colour[n]) + "\\033\\\\'\n";
+  const rgb defaults[3] = {foreground_of(p), background_of(p), cursor_of(p)};
+  for (int k = 0; k < 3; ++k)
+    out +=
+        "printf '\\033]" + std::to_string(10 + k) + ";" + hex_colour(defaults[k]) + "\\033\\\\'\n";
   return out;
 }
 

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <optional>
+
 namespace formats {
 
 struct rgb {
@@ -15,20 +17,23 @@ struct rgb {
 
 struct palette16 {
   rgb colour[16];
+  // The terminal's default foreground and background and its cursor
+  // colour, where a file gives them.
+  std::optional<rgb> foreground, background, cursor;
   bool operator==(const palette16 &) const = default;
 };
 
-// Formats that also carry these take them from the sixteen: the editor's
-// text is attribute 7 on attribute 0, and both are the same colours in
-// ANSI order.
+// What a format that carries these writes: the file's own, else taken
+// from the sixteen (the editor's text is attribute 7 on attribute 0, and
+// both are the same colours in ANSI order).
 inline rgb foreground_of(const palette16 &p) {
-  return p.colour[7];
+  return p.foreground.value_or(p.colour[7]);
 }
 inline rgb background_of(const palette16 &p) {
-  return p.colour[0];
+  return p.background.value_or(p.colour[0]);
 }
 inline rgb cursor_of(const palette16 &p) {
-  return p.colour[7];
+  return p.cursor.value_or(p.colour[7]);
 }
 
 }  // namespace formats

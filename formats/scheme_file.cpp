@@ -9,17 +9,44 @@
 
 namespace formats {
 
+namespace {
+
+const char no_format[] = "not a palette file of any format HUEM knows (huem formats lists them)";
+
+// Lines that say something: neither blank nor a comment in any of the
+// formats' ways.
+int content_lines(std::string_view text) {
+  int count = 0;
+  for (const text_line &l : split_lines(text)) {
+    std::string_view t = trim(l.text);
+    count += !t.empty() && t[0] != '#' && t[0] != '!' && t[0] != ';' && t.substr(0, 2) != "//";
+  }
+  return count;
+}
+
+// A text with a line or two of a format's kind among many others is some
+// other program's file, not a broken one of this format.
+bool near_miss(const detected &d, std::string_view text) {
+  return d.score <= 1 && content_lines(text) >= 8;
+}
+
+}  // namespace
+
 imported import_text(std::string_view text, std::string_view file_name,
                      const import_options &options) {
   detected d = detect_format(text, file_name);
-  if (!d.format)
-    throw not_a_scheme("not a palette file of any format HUEM knows (huem formats lists them)");
+  if (!d.format) throw not_a_scheme(no_format);
   imported i;
   i.format = d.format;
   i.also = d.also;
   try {
     i.result = d.format->read(text, options);
+  } catch (const not_a_scheme &) {
+    throw;
   } catch (const format_error &e) {
+    if (near_miss(d, text))
+      throw not_a_scheme(std::string(no_format) + "; the nearest, " + d.format->name +
+                         ", cannot read it: " + e.what());
     fail(std::string("read as ") + d.format->name + ": " + e.what());
   } catch (const std::bad_alloc &) {
     throw;

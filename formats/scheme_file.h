@@ -22,8 +22,9 @@ struct imported {
 };
 
 // Detects the text's format and reads it. Throws format_error: the text
-// is no format's, or is broken in the one it looks like (the message then
-// begins "read as NAME: ").
+// is no format's (not_a_scheme, naming the nearest format where a line or
+// two looked like one), or is broken in the one it looks like (the
+// message then begins "read as NAME: ").
 imported import_text(std::string_view text, std::string_view file_name,
                      const import_options &options);
 

@@ -33,6 +33,8 @@ struct import_result {
   // many there were; schemes is 0 otherwise.
   std::string first_scheme;
   size_t schemes = 0;
+  // The scheme's own name where the file gives one, as it gives it.
+  std::string name;
 };
 
 struct scheme_format {
@@ -47,9 +49,10 @@ struct scheme_format {
   int (*sniff)(std::string_view text);
   // Both throw format_error for a text that is not a palette of this
   // format. `read` is null for a format that is only written, `write`
-  // for one only read.
+  // for one only read. `name` is what a format that names its schemes
+  // calls this one (see scheme_name).
   import_result (*read)(std::string_view text, const import_options &options);
-  std::string (*write)(const palette16 &palette);
+  std::string (*write)(const palette16 &palette, const std::string &name);
   const char *example;  // one line of it, for the documentation
 };
 

@@ -38,6 +38,26 @@ toml::table parse_toml(std::string_view text) {
   }
 }
 
+// A string value with the letters ascii_only took out put back: the
+// string as it stands in the file, where it holds no escape (the parsed
+// value then has the file's bytes, one "?" for each beyond ASCII).
+std::string as_written(std::string_view text, const toml::node &node, const std::string &parsed) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  toml::source_position at = node.source().begin;
+  for (const text_line &l : split_lines(text)) {
+    if (l.number != (int)at.line) continue;
+    size_t open = at.column - 1;
+    if (open >= l.text.size() || (l.text[open] != '"' && l.text[open] != '\'')) break;
+    size_t close = l.text.find(l.text[open], open + 1);
+    if (close == std::string_view::npos) break;
+    std::string_view literal = l.text.substr(open + 1, close - open - 1);
+    if (literal.size() == parsed.size() && literal.find('\\') == std::string_view::npos)
+      return std::string(literal);
+    break;
+  }
+  return parsed;
+}
+
 rgb colour_at(const toml::node &node, const std::string &key) {
   const std::string *s = node.is_string() ? &node.as_string()->get() : nullptr;
   if (!s) fail_at_key(key, "is not a string like \"#rrggbb\"");
@@ -53,6 +73,28 @@ const toml::table *table_at(const toml::table &t, std::string_view name, const s
   if (!n) return nullptr;
   if (!n->is_table()) fail_at_key(key, "is not a table");
   return n->as_table();
+}
+
+// A colour where the value is one; else (alacritty's "CellForeground",
+// a number ...) none.
+std::optional<rgb> colour_if_any(const toml::node &node) {
+  const std::string *s = node.is_string() ? &node.as_string()->get() : nullptr;
+  if (!s) return std::nullopt;
+  std::string_view v = *s;
+  return v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v);
+}
+
+// The entries of table `name` in `colors` whose keys are among `names`
+// taken as default colours; the rest left out.
+void take_defaults(const toml::table &colors, std::string_view name, const default_names &names,
+                   colour_slots &slots, import_result &result) {
+  std::string where = "colors." + std::string(name);
+  const toml::table *t = table_at(colors, name, where);
+  for (auto &&[key, node] : *t) {
+    auto c = colour_if_any(node);
+    if (!c || !slots.set_default(key.str(), names, *c))
+      result.left_out.push_back(where + "." + std::string(key.str()));
+  }
 }
 
 std::string to_toml(const toml::table &t) {
@@ -93,7 +135,12 @@ import_result read_alacritty(std::string_view text, const import_options &) {
   }
   for (auto &&[name, node] : *colors) {
     if (name.str() == "normal" || name.str() == "bright") continue;
-    result.left_out.push_back("colors." + std::string(name.str()));
+    if (name.str() == "primary" && node.is_table())
+      take_defaults(*colors, "primary", {"foreground", "background", nullptr}, slots, result);
+    else if (name.str() == "cursor" && node.is_table())
+      take_defaults(*colors, "cursor", {nullptr, nullptr, "cursor"}, slots, result);
+    else
+      result.left_out.push_back("colors." + std::string(name.str()));
   }
   result.palette = slots.finish();
   return result;
@@ -105,14 +152,15 @@ toml::table eight(const palette16 &p, int first) {
   return t;
 }
 
-std::string write_alacritty(const palette16 &p) {
+std::string write_alacritty(const palette16 &p, const std::string &) {
   toml::table primary{{"foreground", hex_colour(foreground_of(p))},
                       {"background", hex_colour(background_of(p))}};
   toml::table cursor{{"cursor", hex_colour(cursor_of(p))}, {"text", hex_colour(background_of(p))}};
   toml::table colors{
       {"primary", primary}, {"cursor", cursor}, {"normal", eight(p, 0)}, {"bright", eight(p, 8)}};
   toml::table doc{{"colors", colors}};
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n" +
          to_toml(doc);
 }
 
@@ -149,8 +197,13 @@ import_result read_wezterm(std::string_view text, const import_options &) {
   take_eight(*colors, "brights", 8, slots);
   for (auto &&[name, node] : *colors) {
     if (name.str() == "ansi" || name.str() == "brights") continue;
-    result.left_out.push_back("colors." + std::string(name.str()));
+    auto c = colour_if_any(node);
+    if (!c || !slots.set_default(name.str(), {"foreground", "background", "cursor_bg"}, *c))
+      result.left_out.push_back("colors." + std::string(name.str()));
   }
+  if (const toml::table *metadata = table_at(doc, "metadata", "metadata"))
+    if (auto name = metadata->get_as<std::string>("name"))
+      result.name = as_written(text, *name, name->get());
   result.palette = slots.finish();
   return result;
 }
@@ -161,7 +214,7 @@ toml::array eight_list(const palette16 &p, int first) {
   return a;
 }
 
-std::string write_wezterm(const palette16 &p) {
+std::string write_wezterm(const palette16 &p, const std::string &name) {
   toml::table colors{{"foreground", hex_colour(foreground_of(p))},
                      {"background", hex_colour(background_of(p))},
                      {"cursor_bg", hex_colour(cursor_of(p))},
@@ -169,8 +222,9 @@ std::string write_wezterm(const palette16 &p) {
                      {"cursor_fg", hex_colour(background_of(p))},
                      {"ansi", eight_list(p, 0)},
                      {"brights", eight_list(p, 8)}};
-  toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", "HUEM"}}}};
-  return "# HUEM palette. Foreground and cursor are colour 7, background colour 0.\n" +
+  toml::table doc{{"colors", colors}, {"metadata", toml::table{{"name", scheme_name(name)}}}};
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n" +
          to_toml(doc);
 }
 

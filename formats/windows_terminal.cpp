@@ -22,6 +22,14 @@ const char *const colour_keys[16] = {
     "brightBlue", "brightPurple", "brightCyan",  "brightWhite",
 };
 
+const char *const default_keys[3] = {"foreground", "background", "cursorColor"};
+
+bool is_default_key(std::string_view key) {
+  for (const char *k : default_keys)
+    if (key == k) return true;
+  return false;
+}
+
 bool is_colour_key(std::string_view key) {
   for (const char *k : colour_keys)
     if (key == k) return true;
@@ -124,7 +132,7 @@ class scheme_reader : public nlohmann::json_sax<nlohmann::json> {
     open_value &in = opened.back();
     if (in.what != object) return;
     if (candidate *c = target_of(in)) {
-      bool wanted = text && (is_colour_key(in.key) || in.key == "name");
+      bool wanted = text && (is_colour_key(in.key) || is_default_key(in.key) || in.key == "name");
       c->entries.push_back({in.key, text != nullptr, wanted ? *text : std::string()});
       if (c == &top_object && in.key == "schemes") schemes = what;
     }
@@ -196,12 +204,18 @@ const candidate &choose_scheme(const scheme_reader &r, const import_options &opt
     }
     fail(std::to_string(schemes.size()) + " schemes; choose one with --scheme NAME: " + names);
   }
+  const candidate *found = nullptr;
+  size_t alike = 0;
   for (const candidate &s : schemes)
-    if (s.name() == options.scheme) {
-      result->note = "scheme \"" + options.scheme + "\"";
-      return s;
-    }
-  fail("no scheme \"" + options.scheme + "\"; there are " + names);
+    if (s.name() == options.scheme) found = found ? found : &s, ++alike;
+  if (!found) fail("no scheme \"" + options.scheme + "\"; there are " + names);
+  // Taking the first would set one the user may not mean without a word.
+  if (alike > 1)
+    fail(std::to_string(alike) + " schemes are called \"" + options.scheme +
+         "\", and which is meant cannot be told; rename all but one in the file. There are " +
+         names);
+  result->note = "scheme \"" + options.scheme + "\"";
+  return *found;
 }
 
 int sniff(std::string_view text) {
@@ -215,6 +229,7 @@ import_result read(std::string_view text, const import_options &options) {
   parse_json(text, &r);
   import_result result;
   const candidate &scheme = choose_scheme(r, options, &result);
+  result.name = scheme.name();
   colour_slots slots;
   for (int n = 0; n < 16; ++n) {
     const candidate::entry *e = scheme.find(colour_keys[n]);
@@ -224,16 +239,19 @@ import_result read(std::string_view text, const import_options &options) {
     if (!c) fail_at_key(colour_keys[n], "'" + e->text + "' is not a colour as #rrggbb");
     slots.set(n, *c, std::string("key ") + colour_keys[n]);
   }
-  for (const candidate::entry &e : scheme.entries)
-    if (e.key != "name" && !is_colour_key(e.key)) result.left_out.push_back(e.key);
+  for (const candidate::entry &e : scheme.entries) {
+    if (e.key == "name" || is_colour_key(e.key)) continue;
+    auto c = e.is_string ? parse_colour(e.text) : std::nullopt;
+    if (!c || !slots.set_default(e.key, default_keys, *c)) result.left_out.push_back(e.key);
+  }
   result.palette = slots.finish();
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &name) {
   // The order a person writes a scheme in: name, the sixteen, the rest.
   nlohmann::ordered_json scheme;
-  scheme["name"] = "HUEM";
+  scheme["name"] = scheme_name(name);
   for (int n = 0; n < 16; ++n) scheme[colour_keys[n]] = hex_colour(p.colour[n]);
   scheme["foreground"] = hex_colour(foreground_of(p));
   scheme["background"] = hex_colour(background_of(p));

@@ -46,8 +46,13 @@ import_result read(std::string_view text, const import_options &) {
     if (e.key == palette_key) {
       if (palette) fail_at_line(e.line, "ColorPalette is given twice");
       palette = &e;
+    } else if (e.key == "Name") {
+      result.name = e.value;
     } else if (e.key.substr(0, 5) == "Color") {
-      result.left_out.emplace_back(e.key);
+      auto c = parse_colour(e.value);
+      if (!c || !take_default_colour(result.palette, e.key,
+                                     {"ColorForeground", "ColorBackground", "ColorCursor"}, *c))
+        result.left_out.emplace_back(e.key);
     }
   }
   if (!palette) fail("no ColorPalette= line");
@@ -71,10 +76,11 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &name) {
   std::string out =
       "[Scheme]\n"
-      "Name=HUEM\n";
+      "Name=" +
+      scheme_name(name) + "\n";
   out += "ColorForeground=" + hex_colour(foreground_of(p)) + "\n";
   out += "ColorBackground=" + hex_colour(background_of(p)) + "\n";
   out += "ColorCursor=" + hex_colour(cursor_of(p)) + "\n";

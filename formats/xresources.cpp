@@ -2,6 +2,7 @@
 #include <string>
 
 #include "formats/colour_text.h"
+#include "formats/cpp_defines.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
 
@@ -49,6 +50,24 @@ bool binds_all(std::string_view prefix) {
   return prefix == "*" || prefix == "*.";
 }
 
+// "*foreground", "XTerm*cursorColor": the default colours, a line for
+// all programs winning over one program's as for the sixteen. False for
+// other resources.
+bool take_default(std::string_view name, rgb c, colour_slots &slots, bool general[3]) {
+  static const char *const names[3] = {"foreground", "background", "cursorColor"};
+  size_t cut = name.find_last_of("*.");
+  if (cut == std::string_view::npos) return false;
+  std::string_view last = name.substr(cut + 1);
+  for (int k = 0; k < 3; ++k) {
+    if (last != names[k]) continue;
+    bool all = binds_all(name.substr(0, cut + 1));
+    if (all || !general[k]) slots.set_default(last, names, c);
+    general[k] = general[k] || all;
+    return true;
+  }
+  return false;
+}
+
 int sniff(std::string_view text) {
   int found = 0;
   for (const text_line &l : split_lines(text)) {
@@ -59,10 +78,21 @@ int sniff(std::string_view text) {
   return found >= 8 ? 3 : found > 0 ? 1 : 0;
 }
 
+// A value as the preprocessor leaves it: a name the file #defines is
+// replaced by what it stands for.
+std::optional<rgb> colour_value(std::string_view value, const std::vector<cpp_define> &defines) {
+  if (auto c = parse_colour(value)) return c;
+  const std::string *named = defined_as(defines, value);
+  return named ? parse_colour(*named) : std::nullopt;
+}
+
 import_result read(std::string_view text, const import_options &) {
+  std::vector<cpp_define> defines;
+  if (text.find("define") != std::string_view::npos) defines = defines_of(text);
   import_result result;
   colour_slots slots;
   bool general[16] = {};
+  bool general_default[3] = {};
   std::string seen_names[16];
   for (const text_line &l : split_lines(text)) {
     resource r;
@@ -71,10 +101,12 @@ import_result read(std::string_view text, const import_options &) {
     std::string_view prefix;
     int n = colour_number(r.name, &prefix);
     if (n < 0 || n > 15) {
-      if (parse_colour(r.value)) result.left_out.emplace_back(r.name);
+      auto c = colour_value(r.value, defines);
+      if (c && !take_default(r.name, *c, slots, general_default))
+        result.left_out.emplace_back(r.name);
       continue;
     }
-    auto c = parse_colour(r.value);
+    auto c = colour_value(r.value, defines);
     if (!c)
       fail_at_line(l.number, std::string(r.name) + ": '" + std::string(r.value) +
                                  "' is not a colour as #rrggbb or rgb:rr/gg/bb");
@@ -98,9 +130,10 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p) {
+std::string write(const palette16 &p, const std::string &) {
   std::string out =
-      "! HUEM palette. Foreground and cursor are colour 7, background colour 0.\n"
+      "! HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
+      "7.\n"
       "! Load with: xrdb -merge FILE\n";
   out += "*foreground: " + hex_colour(foreground_of(p)) + "\n";
   out += "*background: " + hex_colour(background_of(p)) + "\n";

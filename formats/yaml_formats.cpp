@@ -48,11 +48,14 @@ rgb colour_of(const YAML::Node &value, const std::string &key) {
 // --- base16 and base24 ---
 
 // Which baseNN each terminal colour takes: the mappings the base16 and
-// base24 shell and terminal templates use.
+// base24 shell and terminal templates use. base24's templates took white
+// from base06 and bright black from base02 until 2025; since then they
+// take base05 and base03 as base16 does, and users' configurations show
+// those.
 const int base16_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x05,
                             0x03, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x07};
-const int base24_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x06,
-                            0x02, 0x12, 0x14, 0x13, 0x16, 0x17, 0x15, 0x07};
+const int base24_map[16] = {0x00, 0x08, 0x0B, 0x0A, 0x0D, 0x0E, 0x0C, 0x05,
+                            0x03, 0x12, 0x14, 0x13, 0x16, 0x17, 0x15, 0x07};
 
 int base_number(const std::string &key) {
   if (key.size() != 6 || key.compare(0, 4, "base") != 0) return -1;
@@ -68,10 +71,11 @@ int base_number(const std::string &key) {
 import_result read_base(std::string_view text, int count, const int *map) {
   YAML::Node doc = parse_yaml(text);
   if (!doc.IsMap()) fail("not a YAML mapping of base00 ...");
-  // Newer schemes keep the colours under "palette".
-  YAML::Node colours = doc;
-  std::string where;
-  if (doc["palette"]) colours = doc["palette"], where = "palette";
+  // Newer schemes keep the colours under "palette". (A node assigned to
+  // is the node it refers to overwritten, so the choice is made at once.)
+  const bool nested = (bool)doc["palette"];
+  YAML::Node colours = nested ? doc["palette"] : doc;
+  std::string where = nested ? "palette" : "";
   rgb base[0x18] = {};
   bool given[0x18] = {};
   each_entry(colours, where,
@@ -91,6 +95,16 @@ import_result read_base(std::string_view text, int count, const int *map) {
     if (!used[n]) result.left_out.push_back(name);
   }
   for (int t = 0; t < 16; ++t) result.palette.colour[t] = base[map[t]];
+  // A base24 scheme short of base10-base17 is read for what it has.
+  if (count == 16 && doc["system"] && doc["system"].IsScalar() &&
+      doc["system"].Scalar() == "base24")
+    result.note = "a base24 scheme with base16's keys only, so mapped as base16";
+  // Older schemes call their name "scheme", newer ones "name".
+  for (const char *key : {"name", "scheme"})
+    if (doc[key] && doc[key].IsScalar()) {
+      result.name = doc[key].Scalar();
+      break;
+    }
   return result;
 }
 
@@ -133,6 +147,21 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
       doc["colors"], "colors",
       [&](const std::string &key, const std::string &full, const YAML::Node &value) {
         int group = key == "normal" ? 0 : key == "bright" ? 1 : -1;
+        if ((key == "primary" || key == "cursor") && value.IsMap()) {
+          static const char *const primary[3] = {"foreground", "background", nullptr};
+          static const char *const cursor[3] = {nullptr, nullptr, "cursor"};
+          for (const auto &kv : value) {
+            std::string name = kv.first.IsScalar() ? kv.first.Scalar() : "?";
+            std::optional<rgb> c;
+            if (kv.second.IsScalar()) {
+              std::string_view v = kv.second.Scalar();
+              c = v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v, true);
+            }
+            if (!c || !slots.set_default(name, key == "primary" ? primary : cursor, *c))
+              result.left_out.push_back(full + "." + name);
+          }
+          return;
+        }
         if (group < 0) {
           result.left_out.push_back(full);
           return;
@@ -153,7 +182,7 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
 }
 
 // For alacritty before 0.13, which reads no TOML.
-std::string write_alacritty_yaml(const palette16 &p) {
+std::string write_alacritty_yaml(const palette16 &p, const std::string &) {
   YAML::Emitter out;
   auto group = [&](const char *name, int first) {
     out << YAML::Key << name << YAML::Value << YAML::BeginMap;
@@ -169,10 +198,17 @@ std::string write_alacritty_yaml(const palette16 &p) {
   out << YAML::Key << "background" << YAML::Value << YAML::SingleQuoted
       << "0x" + bare_hex_colour(background_of(p));
   out << YAML::EndMap;
+  out << YAML::Key << "cursor" << YAML::Value << YAML::BeginMap;
+  out << YAML::Key << "text" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(background_of(p));
+  out << YAML::Key << "cursor" << YAML::Value << YAML::SingleQuoted
+      << "0x" + bare_hex_colour(cursor_of(p));
+  out << YAML::EndMap;
   group("normal", 0);
   group("bright", 8);
   out << YAML::EndMap << YAML::EndMap;
-  return "# HUEM palette. Foreground is colour 7, background colour 0.\n" +
+  return "# HUEM palette. Foreground and background as the scheme gives them, else colours 7 and "
+         "0.\n" +
          std::string(out.c_str()) + "\n";
 }
 

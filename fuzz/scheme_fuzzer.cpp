@@ -59,7 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   }
   if (!f->write) return 0;
-  std::string written = f->write(got.palette);
-  if (f->read(written, {}).palette != got.palette) abort();
+  std::string written = f->write(got.palette, got.name);
+  // The sixteen as they were; the default colours as written, which are
+  // colours 7, 0 and 7 where the file gave none.
+  formats::palette16 back = f->read(written, {}).palette;
+  for (int n = 0; n < 16; ++n)
+    if (back.colour[n] != got.palette.colour[n]) abort();
+  if (formats::foreground_of(back) != formats::foreground_of(got.palette) ||
+      formats::background_of(back) != formats::background_of(got.palette) ||
+      formats::cursor_of(back) != formats::cursor_of(got.palette))
+    abort();
   return 0;
 }

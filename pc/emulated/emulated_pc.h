@@ -121,10 +121,13 @@ class machine {
   void set_dac(int index, uint8_t r, uint8_t g, uint8_t b);
   void set_palette_register(int index, uint8_t value);
   // --- exact colours (a host's terminal and files have 8-bit levels) ---
-  // The 8-bit colour DAC entry `index` was set from. Each level stays
-  // exact for as long as the entry still holds the 6-bit level it rounds
-  // to; a level changed since goes out as its 6 bits make it.
+  // The 8-bit colour DAC entry `index` was set from, at the 6-bit levels
+  // `level6` (by default each 8-bit level's top six bits, the DAC's own
+  // reading). Each level stays exact for as long as the entry still holds
+  // the 6-bit level it went in at; a level changed since goes out as its
+  // 6 bits make it.
   void keep_exact(int index, const uint8_t level8[3]);
+  void keep_exact(int index, const uint8_t level8[3], const uint8_t level6[3]);
   void colour_8bit(int index, uint8_t out[3]) const;
   // Which of the entry's levels are exact (bits 0-2: red, green, blue).
   unsigned exact_levels(int index) const;
@@ -182,6 +185,7 @@ class machine {
   uint8_t pal_regs_[17];
   uint8_t dac_[256 * 3];
   uint8_t exact_[256 * 3];
+  uint8_t exact_dac_[256 * 3];  // the 6-bit levels each went in at
   bool exact_kept_[256];
   unsigned colour_generation_ = 0;
   unsigned entry_generation_[256] = {};

@@ -8,8 +8,15 @@
 namespace emu {
 
 void machine::keep_exact(int index, const uint8_t level8[3]) {
+  const uint8_t level6[3] = {level_8_to_dac(level8[0]), level_8_to_dac(level8[1]),
+                             level_8_to_dac(level8[2])};
+  keep_exact(index, level8, level6);
+}
+
+void machine::keep_exact(int index, const uint8_t level8[3], const uint8_t level6[3]) {
   if (index < 0 || index > 255) return;
   memcpy(exact_ + 3 * index, level8, 3);
+  memcpy(exact_dac_ + 3 * index, level6, 3);
   exact_kept_[index] = true;
   entry_changed(index);
 }
@@ -18,7 +25,7 @@ unsigned machine::exact_levels(int index) const {
   if (index < 0 || index > 255 || !exact_kept_[index]) return 0;
   unsigned mask = 0;
   for (int k = 0; k < 3; ++k)
-    if (level_8_to_dac(exact_[3 * index + k]) == dac_[3 * index + k]) mask |= 1u << k;
+    if (exact_dac_[3 * index + k] == dac_[3 * index + k]) mask |= 1u << k;
   return mask;
 }
 
@@ -34,7 +41,7 @@ bool machine::exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) c
   bool any = false;
   for (int k = 0; k < 3; ++k) {
     uint8_t exact = exact_[3 * index + k];
-    bool kept = level_8_to_dac(exact) == levels[k];
+    bool kept = exact_dac_[3 * index + k] == levels[k];
     out[k] = kept ? exact : dac_level_to_8(levels[k]);
     any = any || kept;
   }

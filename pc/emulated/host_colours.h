@@ -24,6 +24,13 @@ constexpr uint8_t dac_level_to_8(uint8_t v) {
 constexpr uint8_t level_8_to_dac(uint8_t w) {
   return (uint8_t)(w >> 2);
 }
+// The 6-bit level nearest an 8-bit one, at most 2 of 255 off where the
+// top six bits can be 3 off: for a scheme's colours saved in a HUEM file,
+// which keeps 6 bits only. Each 6-bit level comes back as itself through
+// dac_level_to_8.
+constexpr uint8_t nearest_dac_level(uint8_t w) {
+  return (uint8_t)((w * 126 + 255) / 510);
+}
 
 }  // namespace emu
 

@@ -4,6 +4,21 @@
 
 namespace emu {
 
+namespace {
+
+// Only the three defaults of it count.
+formats::palette16 defaults;
+
+}  // namespace
+
+formats::palette16 kept_defaults() {
+  return defaults;
+}
+
+void forget_scheme_defaults() {
+  defaults = {};
+}
+
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
   formats::palette16 p{};
   for (int a = 0; a < 16; ++a) {
@@ -17,16 +32,23 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
         level[k] = dac_level_to_8(dac[3 * entry + k]);
     p.colour[vga_to_ansi_colour(a)] = {level[0], level[1], level[2]};
   }
+  p.foreground = defaults.foreground;
+  p.background = defaults.background;
+  p.cursor = defaults.cursor;
   return p;
 }
 
 void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac) {
+  defaults.foreground = colours.foreground;
+  defaults.background = colours.background;
+  defaults.cursor = colours.cursor;
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
     const formats::rgb &c = colours.colour[vga_to_ansi_colour(a)];
     const uint8_t exact[3] = {c.r, c.g, c.b};
-    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level_8_to_dac(exact[k]);
-    pc.keep_exact(entry, exact);
+    uint8_t level6[3];
+    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_dac_level(exact[k]);
+    pc.keep_exact(entry, exact, level6);
   }
 }
 

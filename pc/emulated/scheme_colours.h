@@ -19,8 +19,15 @@ namespace emu {
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac);
 
 // The imported colours into the entries of `dac` the attributes show, the
-// 8-bit levels kept exact by the machine.
+// 8-bit levels kept exact by the machine; the scheme's default
+// foreground, background and cursor kept beside them (the DAC has no
+// place for them) until the next file is loaded.
 void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac);
+
+// The default colours kept, none where the loaded file gave none.
+formats::palette16 kept_defaults();
+// A HUEM file is being loaded: what a scheme before gave goes.
+void forget_scheme_defaults();
 
 // "read as kitty: line 4: ..." becomes "Bad kitty file, line 4".
 std::string problem_notice(const std::string &message);

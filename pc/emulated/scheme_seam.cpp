@@ -12,6 +12,8 @@ namespace {
 
 std::string import_report;
 std::string problem;
+std::string not_a_scheme_reason;
+std::string import_name;
 
 }  // namespace
 
@@ -19,19 +21,33 @@ const std::string &last_import() {
   return import_report;
 }
 
+const std::string &last_import_name() {
+  return import_name;
+}
+
+const std::string &why_no_scheme() {
+  return not_a_scheme_reason;
+}
+
 }  // namespace emu
 
 int pc_import_scheme(const char *name, uint8_t *dac) {
   using namespace emu;
   import_report.clear();
+  not_a_scheme_reason.clear();
+  import_name.clear();
   // Devices and pipes are read as HUEM files only: one can go on for ever.
   pc_file_kind kind = pc_file_none;
   free(pc_file_target(name, &kind));
-  if (kind != pc_file_regular) return pc_scheme_none;
+  // A HUEM file has no default colours: those of a scheme before go. A
+  // broken file changes nothing.
+  if (kind != pc_file_regular) return forget_scheme_defaults(), pc_scheme_none;
   formats::imported got;
   try {
     got = formats::import_file(name, scheme_choice());
-  } catch (const formats::not_a_scheme &) {
+  } catch (const formats::not_a_scheme &e) {
+    not_a_scheme_reason = e.what();
+    forget_scheme_defaults();
     return pc_scheme_none;
   } catch (const formats::format_error &e) {
     problem = e.what();
@@ -43,6 +59,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   }
   take_scheme_colours(the_pc(), got.result.palette, dac);
   import_report = formats::describe_import(got);
+  import_name = got.result.name;
   post_scheme_notice(import_notice(got.format->name, got.result.left_out.size(),
                                    got.result.first_scheme, got.result.schemes));
   return pc_scheme_done;
@@ -59,7 +76,7 @@ int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_
   }
   std::string text;
   try {
-    text = f->write(attribute_colours(the_pc(), dac));
+    text = f->write(attribute_colours(the_pc(), dac), formats::name_from_file(name));
   } catch (const std::bad_alloc &) {
     problem = "out of memory";
     return pc_scheme_broken;

@@ -13,6 +13,13 @@ namespace emu {
 // or "" when the last load was a HUEM file.
 const std::string &last_import();
 
+// The name the last successful import's file gave its scheme, or "".
+const std::string &last_import_name();
+
+// Why the last file tried was no scheme of any format ("not a palette
+// file ...; the nearest, ghostty, cannot read it: ..."), or "".
+const std::string &why_no_scheme();
+
 }  // namespace emu
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "pc/emulated/scheme_colours.h"
 #include "pc/terminal/colour_conventions.h"
 #include "pc/terminal/linux_console.h"
 #include "pc/terminal/palette_sequences.h"
@@ -38,6 +39,19 @@ std::string palette_output(const emu::machine &pc, bool linux_console) {
   std::string out;
   for (int ansi = 0; ansi < 16; ++ansi)
     out += linux_console ? linux_colour_set(ansi, colours[ansi]) : colour_set(ansi, colours[ansi]);
+  // A scheme's default foreground, background and cursor, with OSC 10, 11
+  // and 12: the console has no such colours.
+  if (linux_console) return out;
+  formats::palette16 kept = emu::kept_defaults();
+  const std::optional<formats::rgb> *defaults[3] = {&kept.foreground, &kept.background,
+                                                    &kept.cursor};
+  for (int k = 0; k < 3; ++k)
+    if (*defaults[k]) {
+      char text[32];
+      const formats::rgb &c = **defaults[k];
+      snprintf(text, sizeof text, "\x1b]%d;rgb:%02x/%02x/%02x\x1b\\", 10 + k, c.r, c.g, c.b);
+      out += text;
+    }
   return out;
 }
 

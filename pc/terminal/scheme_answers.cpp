@@ -55,7 +55,7 @@ std::string export_answer(const char *name, const char *colours) {
     return broken(std::string(f->name) + " files are only read, not written",
                   std::string(f->name) + " files are read only");
   try {
-    return std::string(protocol::done_word) + "\n" + f->write(p);
+    return std::string(protocol::done_word) + "\n" + f->write(p, formats::name_from_file(name));
   } catch (const std::bad_alloc &) {
     return broken("out of memory", "Out of memory");
   }

@@ -47,7 +47,9 @@ inline constexpr const char *verbs[] = {"export", "import", "formats"};
 std::string choice_word(const formats::import_options &how);
 formats::import_options read_choice(const std::string &word);
 
-// Sixteen colours, ANSI order, as one word of 96 lower-case hex digits.
+// Sixteen colours, ANSI order, as one word of 96 lower-case hex digits;
+// where the palette has default colours, ",rrggbb" or ",-" after them for
+// each of the foreground, background and cursor.
 std::string colours_word(const formats::palette16 &p);
 bool read_colours(const std::string &word, formats::palette16 *p);
 

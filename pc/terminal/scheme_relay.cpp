@@ -82,6 +82,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   struct stat st;
   if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) close(fd);
+    emu::forget_scheme_defaults();
     return pc_scheme_none;
   }
   std::string answer;
@@ -94,7 +95,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   answer_reader r{answer};
   std::string word, hex, notice;
   if (!r.greeted() || !r.line(&word)) return helper_failed(term::scheme_run::failed);
-  if (word == protocol::none_word) return pc_scheme_none;
+  if (word == protocol::none_word) return emu::forget_scheme_defaults(), pc_scheme_none;
   if (word == protocol::broken_word) return broken_answer(r);
   formats::palette16 colours{};
   if (word != protocol::done_word || !r.line(&hex) || !protocol::read_colours(hex, &colours) ||

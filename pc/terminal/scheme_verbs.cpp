@@ -41,7 +41,10 @@ bool load_file(const std::string &typed, const std::string &scheme) {
       if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
       return false;
     case load_not_palette:
-      complain(file + ": not a palette file of any format HUEM knows (huem formats lists them)");
+      complain(file + ": " +
+               (emu::why_no_scheme().empty()
+                    ? "not a palette file of any format HUEM knows (huem formats lists them)"
+                    : emu::why_no_scheme()));
       return false;
     case load_bad_scheme:
       complain(file + ": " + pc_scheme_problem());
@@ -77,8 +80,16 @@ bool write_out(const void *bytes, size_t size) {
 }
 
 struct export_args {
-  std::string format, file, scheme;
+  std::string format, file, scheme, name;
 };
+
+// What the export calls the scheme: as asked, else as its file called it,
+// else after the file.
+std::string export_name(const export_args &a) {
+  if (!a.name.empty() || a.file.empty()) return a.name;
+  const std::string &given = emu::last_import_name();
+  return given.empty() ? formats::name_from_file(a.file) : given;
+}
 
 int run_export(const export_args &a) {
   const formats::scheme_format *f = formats::format_named(a.format);
@@ -91,7 +102,7 @@ int run_export(const export_args &a) {
     if (!load_file(a.file, a.scheme)) return 1;
     p = emu::attribute_colours(emu::the_pc(), work_dac);
   }
-  std::string text = f->write(p);
+  std::string text = f->write(p, export_name(a));
   return write_out(text.data(), text.size()) ? 0 : 1;
 }
 
@@ -128,11 +139,15 @@ std::string names_of(const formats::scheme_format &f) {
   return out;
 }
 
+const char *use_of(const formats::scheme_format &f) {
+  return f.read && f.write ? "read/write" : f.read ? "read" : "write";
+}
+
 int run_formats() {
   bool whole = tell_linef(stdout, "%-17s %-10s %-42s %s", "NAME", "USE", "FORMAT", "FILE NAMES");
   for (const formats::scheme_format *f : formats::all_formats())
-    whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, f->write ? "read/write" : "read",
-                       f->title, names_of(*f).c_str()) &&
+    whole = tell_linef(stdout, "%-17s %-10s %-42s %s", f->name, use_of(*f), f->title,
+                       names_of(*f).c_str()) &&
             whole;
   return end_standard_output(whole, "huem");
 }
@@ -147,9 +162,18 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
         "export",
         "Write a palette in a terminal's format to standard output: FILE's (a HUEM file "
         "or any importable one), or without FILE the terminal's own");
-    e->add_option("FORMAT", ex->format, "the format's name, as huem formats lists it")->required();
+    e->add_option("FORMAT", ex->format,
+                  "the format's name, as huem formats lists it. foot is the form current foot "
+                  "reads ([colors-dark]); foot-1.22 the one foot 1.22 and older read "
+                  "([colors]), as Debian 12's 1.13 (foot --version tells)")
+        ->required();
     e->add_option("FILE", ex->file, "the palette to export");
-    e->add_option("--scheme", ex->scheme, "which scheme of a file that holds several");
+    e->add_option("--name", ex->name,
+                  "what the export calls the scheme, where its format names one (Konsole, "
+                  "Windows Terminal, WezTerm, xfce4-terminal); without it, the name FILE gives "
+                  "it, or FILE's own name");
+    e->add_option("--scheme", ex->scheme,
+                  "which scheme of a file that holds several (of a foot file: dark or light)");
     e->callback([ex, &status] { status = run_export(*ex); });
   }
 
@@ -162,7 +186,8 @@ void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
     i->add_option("FILE", im->file, "the palette file to read")->required();
     i->add_option("-o,--output", im->out,
                   "the HUEM file to write; without it, or -, standard output");
-    i->add_option("--scheme", im->scheme, "which scheme of a file that holds several");
+    i->add_option("--scheme", im->scheme,
+                  "which scheme of a file that holds several (of a foot file: dark or light)");
     i->callback([im, &status] { status = run_import(*im); });
   }
 

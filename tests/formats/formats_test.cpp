@@ -29,6 +29,25 @@ palette16 odd_palette() {
   return p;
 }
 
+// With default colours that differ from the sixteen and each other.
+palette16 odd_scheme() {
+  palette16 p = odd_palette();
+  p.foreground = rgb{0x12, 0x34, 0x56};
+  p.background = rgb{0x65, 0x43, 0x21};
+  p.cursor = rgb{0xab, 0xcd, 0xef};
+  return p;
+}
+
+// `p` as format `f` keeps it: Konsole has no cursor colour, and the
+// Linux console's formats and the plain list no default colours at all.
+palette16 as_kept_by(const formats::scheme_format &f, palette16 p) {
+  const std::string name = f.name;
+  if (name == "konsole") p.cursor.reset();
+  if (name == "vtrgb" || name == "vt-kernel" || name == "hex-list")
+    p.foreground.reset(), p.background.reset(), p.cursor.reset();
+  return p;
+}
+
 std::string usual_name(const formats::scheme_format &f) {
   const std::string n(f.names[0]);
   return n[0] == '.' ? "theme" + n : n;
@@ -37,10 +56,15 @@ std::string usual_name(const formats::scheme_format &f) {
 TEST(formats, every_written_format_reads_back_exactly_and_is_told_by_its_content) {
   for (const formats::scheme_format *f : formats::all_formats()) {
     if (!f->write) continue;
-    std::string text = f->write(odd_palette());
+    std::string text = f->write(odd_scheme(), "");
+    if (!f->read) {
+      // Written for older versions of a terminal, read as today's form.
+      EXPECT_EQ(formats::import_text(text, "", {}).result.palette, odd_scheme()) << f->name;
+      continue;
+    }
     formats::imported by_name = formats::import_text(text, usual_name(*f), {});
     EXPECT_EQ(by_name.format, f) << f->name;
-    EXPECT_EQ(by_name.result.palette, odd_palette()) << f->name;
+    EXPECT_EQ(by_name.result.palette, as_kept_by(*f, odd_scheme())) << f->name;
     // With no name to go by, the content alone decides.
     formats::imported by_content = formats::import_text(text, "", {});
     EXPECT_EQ(by_content.format, f) << f->name << " read as " << by_content.format->name;
@@ -55,7 +79,7 @@ TEST(formats, the_name_decides_only_between_formats_the_text_fits_alike) {
   EXPECT_EQ(formats::format_for_name("dusk.pal"), nullptr);
   EXPECT_EQ(formats::format_for_name("dusk"), nullptr);
   // A kitty file named as X resources is still read as kitty.
-  std::string kitty = formats::format_named("kitty")->write(odd_palette());
+  std::string kitty = formats::format_named("kitty")->write(odd_palette(), "");
   EXPECT_EQ(formats::import_text(kitty, "theme.Xresources", {}).format->name, std::string("kitty"));
 }
 
@@ -70,25 +94,25 @@ struct fixture_case {
 // Colour `index` as the format's own documentation says it maps.
 const fixture_case fixtures[] = {
     {"Xresources", "xresources", 1, {0xdc, 0x32, 0x2f}, "URxvt.color1"},
-    {"Xresources", "xresources", 8, {0x00, 0x2b, 0x36}, "*.foreground"},
+    {"Xresources", "xresources", 8, {0x00, 0x2b, 0x36}, ""},
     {"kitty.conf", "kitty", 15, {0xc0, 0xca, 0xf5}, "color16"},
-    {"alacritty.toml", "alacritty", 8, {0x92, 0x83, 0x74}, "colors.primary"},
-    {"alacritty.yml", "alacritty-yaml", 13, {0xd3, 0x86, 0x9b}, "colors.primary"},
+    {"alacritty.toml", "alacritty", 8, {0x92, 0x83, 0x74}, ""},
+    {"alacritty.yml", "alacritty-yaml", 13, {0xd3, 0x86, 0x9b}, ""},
     {"foot.ini", "foot", 11, {0x65, 0x7b, 0x83}, "colors.alpha"},
-    {"dracula.wezterm.toml", "wezterm", 12, {0xd6, 0xac, 0xff}, "colors.cursor_bg"},
-    {"Default.itermcolors", "iterm2", 12, {0x68, 0x71, 0xff}, "Background Color"},
+    {"dracula.wezterm.toml", "wezterm", 12, {0xd6, 0xac, 0xff}, ""},
+    {"Default.itermcolors", "iterm2", 12, {0x66, 0x71, 0xff}, ""},
     {"Breeze.colorscheme", "konsole", 9, {0xc0, 0x39, 0x2b}, "Color0Faint"},
     {"gnome-palette.gsettings", "gnome-terminal", 3, {162, 115, 76}, ""},
-    {"tango.theme", "xfce4-terminal", 2, {0x4e, 0x9a, 0x06}, "ColorCursor"},
+    {"tango.theme", "xfce4-terminal", 2, {0x4e, 0x9a, 0x06}, ""},
     {"terminalrc", "xfce4-terminal", 3, {170, 85, 0}, "ColorBold"},
-    {"catppuccin.ghostty", "ghostty", 15, {0xa6, 0xad, 0xc8}, "cursor-color"},
+    {"catppuccin.ghostty", "ghostty", 15, {0xa6, 0xad, 0xc8}, ""},
     {"ocean.yaml", "base16", 1, {0xbf, 0x61, 0x6a}, "base0F"},
     {"ocean.yaml", "base16", 8, {0x65, 0x73, 0x7e}, "base01"},
     {"dracula.base24.yaml", "base24", 9, {0xf2, 0x8c, 0x8c}, "base10"},
-    {"dracula.base24.yaml", "base24", 8, {0x44, 0x47, 0x5a}, "base01"},
+    {"dracula.base24.yaml", "base24", 8, {0x62, 0x72, 0xa4}, "base02"},
     {"ubuntu.vtrgb", "vtrgb", 1, {222, 56, 43}, ""},
     {"grub.cmdline", "vt-kernel", 1, {0xaa, 0, 0}, "vt.color=0x07"},
-    {"palette.sh", "osc-script", 3, {0xf0, 0xc6, 0x74}, "OSC 10"},
+    {"palette.sh", "osc-script", 3, {0xf0, 0xc6, 0x74}, ""},
     {"palette.sh", "osc-script", 5, {0xb2, 0x94, 0xbb}, ""},
     {"crlf.hex", "hex-list", 15, {255, 255, 255}, ""},
 };
@@ -103,6 +127,43 @@ TEST(formats, real_world_files_read_as_their_terminals_read_them) {
       EXPECT_NE(std::find(l.begin(), l.end(), c.left_out), l.end()) << c.file << " " << c.left_out;
     }
   }
+}
+
+struct defaults_case {
+  const char *file;
+  std::optional<rgb> foreground, background, cursor;
+};
+
+// The default foreground, background and cursor as each terminal takes
+// them from its file; none where the file gives none.
+TEST(formats, real_world_files_give_their_default_colours) {
+  const std::nullopt_t none = std::nullopt;
+  const defaults_case cases[] = {
+      // *background names a colour the file #defines.
+      {"Xresources", rgb{0x83, 0x94, 0x96}, rgb{0x00, 0x2b, 0x36}, none},
+      {"kitty.conf", rgb{0xc0, 0xca, 0xf5}, rgb{0x1a, 0x1b, 0x26}, rgb{0xc0, 0xca, 0xf5}},
+      {"alacritty.toml", rgb{0xeb, 0xdb, 0xb2}, rgb{0x28, 0x28, 0x28}, none},
+      {"alacritty.yml", rgb{0xeb, 0xdb, 0xb2}, rgb{0x28, 0x28, 0x28}, none},
+      {"foot.ini", rgb{0x83, 0x94, 0x96}, rgb{0x00, 0x2b, 0x36}, none},
+      {"dracula.wezterm.toml", rgb{0xf8, 0xf8, 0xf2}, rgb{0x28, 0x2a, 0x36}, rgb{0xf8, 0xf8, 0xf2}},
+      // In Display P3, as the sixteen.
+      {"Default.itermcolors", none, rgb{0x14, 0x19, 0x1d}, none},
+      {"Breeze.colorscheme", rgb{252, 252, 252}, rgb{35, 38, 39}, none},
+      {"tango.theme", rgb{0xff, 0xff, 0xff}, rgb{0, 0, 0}, rgb{0xff, 0xff, 0xff}},
+      {"terminalrc", rgb{170, 170, 170}, rgb{0, 0, 0}, none},
+      {"catppuccin.ghostty", rgb{0xcd, 0xd6, 0xf4}, rgb{0x1e, 0x1e, 0x2e}, rgb{0xf5, 0xe0, 0xdc}},
+      {"palette.sh", rgb{0xc5, 0xc8, 0xc6}, none, none},
+  };
+  for (const defaults_case &c : cases) {
+    palette16 p = formats::import_file(fixture(c.file), {}).result.palette;
+    EXPECT_EQ(p.foreground, c.foreground) << c.file;
+    EXPECT_EQ(p.background, c.background) << c.file;
+    EXPECT_EQ(p.cursor, c.cursor) << c.file;
+  }
+  palette16 campbell = formats::import_file(fixture("settings.json"), {"Campbell"}).result.palette;
+  EXPECT_EQ(campbell.foreground, (rgb{0xcc, 0xcc, 0xcc}));
+  EXPECT_EQ(campbell.background, (rgb{0x0c, 0x0c, 0x0c}));
+  EXPECT_EQ(campbell.cursor, (rgb{0xff, 0xff, 0xff}));
 }
 
 TEST(formats, a_settings_file_of_several_schemes_takes_the_one_named) {
@@ -132,7 +193,7 @@ std::string sixteen(const char *line_format) {
 }
 
 std::string text_of(const char *format) {
-  return formats::format_named(format)->write(palette16{});
+  return formats::format_named(format)->write(palette16{}, "");
 }
 
 std::string replace(std::string s, const std::string &from, const std::string &to) {
@@ -163,7 +224,7 @@ TEST(formats, broken_files_say_what_and_where) {
        "x.colorscheme", "[Color3] Color: '0,0,300' is not r,g,b"},
       {"a duplicate INI key",
        replace(text_of("foot"), "regular3=000000", "regular3=000000\nregular3=111111"), "foot.ini",
-       "[colors] regular3 is given twice"},
+       "[colors-dark] regular3 is given twice"},
       {"a number for a colour", replace(text_of("alacritty"), "red = '#000000'", "red = 12"),
        "a.toml", "key colors.bright.red: is not a string"},
       {"a duplicate TOML key",
@@ -201,7 +262,7 @@ TEST(formats, broken_files_say_what_and_where) {
       {"a kernel list too short", replace(text_of("vt-kernel"), "=0,", "="), "x.cmdline",
        "vt.default_red= has 15 levels, not 16"},
       {"an OSC 4 colour out of range", replace(text_of("osc-script"), "4;2;#000000", "4;2;#00000g"),
-       "x.sh", "line 5: OSC 4 colour '#00000g'"},
+       "x.sh", "line 6: OSC 4 colour '#00000g'"},
       {"seventeen plain colours", text_of("hex-list") + "#000000\n", "x.hex",
        "line 17: more than 16 colours"},
       {"a ghostty entry without a number",
@@ -223,16 +284,17 @@ TEST(formats, broken_files_say_what_and_where) {
 }
 
 TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
-  std::string kitty = formats::format_named("kitty")->write(odd_palette());
+  std::string kitty = formats::format_named("kitty")->write(odd_scheme(), "");
   std::string crlf;
   for (char c : kitty) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   for (const formats::scheme_format *f : formats::all_formats()) {
-    if (!f->write) continue;
-    std::string text = "\xEF\xBB\xBF" + f->write(odd_palette());
-    EXPECT_EQ(formats::import_text(text, usual_name(*f), {}).result.palette, odd_palette())
+    if (!f->write || !f->read) continue;
+    std::string text = "\xEF\xBB\xBF" + f->write(odd_scheme(), "");
+    EXPECT_EQ(formats::import_text(text, usual_name(*f), {}).result.palette,
+              as_kept_by(*f, odd_scheme()))
         << f->name << " with a byte-order mark";
   }
-  EXPECT_EQ(formats::import_text(crlf, "k.conf", {}).result.palette, odd_palette());
+  EXPECT_EQ(formats::import_text(crlf, "k.conf", {}).result.palette, odd_scheme());
 }
 
 // Letters the TOML library cannot take where it looks for blanks (é, ω in
@@ -240,8 +302,8 @@ TEST(formats, marks_and_line_ends_of_other_systems_read_alike) {
 // colour and crash nothing.
 TEST(formats, toml_files_with_letters_read_safely) {
   const formats::scheme_format *alacritty = formats::format_named("alacritty");
-  std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_palette());
-  EXPECT_EQ(formats::import_text(text, "a.toml", {}).result.palette, odd_palette());
+  std::string text = "# Caf\u00e9 \u03c9\n" + alacritty->write(odd_scheme(), "");
+  EXPECT_EQ(formats::import_text(text, "a.toml", {}).result.palette, odd_scheme());
   for (std::string stray : {std::string("\xcf\xbb\n[colors.bright]ea"),
                             std::string("\xc3\xa9 = 1\n"), std::string("\xef\xbb\xb7;\"bl\tk\"")})
     EXPECT_ANY_THROW(formats::import_text(stray, "a.toml", {})) << stray;

@@ -101,7 +101,7 @@ std::string numbered(const std::string &head, const char *format, const std::str
 std::string written(const char *format) {
   formats::palette16 p{};
   for (int n = 0; n < 16; ++n) p.colour[n] = {(uint8_t)(n * 16), 0, (uint8_t)(255 - n)};
-  return formats::format_named(format)->write(p);
+  return formats::format_named(format)->write(p, "");
 }
 
 const std::string toml_head = "[colors.normal]\n[colors.bright]\n";

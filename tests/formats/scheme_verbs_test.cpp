@@ -2,11 +2,13 @@
 // user runs them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "formats/format_table.h"
 #include "pc/terminal/palette_sequences.h"
+#include "tests/formats/palette_cases.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -140,6 +143,10 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
       {{"import", "fifteen.conf", "-o", "old.pal"},
        "huem: fifteen.conf: read as kitty: colour 15 missing"},
       {{"import", "plain.txt", "-o", "new.pal"}, "huem: plain.txt: not a palette file"},
+      // Another terminal's settings, with one line like ghostty's.
+      {{"import", fixture_path("terminator.config"), "-o", "new.pal"},
+       "terminator.config: not a palette file of any format HUEM knows (huem formats lists "
+       "them); the nearest, ghostty, cannot read it: line 11: palette: "},
       {{"import", "none.conf", "-o", "new.pal"}, "huem: none.conf: can't open file"},
       {{"export", "kitty", "broken.conf"}, "huem: broken.conf: read as kitty: line 4"},
       {{"export", "base16", "broken.conf"}, "huem: base16 files are only read"},
@@ -158,6 +165,94 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"broken.conf", "fifteen.conf", "huge.conf",
                                                    "old.pal", "plain.txt"}));
   EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
+}
+
+// Which theme of a foot file was taken, and which colours were converted
+// from another space, is told; the foot export is in the form current
+// foot reads, or the older one by its name.
+TEST(scheme_verbs, the_import_says_what_it_took) {
+  temp_dir dir;
+  std::string both = fixture_path("foot/both.ini");
+  const struct {
+    std::string file, scheme;
+    const char *told;
+  } runs[] = {
+      {both, "", "as foot, the light theme ([colors-light], the one the file starts in)"},
+      {both, "dark", "as foot, the dark theme ([colors-dark], as asked)"},
+      {fixture_path("iterm/0x96f.itermcolors"), "",
+       "as iterm2, colours 0-15 converted from Display P3 to sRGB"},
+  };
+  for (const auto &[file, scheme, told] : runs) {
+    std::vector<std::string> args = {"import", file, "-o", "out.pal"};
+    if (!scheme.empty()) args.insert(args.end(), {"--scheme", scheme});
+    run_result r = run_huem(dir.root(), args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+  }
+  run_result today = run_huem(dir.root(), {"export", "foot", both, "--scheme", "dark"});
+  EXPECT_NE(today.out.find("[colors-dark]\ncursor=1e1c1f ffb000\nforeground=eeeeec\n"
+                           "background=1e1c1f\n"),
+            std::string::npos)
+      << today.out;
+  run_result old = run_huem(dir.root(), {"export", "foot-1.22", both});
+  EXPECT_NE(old.out.find("[cursor]\ncolor=f5f5f5 526eff\n\n[colors]\nforeground=2e3038\n"
+                         "background=f5f5f5\n"),
+            std::string::npos)
+      << old.out;
+}
+
+// Each export is called what its source calls it, else after its file,
+// else what --name says: two exports put side by side in one settings
+// file are told apart.
+TEST(scheme_verbs, an_export_keeps_the_scheme_s_name) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  const struct {
+    std::vector<std::string> args;
+    const char *written;
+  } runs[] = {
+      {{"export", "windows-terminal", fixture_path("settings.json"), "--scheme", "One Half Dark"},
+       "\"name\": \"One Half Dark\""},
+      {{"export", "windows-terminal", "odd.conf"}, "\"name\": \"odd\""},
+      {{"export", "konsole", shipped("dusk.pal")}, "\nDescription=dusk\n"},
+      {{"export", "wezterm", fixture_path("dracula.base24.yaml")}, "name = 'Dracula'"},
+      {{"export", "xfce4-terminal", "odd.conf", "--name", "Odd \x1b]0;one\x07"},
+       "\nName=Odd ?]0;one?\n"},
+  };
+  for (const auto &r : runs) {
+    run_result got = run_huem(dir.root(), r.args);
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_NE(got.out.find(r.written), std::string::npos) << r.args[1] << "\n" << got.out;
+  }
+}
+
+// A scheme's default foreground, background and cursor go through LOAD
+// (OSC 10, 11 and 12, after the sixteen) and through every export; a HUEM
+// file has none, and LOAD then sets the sixteen only.
+TEST(scheme_verbs, default_colours_are_carried_through) {
+  temp_dir dir;
+  write_text(dir, "odd.conf",
+             odd_kitty() + "foreground #123456\nbackground #654321\ncursor #abcdef\n");
+  run_result load = run_huem(dir.root(), {"LOAD", "odd.conf"});
+  ASSERT_EQ(load.status, 0) << load.err;
+  size_t sixteenth = load.out.find(term::colour_set(15, {0xf1, 0x3b, 0x6b}));
+  ASSERT_NE(sixteenth, std::string::npos);
+  EXPECT_EQ(load.out.substr(sixteenth + term::colour_set(15, {0xf1, 0x3b, 0x6b}).size()),
+            "\x1b]10;rgb:12/34/56\x1b\\\x1b]11;rgb:65/43/21\x1b\\\x1b]12;rgb:ab/cd/ef\x1b\\");
+  const std::pair<const char *, const char *> exports[] = {
+      {"kitty", "foreground #123456\nbackground #654321\ncursor #abcdef\n"},
+      {"osc-script",
+       "printf '\\033]10;#123456\\033\\\\'\nprintf '\\033]11;#654321\\033\\\\'\n"
+       "printf '\\033]12;#abcdef\\033\\\\'\n"},
+      {"xresources", "*foreground: #123456\n*background: #654321\n*cursorColor: #abcdef\n"},
+  };
+  for (const auto &[format, written] : exports) {
+    run_result ex = run_huem(dir.root(), {"export", format, "odd.conf"});
+    EXPECT_NE(ex.out.find(written), std::string::npos) << format << "\n" << ex.out;
+  }
+  run_result pal = run_huem(dir.root(), {"LOAD", shipped("dusk.pal")});
+  EXPECT_EQ(pal.out.find("\x1b]10;"), std::string::npos);
+  EXPECT_EQ(pal.out.find("\x1b]11;"), std::string::npos);
 }
 
 TEST(scheme_verbs, export_without_a_file_needs_a_terminal) {
@@ -246,6 +341,56 @@ TEST(scheme_verbs, import_to_dash_writes_standard_output) {
   EXPECT_EQ(dash.out, run_huem(dir.root(), {"import", "odd.conf"}).out);
   EXPECT_EQ(dash.out.size(), 777u);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"odd.conf"});
+}
+
+// The entries the sixteen attributes show, in attribute order, and the
+// ANSI colour each is.
+const int attribute_entry[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+int ansi_of_attribute(int a) {
+  return (a & 0b1010) | ((a & 1) << 2) | ((a & 4) >> 2);
+}
+
+// A HUEM file keeps 6 bits a level: each of a scheme's levels goes in at
+// the nearest (at most 2 of 255 off), and every 6-bit level comes back
+// as itself through an export and an import.
+TEST(scheme_verbs, a_huem_file_holds_the_nearest_six_bit_levels) {
+  temp_dir dir;
+  write_text(dir, "odd.conf", odd_kitty());
+  run_result r = run_huem(dir.root(), {"import", "odd.conf", "-o", "odd.pal"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<uint8_t> pal = dir.read("odd.pal");
+  ASSERT_EQ(pal.size(), 777u);
+  int below_top_bits = 0;
+  for (int a = 0; a < 16; ++a) {
+    int n = ansi_of_attribute(a);
+    const int level8[3] = {n * 16 + 1, 254 - n * 13, n * 7 + 2};
+    for (int k = 0; k < 3; ++k) {
+      int got = pal[9 + 3 * attribute_entry[a] + k];
+      EXPECT_EQ(got, (int)lround(level8[k] * 63 / 255.0)) << "colour " << n << " level " << k;
+      below_top_bits += got != level8[k] >> 2;
+    }
+  }
+  EXPECT_EQ(below_top_bits, 6);
+
+  // Every 6-bit level in the sixteen's entries, over two files.
+  for (int first : {0, 48}) {
+    std::vector<uint8_t> levels(777, 0);
+    memcpy(levels.data(), "HUEMAP100", 9);
+    for (int a = 0; a < 16; ++a)
+      for (int k = 0; k < 3; ++k)
+        levels[9 + 3 * attribute_entry[a] + k] = (uint8_t)((first + 3 * a + k) % 64);
+    dir.write("levels.pal", levels);
+    run_result ex = run_huem(dir.root(), {"export", "kitty", "levels.pal"});
+    ASSERT_EQ(ex.status, 0) << ex.err;
+    write_text(dir, "levels.conf", ex.out);
+    run_result im = run_huem(dir.root(), {"import", "levels.conf", "-o", "back.pal"});
+    ASSERT_EQ(im.status, 0) << im.err;
+    std::vector<uint8_t> back = dir.read("back.pal");
+    for (int a = 0; a < 16; ++a)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(back[9 + 3 * attribute_entry[a] + k], levels[9 + 3 * attribute_entry[a] + k])
+            << "attribute " << a;
+  }
 }
 
 // huem copied where no huem-schemes lies beside it, then beside one that

@@ -1,7 +1,12 @@
 // The 8-bit colours the emulated PC keeps beside its 6-bit DAC, and the
 // sixteen a scheme export takes from it.
 #include <gtest/gtest.h>
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
 
+#include "pc/emulated/host_colours.h"
+#include "pc/emulated/scheme_colours.h"
 #include "pc/emulated/scheme_seam.h"
 #include "tests/pc/emu_fixture.h"
 
@@ -36,6 +41,36 @@ TEST_F(exact_colours, an_export_takes_each_attribute_through_its_palette_registe
   EXPECT_EQ(p.colour[3], (formats::rgb{0xab, 0x57, 0x01}));
   EXPECT_EQ(p.colour[4], (formats::rgb{0, 0, 0xaa}));
   EXPECT_EQ(p.colour[15], (formats::rgb{0xff, 0xff, 0xff}));
+}
+
+// A scheme's colours go into the DAC at the nearest 6-bit level, and
+// stay exact while the entry holds that level: one step up or down from
+// it is an edit, not the scheme's colour.
+TEST_F(exact_colours, a_scheme_colour_takes_the_nearest_six_bit_level) {
+  formats::palette16 scheme{};
+  // ANSI 4 is attribute 1, entry 1: 0xc0 is 47.43 levels, 0x03 0.74, 0xfe 62.75.
+  scheme.colour[4] = {0xc0, 0x03, 0xfe};
+  uint8_t dac[768];
+  memcpy(dac, pc.dac(), sizeof dac);
+  emu::take_scheme_colours(pc, scheme, dac);
+  EXPECT_EQ((std::vector<uint8_t>{dac + 3, dac + 6}), (std::vector<uint8_t>{47, 1, 63}));
+  pc.set_dac(1, 47, 1, 63);
+  uint8_t out[3];
+  pc.colour_8bit(1, out);
+  EXPECT_EQ((std::vector<uint8_t>{out, out + 3}), (std::vector<uint8_t>{0xc0, 0x03, 0xfe}));
+  // Red's top six bits, 48, are one step off the level it went in at.
+  pc.set_dac(1, 48, 1, 63);
+  EXPECT_EQ(pc.exact_levels(1), 0b110u);
+}
+
+TEST(nearest_dac_level, is_at_most_two_off_and_gives_each_six_bit_level_back) {
+  for (int w = 0; w < 256; ++w) {
+    uint8_t v = emu::nearest_dac_level((uint8_t)w);
+    EXPECT_EQ(v, (int)lround(w * 63 / 255.0)) << w;
+    EXPECT_LE(abs(emu::dac_level_to_8(v) - w), 2) << w;
+  }
+  for (int v = 0; v < 64; ++v)
+    EXPECT_EQ(emu::nearest_dac_level(emu::dac_level_to_8((uint8_t)v)), v) << v;
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(scheme_files_in_editor, save_as_kitty_then_load_it_back) {
   ASSERT_TRUE(session->wait_for_text(9, "Enter name of file to LOAD"));
   session->send("\r");
   ASSERT_TRUE(session->wait_until([&] {
-    return text_at(8, 46, 32) == "Read as kitty, 3 left out";
+    // Its foreground, background and cursor are taken too: none left out.
+    return text_at(8, 46, 32) == "Read as kitty";
   })) << "message: "
       << text_at(8, 46, 32);
   // The terminal took it too, exactly as the file gave it.

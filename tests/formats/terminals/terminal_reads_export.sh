@@ -20,12 +20,15 @@ skip() {
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 binary=$terminal
 [ "$terminal" = urxvt ] && binary=urxvt
+[ "$terminal" = xterm-xrdb ] && binary=xterm
 command -v "$binary" >/dev/null || skip "$terminal is not installed"
 
 work=$(mktemp -d)
 term_pid=
 compositor_pid=
+holder_pid=
 cleanup() {
+  [ -z "$holder_pid" ] || kill "$holder_pid" 2>/dev/null
   [ -z "$term_pid" ] || kill "$term_pid" 2>/dev/null
   [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null
   x_stop
@@ -108,6 +111,22 @@ case $terminal in
     export_to xresources "$work/palette.Xresources"
     XENVIRONMENT=$work/palette.Xresources xterm -e "$work/ask.sh" >"$log" 2>&1 &
     ;;
+  xterm-xrdb)
+    # The colour names, #included into resources that name them and
+    # loaded onto the display by xrdb, which runs the C preprocessor.
+    command -v xrdb >/dev/null || skip "xrdb is not installed"
+    export_to xrdb "$work/palette.xrdb"
+    {
+      echo '#include "palette.xrdb"'
+      for n in $(seq 0 15); do echo "*color$n: Ansi_${n}_Color"; done
+    } >"$work/resources"
+    # The server forgets the resources when its last client leaves, so
+    # one stays connected until xterm has read them.
+    xprop -root -spy >/dev/null 2>&1 &
+    holder_pid=$!
+    (cd "$work" && xrdb -load resources) || exit 1
+    xterm -e "$work/ask.sh" >"$log" 2>&1 &
+    ;;
   urxvt)
     # urxvt reads the user's own file where no resources are on the display.
     export_to xresources "$HOME/.Xdefaults"
@@ -161,7 +180,14 @@ case $terminal in
     compositor_pid=$!
     wait_until 20 test -e "$work/run/huem-wayland" ||
       skip "weston did not start: $(tail -n 2 "$work/weston.log" | tr '\n' ' ')"
-    export_to foot "$work/foot.ini"
+    # foot before 1.23 knows no [colors-dark]; it takes the older form.
+    version=$(foot --version | sed -E 's/^foot version: ([0-9]+)\.([0-9]+).*/\1 \2/')
+    read -r major minor <<<"$version"
+    if [ "$major" -eq 1 ] && [ "$minor" -lt 23 ]; then
+      export_to foot-1.22 "$work/foot.ini"
+    else
+      export_to foot "$work/foot.ini"
+    fi
     XDG_RUNTIME_DIR=$work/run WAYLAND_DISPLAY=huem-wayland foot --config="$work/foot.ini" \
       "$work/ask.sh" >"$log" 2>&1 &
     ;;

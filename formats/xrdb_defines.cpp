@@ -1,0 +1,88 @@
+// xrdb colour names: "#define Ansi_1_Color #aa0000" and the default
+// colours beside them, the file X users #include into their resources
+// and then name (*color1: Ansi_1_Color).
+#include <string>
+
+#include "formats/colour_text.h"
+#include "formats/cpp_defines.h"
+#include "formats/format_error.h"
+#include "formats/line_formats.h"
+
+namespace formats {
+
+namespace {
+
+// 0-15 for Ansi_0_Color ... Ansi_15_Color, -1 for other names.
+int ansi_number(std::string_view name) {
+  if (name.substr(0, 5) != "Ansi_" || name.size() < 12) return -1;
+  std::string_view digits = name.substr(5, name.size() - 5 - 6);
+  if (name.substr(name.size() - 6) != "_Color" || digits.empty() || digits.size() > 2) return -1;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n <= 15 ? n : -1;
+}
+
+int sniff(std::string_view text) {
+  if (text.find("Ansi_") == std::string_view::npos) return 0;
+  int found = 0;
+  for (const cpp_define &d : defines_of(text)) found += ansi_number(d.name) >= 0;
+  // Below X resources: a file that names the colours in its resources too
+  // is theirs, and read as such.
+  return found >= 8 ? 2 : found > 0 ? 1 : 0;
+}
+
+import_result read(std::string_view text, const import_options &) {
+  import_result result;
+  colour_slots slots;
+  for (const cpp_define &d : defines_of(text)) {
+    int n = ansi_number(d.name);
+    if (n < 0) {
+      bool colour_name = d.name.size() > 6 && d.name.compare(d.name.size() - 6, 6, "_Color") == 0;
+      auto c = colour_name ? parse_colour(d.value) : std::nullopt;
+      if (colour_name &&
+          !(c && slots.set_default(d.name, {"Foreground_Color", "Background_Color", "Cursor_Color"},
+                                   *c)))
+        result.left_out.push_back(d.name);
+      continue;
+    }
+    auto c = parse_colour(d.value);
+    if (!c)
+      fail_at_line(d.line,
+                   d.name + ": '" + d.value + "' is not a colour as #rrggbb or rgb:rr/gg/bb");
+    slots.set(n, *c, "line " + std::to_string(d.line));
+  }
+  result.palette = slots.finish();
+  return result;
+}
+
+std::string write(const palette16 &p, const std::string &) {
+  std::string out =
+      "/* HUEM palette as xrdb colour names. Foreground, background and cursor:\n"
+      "   as the scheme gives them, else colours 7, 0, 7. #include this file in ~/.Xresources\n"
+      "   and name the colours there: *color0: Ansi_0_Color, ...\n"
+      "   *foreground: Foreground_Color */\n";
+  for (int n = 0; n < 16; ++n)
+    out += "#define Ansi_" + std::to_string(n) + "_Color " + hex_colour(p.colour[n]) + "\n";
+  out += "#define Background_Color " + hex_colour(background_of(p)) + "\n";
+  out += "#define Cursor_Color " + hex_colour(cursor_of(p)) + "\n";
+  out += "#define Cursor_Text_Color " + hex_colour(background_of(p)) + "\n";
+  out += "#define Foreground_Color " + hex_colour(foreground_of(p)) + "\n";
+  return out;
+}
+
+}  // namespace
+
+const scheme_format xrdb_format = {
+    "xrdb",
+    "xrdb colour names (#define Ansi_1_Color)",
+    {".xrdb"},
+    sniff,
+    read,
+    write,
+    "#define Ansi_1_Color #aa0000",
+};
+
+}  // namespace formats
