@@ -109,7 +109,12 @@ std::optional<rgb> parse_hash(std::string_view s) {
 // "rgb(170,0,0)", as GTK and so GNOME Terminal and xfce4-terminal keep them.
 std::optional<rgb> parse_css_rgb(std::string_view s) {
   if (s.size() < 5 || s.back() != ')') return std::nullopt;
-  s = s.substr(4, s.size() - 5);
+  return parse_level_triple(s.substr(4, s.size() - 5));
+}
+
+}  // namespace
+
+std::optional<rgb> parse_level_triple(std::string_view s) {
   rgb c{};
   uint8_t *channel[3] = {&c.r, &c.g, &c.b};
   for (int k = 0; k < 3; ++k) {
@@ -122,8 +127,6 @@ std::optional<rgb> parse_css_rgb(std::string_view s) {
   }
   return c;
 }
-
-}  // namespace
 
 std::optional<rgb> parse_colour(std::string_view text, bool bare_hex) {
   if (text.substr(0, 4) == "rgb:") return parse_x_rgb(text.substr(4));

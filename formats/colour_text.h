@@ -63,6 +63,9 @@ bool starts_with_word(std::string_view s, std::string_view word);
 std::optional<rgb> parse_colour(std::string_view text, bool bare_hex = false);
 // A level 0-255 written in decimal, nothing else around it.
 std::optional<uint8_t> parse_level(std::string_view text);
+// Three such levels parted by commas, blanks allowed around each:
+// "170, 0,0" (GTK's rgb() and Konsole keep colours so).
+std::optional<rgb> parse_level_triple(std::string_view text);
 
 std::string hex_colour(rgb c);       // "#rrggbb"
 std::string bare_hex_colour(rgb c);  // "rrggbb"

@@ -12,17 +12,7 @@ namespace {
 
 std::optional<rgb> parse_triple(std::string_view s) {
   if (!s.empty() && s[0] == '#') return parse_colour(s);
-  rgb c{};
-  uint8_t *channel[3] = {&c.r, &c.g, &c.b};
-  for (int k = 0; k < 3; ++k) {
-    size_t comma = k < 2 ? s.find(',') : s.size();
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto v = parse_level(trim(s.substr(0, comma)));
-    if (!v) return std::nullopt;
-    *channel[k] = *v;
-    s.remove_prefix(k < 2 ? comma + 1 : comma);
-  }
-  return c;
+  return parse_level_triple(s);
 }
 
 // [Color3] is ANSI colour 3, [Color3Intense] colour 11; -1 for the rest.

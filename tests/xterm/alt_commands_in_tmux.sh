@@ -11,20 +11,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../terminals/x_session.sh
 . "$here/../terminals/x_session.sh"
+# shellcheck source=tmux_pane.sh
+. "$here/tmux_pane.sh"
 huem=$1
 
-missing=$(x_missing)
-command -v xterm >/dev/null || missing+=" xterm"
-command -v tmux >/dev/null || missing+=" tmux"
-if [ -n "$missing" ]; then
-  echo "needs $missing"
-  exit 77
-fi
-trap 'tmux_cmd kill-server 2>/dev/null || true; x_stop' EXIT
-x_start
+x_skip_unless xterm tmux
+tmux_x_start
 
-export TMPDIR=$x_dir
-tmux_cmd() { tmux -S "$x_dir/tmux.sock" "$@"; }
 pane_has() { tmux_cmd capture-pane -p -t huem | grep -qF "$1"; }
 pane_lacks() { ! pane_has "$1"; }
 # shows TEXT WHEN / hides TEXT WHEN: within a bound, or the pane is

@@ -14,24 +14,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../terminals/x_session.sh
 . "$here/../terminals/x_session.sh"
+# shellcheck source=tmux_pane.sh
+. "$here/tmux_pane.sh"
 huem=$1
 
 x_skip_unless xterm tmux
-trap 'tmux_cmd kill-server 2>/dev/null || true; x_stop' EXIT
-x_start
+tmux_x_start
 
-# A server of our own, its socket in our scratch folder, with no one's
-# configuration.
-export TMPDIR=$x_dir
-tmux_cmd() { tmux -S "$x_dir/tmux.sock" "$@"; }
-pane_row() { tmux_cmd capture-pane -p -t huem | sed -n "$(($1 + 1))p"; }
 pane_says() { pane_row 8 | grep -q "$1"; }
-# wait_for_cells, and the pane's text when it fails.
-pane_shows() {
-  wait_for_cells "$@" && return 0
-  tmux_cmd capture-pane -p -t huem >&2
-  exit 1
-}
 
 # xterm's own colours 11, 14 and 15; the VGA's for attributes 14 and 15;
 # 16 steps down from 63 make red 47, (47 << 2) | (47 >> 4) = be.

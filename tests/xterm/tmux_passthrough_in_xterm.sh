@@ -11,20 +11,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../terminals/x_session.sh
 . "$here/../terminals/x_session.sh"
+# shellcheck source=tmux_pane.sh
+. "$here/tmux_pane.sh"
 huem=$1
 
 x_skip_unless xterm tmux
-trap 'tmux_cmd kill-server 2>/dev/null || true; x_stop' EXIT
-x_start
-
-export TMPDIR=$x_dir
-tmux_cmd() { tmux -S "$x_dir/tmux.sock" "$@"; }
-pane_row() { tmux_cmd capture-pane -p -t huem | sed -n "$(($1 + 1))p"; }
-pane_shows() {
-  wait_for_cells "$@" && return 0
-  tmux_cmd capture-pane -p -t huem >&2
-  exit 1
-}
+tmux_x_start
 
 users1=123456 xterm11=FFFF00 xterm15=FFFFFF edited15=BEFFFF
 swatch4=33,6 swatch14=33,16 swatch15=33,17
