@@ -26,6 +26,7 @@
 
 #include "support/case_names.h"
 #include "support/temp_dir.h"
+#include "tests/terminal/programs_for_user.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ std::string read_all(int fd) {
 // is kept. A run that hangs is ended by its alarm.
 run_result import_to(const std::string &dir, const std::string &source, const std::string &out,
                      const run_options &o = {}) {
+  programs_for_user programs(o.unprivileged);
   int err[2];
   if (pipe(err) != 0) abort();
   pid_t pid = fork();
@@ -80,7 +82,7 @@ run_result import_to(const std::string &dir, const std::string &source, const st
     }
     alarm(30);
     std::vector<std::string> args = o.wrapper;
-    for (const char *a : {HUEM_BINARY, "import", source.c_str(), "-o", out.c_str()})
+    for (const char *a : {programs.huem().c_str(), "import", source.c_str(), "-o", out.c_str()})
       args.push_back(a);
     std::vector<char *> argv;
     for (std::string &a : args) argv.push_back(a.data());

@@ -108,7 +108,9 @@ std::string sgr_release(int col, int row, int button) {
 }
 
 pty_session::pty_session(const session_options &options)
-    : options_(options), screen_(options.cols, options.rows) {
+    : options_(options),
+      programs_(options.unprivileged && options.program.empty()),
+      screen_(options.cols, options.rows) {
   std::copy(user_palette, user_palette + 16, palette);
   screen_.on_osc = [this](const std::string &text) { on_osc(text); };
   screen_.on_reply = [this](const std::string &bytes) {
@@ -141,25 +143,6 @@ pty_session::~pty_session() {
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
-  if (!copy_dir_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(copy_dir_, ec);
-  }
-}
-
-// The build may lie in a folder only root may enter (a clone in a mktemp
-// folder): the unprivileged user gets a copy it can reach.
-std::string pty_session::program_for_this_user() {
-  if (!options_.program.empty()) return options_.program;
-  if (!options_.unprivileged || geteuid() != 0) return HUEM_BINARY;
-  std::string pattern = (std::filesystem::temp_directory_path() / "huem-bin-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) abort();
-  copy_dir_ = pattern;
-  std::string copy = copy_dir_ + "/huem";
-  std::filesystem::copy_file(HUEM_BINARY, copy);
-  chmod(copy_dir_.c_str(), 0755);
-  chmod(copy.c_str(), 0755);
-  return copy;
 }
 
 void pty_session::start() {
@@ -194,8 +177,7 @@ void pty_session::start() {
   std::vector<char *> envp;
   for (std::string &e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = {options_.program.empty() ? program_for_this_user()
-                                                            : options_.program};
+  std::vector<std::string> args = {options_.program.empty() ? programs_.huem() : options_.program};
   args.insert(args.end(), options_.args.begin(), options_.args.end());
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pc/terminal/palette_sequences.h"
+#include "tests/terminal/programs_for_user.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
 
@@ -113,8 +114,6 @@ class pty_session {
   int64_t time_of(const std::string &text) const;
 
  private:
-  std::string program_for_this_user();
-  std::string copy_dir_;
   void pump(int timeout_ms);
   void on_osc(const std::string &text);
   // What the terminal answers, at the line's rate.
@@ -125,6 +124,7 @@ class pty_session {
   int64_t next_byte_us_ = 0;
 
   session_options options_;
+  programs_for_user programs_;
   // libvterm has no REP; the program is told it is on an xterm, which has.
   repeat_filter repeats_{true};
   vterm_model screen_;
