@@ -28,6 +28,12 @@ const size_t longest_name = 60;
 
 extern "C" {
 
+// Where the page puts the strings it passes: two of 512 bytes.
+EMSCRIPTEN_KEEPALIVE char *web_text_buffer() {
+  static char room[2 * 512];
+  return room;
+}
+
 // Whether the key was the PC's: the page then keeps it from the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char *key, const char *code, unsigned modifiers) {
   uint16_t word = web::bios_key_for(key, code, modifiers);

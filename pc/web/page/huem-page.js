@@ -255,9 +255,9 @@
   async function takeFile(file) {
     if (!running || !file) return;
     const bytes = new Uint8Array(await file.slice(0, Module._web_file_bytes_read()).arrayBuffer());
-    const name = Module.ccall('web_page_file_name', 'string', ['string'], [file.name]);
+    const name = Module.UTF8ToString(Module._web_page_file_name(text(file.name)));
     Module.FS.writeFile(name, bytes);
-    Module.ccall('web_load_page_file', null, ['string'], [name]);
+    Module._web_load_page_file(text(name));
     say(name === file.name ? `Loading ${name}` : `Loading ${file.name} as ${name}`);
     canvas.focus();
     resume();
@@ -282,11 +282,24 @@
 
   window.huemPage = { draw, wait, download, ended, stats };
 
+  // Calls into the program are made directly, not with ccall: while the
+  // program waits in huem_page_wait, ccall would take any call for one
+  // that waits too and hand back a promise. Strings go through a buffer of
+  // the program's.
+  const TEXT_ROOM = 512;
+  let textBuffer = 0;
+  function text(s, slot = 0) {
+    if (!textBuffer) textBuffer = Module._web_text_buffer();
+    const at = textBuffer + slot * TEXT_ROOM;
+    Module.stringToUTF8(s, at, TEXT_ROOM);
+    return at;
+  }
+
   // --- input ---
   const modifiers = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
   function pressKey(key, code, mods) {
     if (!running) return false;
-    const taken = Module.ccall('web_key', 'number', ['string', 'string', 'number'], [key, code, mods]);
+    const taken = Module._web_key(text(key, 0), text(code, 1), mods);
     if (taken) {
       if (inputAt === null) inputAt = performance.now();
       resume();
@@ -310,7 +323,7 @@
   function pointer(e, buttons) {
     if (!running) return;
     const [col, row] = cellOf(e);
-    Module.ccall('web_pointer', null, ['number', 'number', 'number'], [col, row, buttons]);
+    Module._web_pointer(col, row, buttons);
     if (inputAt === null) inputAt = performance.now();
     resume();
   }
