@@ -82,6 +82,7 @@ std::string write(const palette16 &p, const std::string &) {
   out += "foreground = " + hex_colour(foreground_of(p)) + "\n";
   out += "background = " + hex_colour(background_of(p)) + "\n";
   out += "cursor-color = " + hex_colour(cursor_of(p)) + "\n";
+  out += "cursor-text = " + hex_colour(background_of(p)) + "\n";
   for (int n = 0; n < 16; ++n)
     out += "palette = " + std::to_string(n) + "=" + hex_colour(p.colour[n]) + "\n";
   return out;

@@ -73,6 +73,9 @@ std::string write(const palette16 &p, const std::string &) {
   out += "foreground " + hex_colour(foreground_of(p)) + "\n";
   out += "background " + hex_colour(background_of(p)) + "\n";
   out += "cursor " + hex_colour(cursor_of(p)) + "\n";
+  // The text under the cursor in the background colour, as the other
+  // exports draw it; kitty's own default is a fixed near-black.
+  out += "cursor_text_color background\n";
   for (int n = 0; n < 16; ++n)
     out += "color" + std::to_string(n) + " " + hex_colour(p.colour[n]) + "\n";
   return out;
