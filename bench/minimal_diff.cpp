@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette/colour_conventions.h"
 
 namespace bench {
 

@@ -17,8 +17,8 @@
 #include <curses.h>
 
 #include "bench/frame_record.h"
-#include "pc/terminal/colour_conventions.h"
-#include "pc/terminal/glyphs.h"
+#include "pc/terminal/output/glyphs.h"
+#include "pc/terminal/palette/colour_conventions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bench/screen_check.h"
 
 #include "pc/emulated/cp437.h"
-#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette/colour_conventions.h"
 
 namespace bench {
 

@@ -5,9 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "host/schemes/common/scheme_colours.h"
+#include "host/schemes/in_process/scheme_seam.h"
 #include "pc/emulated/host_colours.h"
-#include "pc/emulated/scheme_colours.h"
-#include "pc/emulated/scheme_seam.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {

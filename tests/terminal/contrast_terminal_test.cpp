@@ -3,7 +3,7 @@
 // Enter and by a click.
 #include <gtest/gtest.h>
 
-#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette/colour_conventions.h"
 #include "tests/terminal/pty_session.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette/colour_conventions.h"
 #include "tests/terminal/fault_trials.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "pc/terminal/colour_conventions.h"
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/colour_conventions.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "tests/terminal/run_huem.h"
 
 namespace {

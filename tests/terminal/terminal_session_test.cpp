@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "pc/terminal/colour_conventions.h"
+#include "pc/terminal/palette/colour_conventions.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
