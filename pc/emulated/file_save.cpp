@@ -20,7 +20,7 @@
 #include <string>
 
 #include "pc/emulated/file_save.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace {
 
