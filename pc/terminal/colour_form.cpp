@@ -1,6 +1,6 @@
 #include "pc/terminal/colour_form.h"
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "pc/terminal/console_sgr.h"
 
 namespace term {

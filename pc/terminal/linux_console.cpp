@@ -11,7 +11,7 @@
 
 #include <linux/kd.h>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

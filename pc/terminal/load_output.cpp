@@ -7,7 +7,7 @@
 #include <array>
 
 #include "pc/emulated/scheme_colours.h"
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "pc/terminal/linux_console.h"
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"

@@ -1,6 +1,6 @@
 #include "pc/terminal/palette_sync.h"
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

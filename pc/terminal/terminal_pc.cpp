@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pc/emulated/bios_keys.h"
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/set_trial.h"
