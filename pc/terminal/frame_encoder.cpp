@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "platform/colour_levels.h"
 #include "pc/terminal/console_sgr.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

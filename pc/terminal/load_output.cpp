@@ -7,12 +7,12 @@
 #include <array>
 
 #include "pc/emulated/scheme_colours.h"
-#include "platform/colour_levels.h"
 #include "pc/terminal/linux_console.h"
 #include "pc/terminal/palette_sequences.h"
 #include "pc/terminal/terminal_profile.h"
 #include "pc/terminal/tmux_pane.h"
 #include "pc/terminal/user_messages.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -8,10 +8,10 @@
 #include "palette/palette_file.h"
 #include "pc/emulated/emulated_pc.h"
 #include "pc/emulated/scheme_colours.h"
-#include "platform/colour_levels.h"
 #include "pc/terminal/palette_search.h"
 #include "pc/terminal/tty_palette.h"
 #include "pc/terminal/user_messages.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "pc/emulated/bios_keys.h"
-#include "platform/colour_levels.h"
 #include "pc/terminal/console_screen.h"
 #include "pc/terminal/palette_probe.h"
 #include "pc/terminal/set_trial.h"
@@ -18,6 +17,7 @@
 #include "pc/terminal/terminal_modes.h"
 #include "pc/terminal/terminal_signals.h"
 #include "pc/terminal/wheel_clicks.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -5,9 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/colour_levels.h"
 #include "pc/emulated/scheme_colours.h"
 #include "pc/emulated/scheme_seam.h"
+#include "platform/colour_levels.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -69,8 +69,7 @@ TEST(nearest_level_6, is_at_most_two_off_and_gives_each_six_bit_level_back) {
     EXPECT_EQ(v, (int)lround(w * 63 / 255.0)) << w;
     EXPECT_LE(abs(level_6_to_8(v) - w), 2) << w;
   }
-  for (int v = 0; v < 64; ++v)
-    EXPECT_EQ(nearest_level_6(level_6_to_8((uint8_t)v)), v) << v;
+  for (int v = 0; v < 64; ++v) EXPECT_EQ(nearest_level_6(level_6_to_8((uint8_t)v)), v) << v;
 }
 
 }  // namespace

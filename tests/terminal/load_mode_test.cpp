@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/colour_levels.h"
 #include "pc/terminal/palette_sequences.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/run_huem.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::map<int, term::rgb8> colours_of_file(const std::string &path) {
   for (int a = 0; a < 16; ++a) {
     const unsigned char *level = (const unsigned char *)bytes.data() + 9 + 3 * entries[a];
     colours[vga_to_ansi(a)] = {level_6_to_8(level[0]), level_6_to_8(level[1]),
-                                     level_6_to_8(level[2])};
+                               level_6_to_8(level[2])};
   }
   return colours;
 }
