@@ -17,7 +17,7 @@
 #include <curses.h>
 
 #include "bench/frame_record.h"
-#include "pc/terminal/glyphs.h"
+#include "pc/terminal/output/glyphs.h"
 #include "platform/colour_levels.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "pc/emulated/scheme_colours.h"
-#include "pc/emulated/scheme_seam.h"
+#include "host/schemes/common/scheme_colours.h"
+#include "host/schemes/in_process/scheme_seam.h"
 #include "platform/colour_levels.h"
 #include "tests/pc/emu_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "pc/terminal/frame_encoder.h"
+#include "pc/terminal/output/frame_encoder.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

@@ -10,7 +10,7 @@
 #include <map>
 #include <sstream>
 
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "platform/colour_levels.h"
 #include "tests/terminal/run_huem.h"
 

@@ -1,4 +1,4 @@
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 #include <gtest/gtest.h>
 
