@@ -21,7 +21,7 @@
 
 #include "pc/emulated/file_save.h"
 #include "pc/emulated/write_all.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace {
 
