@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/case_names.h"
 
 namespace term {

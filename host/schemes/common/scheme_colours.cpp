@@ -1,6 +1,6 @@
 #include "host/schemes/common/scheme_colours.h"
 
-#include "pc/emulated/host_colours.h"
+#include "platform/colour_levels.h"
 
 namespace emu {
 
@@ -29,8 +29,8 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
     pc.colour_8bit(entry, level);
     for (int k = 0; k < 3; ++k)
       if (dac[3 * entry + k] != pc.dac()[3 * entry + k])
-        level[k] = dac_level_to_8(dac[3 * entry + k]);
-    p.colour[vga_to_ansi_colour(a)] = {level[0], level[1], level[2]};
+        level[k] = level_6_to_8(dac[3 * entry + k]);
+    p.colour[vga_to_ansi(a)] = {level[0], level[1], level[2]};
   }
   p.foreground = defaults.foreground;
   p.background = defaults.background;
@@ -44,10 +44,10 @@ void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t
   defaults.cursor = colours.cursor;
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
-    const formats::rgb &c = colours.colour[vga_to_ansi_colour(a)];
+    const formats::rgb &c = colours.colour[vga_to_ansi(a)];
     const uint8_t exact[3] = {c.r, c.g, c.b};
     uint8_t level6[3];
-    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_dac_level(exact[k]);
+    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_level_6(exact[k]);
     pc.keep_exact(entry, exact, level6);
   }
 }

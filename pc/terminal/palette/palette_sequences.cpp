@@ -2,18 +2,13 @@
 
 #include <stdio.h>
 
+#include "platform/hex_levels.h"
+
 namespace term {
 
 namespace {
 
 const char *const st = "\x1b\\";
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // "ff", "f", "fff" and "ffff" all mean full: each width has its own scale.
 bool parse_channel(const std::string &text, size_t *at, uint8_t *level) {
@@ -24,8 +19,7 @@ bool parse_channel(const std::string &text, size_t *at, uint8_t *level) {
     value = value * 16 + (unsigned)hex_digit(text[*at]);
   }
   if (digits == 0) return false;
-  unsigned full = (1u << (4 * digits)) - 1;
-  *level = (uint8_t)((value * 255 + full / 2) / full);
+  *level = x_channel_level(value, (unsigned)digits);
   return true;
 }
 

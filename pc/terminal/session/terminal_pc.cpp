@@ -12,12 +12,12 @@
 #include "pc/terminal/console/console_screen.h"
 #include "pc/terminal/input/wheel_clicks.h"
 #include "pc/terminal/output/size_message.h"
-#include "pc/terminal/palette/colour_conventions.h"
 #include "pc/terminal/palette/palette_probe.h"
 #include "pc/terminal/palette/set_trial.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_modes.h"
 #include "pc/terminal/session/terminal_signals.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 
