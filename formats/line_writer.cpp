@@ -5,7 +5,7 @@
 namespace formats {
 
 line_form defaults_then_sixteen(const char *comment, const char *use, const char *const defaults[3],
-                                const char *before, const char *between, const char *cursor_text) {
+                                const char *before, const char *between, colour_line cursor_text) {
   std::string head = std::string(comment) +
                      " HUEM palette. Foreground, background, cursor as the scheme gives them, "
                      "else colours 7, 0, 7.\n" +
@@ -14,7 +14,7 @@ line_form defaults_then_sixteen(const char *comment, const char *use, const char
                  {{line_colour::foreground, defaults[0]},
                   {line_colour::background, defaults[1]},
                   {line_colour::cursor, defaults[2]}}};
-  if (cursor_text) form.lines.push_back({line_colour::background, cursor_text});
+  if (cursor_text.before) form.lines.push_back(cursor_text);
   form.lines.push_back({line_colour::sixteen, before, between});
   return form;
 }
@@ -22,6 +22,10 @@ line_form defaults_then_sixteen(const char *comment, const char *use, const char
 std::string write_lines(const line_form &form, const palette16 &p) {
   std::string out = form.head;
   for (const colour_line &l : form.lines) {
+    if (l.colour == line_colour::none) {
+      out += std::string(l.before) + "\n";
+      continue;
+    }
     if (l.colour != line_colour::sixteen) {
       rgb c = l.colour == line_colour::foreground   ? foreground_of(p)
               : l.colour == line_colour::background ? background_of(p)
