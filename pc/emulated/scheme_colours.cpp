@@ -6,8 +6,8 @@ namespace emu {
 
 namespace {
 
-// Only the three defaults of it count.
-formats::palette16 defaults;
+// Only the three defaults of each count: a scheme's, and the terminal's.
+formats::palette16 defaults, terminal_defaults;
 
 }  // namespace
 
@@ -17,6 +17,21 @@ formats::palette16 kept_defaults() {
 
 void forget_scheme_defaults() {
   defaults = {};
+}
+
+void keep_terminal_defaults(const formats::palette16 &told) {
+  terminal_defaults = {};
+  terminal_defaults.foreground = told.foreground;
+  terminal_defaults.background = told.background;
+  terminal_defaults.cursor = told.cursor;
+}
+
+formats::palette16 shown_defaults() {
+  formats::palette16 shown{};
+  shown.foreground = defaults.foreground ? defaults.foreground : terminal_defaults.foreground;
+  shown.background = defaults.background ? defaults.background : terminal_defaults.background;
+  shown.cursor = defaults.cursor ? defaults.cursor : terminal_defaults.cursor;
+  return shown;
 }
 
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
@@ -32,9 +47,10 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
         level[k] = dac_level_to_8(dac[3 * entry + k]);
     p.colour[vga_to_ansi_colour(a)] = {level[0], level[1], level[2]};
   }
-  p.foreground = defaults.foreground;
-  p.background = defaults.background;
-  p.cursor = defaults.cursor;
+  formats::palette16 shown = shown_defaults();
+  p.foreground = shown.foreground;
+  p.background = shown.background;
+  p.cursor = shown.cursor;
   return p;
 }
 

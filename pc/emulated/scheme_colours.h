@@ -26,8 +26,15 @@ void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t
 
 // The default colours kept, none where the loaded file gave none.
 formats::palette16 kept_defaults();
-// A HUEM file is being loaded: what a scheme before gave goes.
+// A HUEM file is being loaded, or the whole palette put back (the panic
+// reset, Rst of every attribute): what a scheme before gave goes.
 void forget_scheme_defaults();
+// The default colours of the terminal the machine is mirrored onto, as it
+// told them at the start (none that it did not tell).
+void keep_terminal_defaults(const formats::palette16 &told);
+// The default colours shown: a loaded scheme's where it gave them, else
+// the terminal's own. What a Save to a scheme file writes.
+formats::palette16 shown_defaults();
 
 // "read as kitty: line 4: ..." becomes "Bad kitty file, line 4".
 std::string problem_notice(const std::string &message);

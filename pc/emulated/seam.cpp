@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/emulated/scheme_colours.h"
 
 namespace emu {
 
@@ -52,6 +53,11 @@ uint16_t pc_read_low_word(uint16_t address) {
 
 int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb) {
   return emu::the_pc().exact_colour(entry, levels, rgb) ? 1 : 0;
+}
+
+// The terminal machine sends its terminal what the machine shows now.
+void pc_reset_default_colours() {
+  emu::forget_scheme_defaults();
 }
 
 const char *pc_machine_notice() {
