@@ -1,4 +1,4 @@
-// The seam of pc/pc.h on the emulated PC: one machine for the whole run,
+// The seam of platform/pc.h on the emulated PC: one machine for the whole run,
 // and the host's own file system for where a save goes.
 #include <errno.h>
 #include <stdlib.h>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
-#include "pc/emulated/scheme_colours.h"
 
 namespace emu {
 
@@ -57,7 +56,7 @@ int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb) {
 
 // The terminal machine sends its terminal what the machine shows now.
 void pc_reset_default_colours() {
-  emu::forget_scheme_defaults();
+  emu::the_pc().forget_scheme_defaults();
 }
 
 const char *pc_machine_notice() {

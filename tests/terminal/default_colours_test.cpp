@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/fault_trials.h"
