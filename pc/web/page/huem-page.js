@@ -43,7 +43,9 @@
   // Figures for tests and the benchmark.
   const stats = {
     frames: 0, firstFrameMs: null, cellsDrawn: 0, lastFrameCells: 0,
-    lastDrawMs: 0, inputToFrameMs: [], ended: null, downloads: [],
+    ended: null, downloads: [],
+    // The last frames: cells drawn, ms in draw, ms since the input before it.
+    log: [],
   };
   let inputAt = null;  // when the oldest input not yet drawn came
 
@@ -167,15 +169,13 @@
     stats.frames++;
     stats.cellsDrawn += n;
     stats.lastFrameCells = n;
-    stats.lastDrawMs = t1 - t0;
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = t1;
       performance.mark('huem-first-frame');
     }
-    if (inputAt !== null) {
-      stats.inputToFrameMs.push(t1 - inputAt);
-      inputAt = null;
-    }
+    stats.log.push({ cells: n, drawMs: t1 - t0, inputMs: inputAt === null ? null : t1 - inputAt });
+    if (stats.log.length > 2000) stats.log.shift();
+    inputAt = null;
   }
 
   // --- the palette as a terminal shows it ---
