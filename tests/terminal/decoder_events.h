@@ -77,6 +77,10 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
     case event_kind::sgr_report:
       return os << "24-bit foreground " << (int)e.colour.r << "," << (int)e.colour.g << ","
                 << (int)e.colour.b;
+    case event_kind::terminal_version:
+      return os << "terminal version " << e.text;
+    case event_kind::secondary_attributes:
+      return os << "secondary device attributes " << e.text;
   }
   return os;
 }
