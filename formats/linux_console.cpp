@@ -7,6 +7,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "platform/hex_levels.h"
 
 namespace formats {
 
@@ -30,10 +31,7 @@ std::optional<uint8_t> parse_any_level(std::string_view s) {
   if (s.size() > 2) return std::nullopt;
   unsigned v = 0;
   for (char c : s) {
-    int d = c >= '0' && c <= '9'   ? c - '0'
-            : c >= 'a' && c <= 'f' ? c - 'a' + 10
-            : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                   : -1;
+    int d = hex_digit(c);
     if (d < 0) return std::nullopt;
     v = v * 16 + (unsigned)d;
   }

@@ -1,7 +1,7 @@
 // A software PC in 80x25 colour text mode: the VGA's text page, palette
 // registers and DAC, the video BIOS, the keyboard BIOS and the DOS console
 // status, a mouse driver with its text cursor, and the interrupt vector
-// table. It answers the seam of pc/pc.h. Tests drive it with a script and
+// table. It answers the seam of platform/pc.h. Tests drive it with a script and
 // inspect it; the terminal machine feeds it from a real terminal.
 #ifndef HUEM_PC_EMULATED_EMULATED_PC_H
 #define HUEM_PC_EMULATED_EMULATED_PC_H
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace emu {
 
@@ -226,7 +226,7 @@ class machine {
   bool notice_waiting_;
 };
 
-// The machine that the seam functions of pc/pc.h reach.
+// The machine that the seam functions of platform/pc.h reach.
 machine &the_pc();
 
 // Inline: the editor writes every cell of a control it draws, most of

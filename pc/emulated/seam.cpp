@@ -1,4 +1,4 @@
-// The seam of pc/pc.h on the emulated PC: one machine for the whole run,
+// The seam of platform/pc.h on the emulated PC: one machine for the whole run,
 // and the host's own file system for where a save goes.
 #include <errno.h>
 #include <stdlib.h>

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "pc/terminal/input_decoder.h"
+#include "pc/terminal/input/input_decoder.h"
 
 namespace term {
 

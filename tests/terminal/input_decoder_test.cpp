@@ -1,4 +1,4 @@
-#include "pc/terminal/input_decoder.h"
+#include "pc/terminal/input/input_decoder.h"
 
 #include <gtest/gtest.h>
 

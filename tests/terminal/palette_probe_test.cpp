@@ -1,4 +1,4 @@
-#include "pc/terminal/palette_probe.h"
+#include "pc/terminal/palette/palette_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/case_names.h"
 
 namespace term {

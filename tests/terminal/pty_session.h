@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "tests/terminal/programs_for_user.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"

@@ -13,9 +13,9 @@
 #include "host/schemes/install/install_targets.h"
 #include "host/schemes/install/program_run.h"
 #include "host/schemes/install/terminal_clues.h"
-#include "pc/terminal/user_folders.h"
-#include "pc/terminal/user_messages.h"
-#include "pc/terminal/verbs.h"
+#include "pc/terminal/session/user_folders.h"
+#include "pc/terminal/session/user_messages.h"
+#include "host/schemes/verbs.h"
 
 namespace term {
 

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "pc/terminal/tty_identity.h"
+#include "pc/terminal/caps/tty_identity.h"
 
 namespace install {
 
