@@ -37,6 +37,14 @@ inline input_event device_attributes() {
   return input_event{event_kind::device_attributes};
 }
 
+// What a terminal says of itself: its XTVERSION answer, its secondary
+// device attributes.
+inline input_event said_of_itself(event_kind kind, const std::string &text) {
+  input_event e{kind};
+  e.text = text;
+  return e;
+}
+
 inline input_event wheel(bool up, int col, int row) {
   return mouse(up ? mouse_action::wheel_up : mouse_action::wheel_down, 0, col, row);
 }

@@ -34,7 +34,8 @@ bool write_all(int fd, const std::string &text) {
 file_state read_text(const std::string &path, std::string *text, std::string *why) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT) return file_state::missing;
+    // A file where a folder of the path should be: the folders' making says so.
+    if (errno == ENOENT || errno == ENOTDIR) return file_state::missing;
     *why = strerror(errno);
     return file_state::failed;
   }

@@ -66,10 +66,9 @@ void plan_alacritty(const install_request &r, const user_folders &f, install_pla
   p->format_note = yaml ? "alacritty " + r.version + " reads YAML (TOML from 0.13 on)" : "";
   std::string theme = f.config + "/alacritty/huem." + ending;
   p->files = {{theme, written(r, p->format)}};
-  std::string main = first_there({f.config + "/alacritty/alacritty." + ending,
-                                  f.config + "/alacritty." + ending,
-                                  f.home + "/.config/alacritty/alacritty." + ending,
-                                  f.home + "/.alacritty." + ending});
+  std::string main = first_there(
+      {f.config + "/alacritty/alacritty." + ending, f.config + "/alacritty." + ending,
+       f.home + "/.config/alacritty/alacritty." + ending, f.home + "/.alacritty." + ending});
   config_edit e{main};
   e.single_key = "import";
   if (yaml) {
@@ -86,9 +85,8 @@ void plan_alacritty(const install_request &r, const user_folders &f, install_pla
     e.line = "import = [\"" + theme + "\"]";
   }
   p->edits = {e};
-  p->once_on =
-      "new alacritty windows start with these colours (colours set in " + main +
-      " itself still win over them)";
+  p->once_on = "new alacritty windows start with these colours (colours set in " + main +
+               " itself still win over them)";
 }
 
 void plan_foot(const install_request &r, const user_folders &f, install_plan *p) {
@@ -98,8 +96,9 @@ void plan_foot(const install_request &r, const user_folders &f, install_plan *p)
   std::string theme = f.config + "/foot/huem.ini";
   p->files = {{theme, written(r, p->format)}};
   p->edits = {{f.config + "/foot/foot.ini", edit_kind::first_line, "include=" + theme}};
-  p->once_on = "new foot windows start with these colours (colours foot.ini sets after the "
-               "include still win over them)";
+  p->once_on =
+      "new foot windows start with these colours (colours foot.ini sets after the "
+      "include still win over them)";
 }
 
 void plan_x_resources(const install_request &r, const user_folders &f, install_plan *p) {
@@ -125,16 +124,16 @@ void plan_konsole(const install_request &r, const user_folders &f, install_plan 
   e.section = "Desktop Entry";
   e.keys = {{"DefaultProfile", "HUEM.profile"}};
   p->edits = {e};
-  p->turn_on = "konsole --profile HUEM opens a window with it; or choose the HUEM profile as the "
-               "default, or the scheme " +
-               formats::scheme_name(r.name) + " in a profile's Appearance, in Konsole's settings";
+  p->turn_on =
+      "konsole --profile HUEM opens a window with it; or choose the HUEM profile as the "
+      "default, or the scheme " +
+      formats::scheme_name(r.name) + " in a profile's Appearance, in Konsole's settings";
   p->once_on = "new Konsole windows start with the HUEM profile and its colours";
 }
 
 void plan_xfce(const install_request &r, const user_folders &f, install_plan *p) {
   p->format = "xfce4-terminal";
-  p->files = {
-      {f.data + "/xfce4/terminal/colorschemes/huem.theme", written(r, "xfce4-terminal")}};
+  p->files = {{f.data + "/xfce4/terminal/colorschemes/huem.theme", written(r, "xfce4-terminal")}};
   std::string palette;
   for (int n = 0; n < 16; ++n) palette += (n ? ";" : "") + formats::hex_colour(r.palette.colour[n]);
   config_edit e{f.config + "/xfce4/terminal/terminalrc", edit_kind::set_keys};
@@ -158,16 +157,17 @@ void plan_ghostty(const install_request &r, const user_folders &f, install_plan 
   e.separator = " = ";
   e.keys = {{"theme", "huem"}};
   p->edits = {e};
-  p->once_on = "new Ghostty windows start with these colours; reloading its configuration "
-               "applies them to open ones";
+  p->once_on =
+      "new Ghostty windows start with these colours; reloading its configuration "
+      "applies them to open ones";
 }
 
 void plan_wezterm(const install_request &r, const user_folders &f, install_plan *p) {
   p->format = "wezterm";
   p->files = {{f.config + "/wezterm/colors/huem.toml", written(r, "wezterm")}};
   std::string line = "config.color_scheme = \"" + formats::scheme_name(r.name) + "\"";
-  p->by_hand = "wezterm.lua is a program, which huem does not rewrite: add " + line +
-               " to it yourself";
+  p->by_hand =
+      "wezterm.lua is a program, which huem does not rewrite: add " + line + " to it yourself";
   p->turn_on = "add " + line + " to wezterm.lua";
   p->once_on = "WezTerm takes these colours as soon as it reloads wezterm.lua";
 }
@@ -176,9 +176,10 @@ void plan_gnome(const install_request &r, const user_folders &f, install_plan *p
   std::string script = f.config + "/huem/gnome-terminal.sh";
   p->format = "gnome-terminal";
   p->files = {{script, written(r, "gnome-terminal")}};
-  p->by_hand = "GNOME Terminal keeps its colours in its settings database, not in a file huem "
-               "may include: sh " +
-               script + " sets them in the default profile through gsettings";
+  p->by_hand =
+      "GNOME Terminal keeps its colours in its settings database, not in a file huem "
+      "may include: sh " +
+      script + " sets them in the default profile through gsettings";
   p->turn_on = "sh " + script + " (it sets the default profile's colours through gsettings)";
   p->once_on = "GNOME Terminal's windows of the default profile take these colours at once";
 }
@@ -251,9 +252,10 @@ install_plan plan_install(const install_request &r, const user_folders &f) {
       return p;
     }
     if (f.config.empty() || f.data.empty()) {
-      p.problem = "neither HOME nor XDG_CONFIG_HOME and XDG_DATA_HOME (as absolute paths) are "
-                  "set, so there is no folder for " +
-                  std::string(r.target->title) + "'s files; set HOME";
+      p.problem =
+          "neither HOME nor XDG_CONFIG_HOME and XDG_DATA_HOME (as absolute paths) are "
+          "set, so there is no folder for " +
+          std::string(r.target->title) + "'s files; set HOME";
       return p;
     }
     t.plan(r, f, &p);

@@ -13,9 +13,9 @@
 #include "host/schemes/install/install_targets.h"
 #include "host/schemes/install/program_run.h"
 #include "host/schemes/install/terminal_clues.h"
+#include "host/schemes/verbs.h"
 #include "pc/terminal/session/user_folders.h"
 #include "pc/terminal/session/user_messages.h"
-#include "host/schemes/verbs.h"
 
 namespace term {
 
@@ -66,7 +66,8 @@ bool ours(const std::string &text) {
 std::string edit_text(const install::config_edit &e) {
   if (e.kind != install::edit_kind::set_keys) return e.line;
   std::string out = e.section.empty() ? "" : "[" + e.section + "]";
-  for (const auto &[key, value] : e.keys) out += (out.empty() ? "" : "\n") + key + e.separator + value;
+  for (const auto &[key, value] : e.keys)
+    out += (out.empty() ? "" : "\n") + key + e.separator + value;
   return out;
 }
 
@@ -159,7 +160,8 @@ int run_install(const install_args &a) {
   std::string source = a.file.empty() ? "this terminal's palette" : "the palette of " + a.file;
   bool told = say("huem install: for " + std::string(target->title) +
                   (how.empty() ? "" : " (" + how + ")") + ", " + source);
-  if (!plan.format_note.empty()) told = say("in the format " + plan.format + ": " + plan.format_note) && told;
+  if (!plan.format_note.empty())
+    told = say("in the format " + plan.format + ": " + plan.format_note) && told;
   for (size_t k = 0; k < plan.files.size(); ++k) {
     const install::theme_file &f = plan.files[k];
     std::string backup;
@@ -190,7 +192,9 @@ int run_install(const install_args &a) {
     say_indented(edit_text(*p.edit));
   }
   if (!a.include) {
-    told = say("to turn it on: " + plan.turn_on + (plan.by_hand.empty() ? " (or run huem install again with --include)" : "")) && told;
+    told = say("to turn it on: " + plan.turn_on +
+               (plan.by_hand.empty() ? " (or run huem install again with --include)" : "")) &&
+           told;
     if (plan.turn_on.starts_with("add the line"))
       for (const install::config_edit &e : plan.edits) say_indented(edit_text(e));
   }
@@ -214,9 +218,10 @@ void add_install_verb(CLI::App &app, int &status, const char *asked) {
                     "; without it, the one this runs in, as it tells (its answers to XTVERSION "
                     "and device attributes, its variables such as KITTY_WINDOW_ID, the programs "
                     "above)");
-  i->add_flag("--include", in->include,
-              "also add the one line that takes the theme in to the terminal's configuration "
-              "(or set the settings that choose it), keeping the old file as FILE.huem-backup");
+  i->add_flag(
+      "--include", in->include,
+      "also add the one line that takes the theme in to the terminal's configuration "
+      "(or set the settings that choose it), keeping the old one beside it as .huem-backup");
   i->add_flag("--force", in->force,
               "replace a theme file of that name that huem install did not write (kept as a "
               "backup)");

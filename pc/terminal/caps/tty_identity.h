@@ -11,7 +11,7 @@
 namespace term {
 
 struct terminal_identity {
-  bool asked = false;      // there was a terminal to ask
+  bool asked = false;  // there was a terminal to ask
   bool linux_console = false;
   std::string version;     // "kitty(0.26.5)", "XTerm(379)"; "" when not told
   std::string attributes;  // "41;379;0"; "" when not told

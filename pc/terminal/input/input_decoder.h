@@ -15,14 +15,14 @@
 namespace term {
 
 enum class event_kind {
-  key,                // a BIOS key word
-  mouse,              // a press, a release or a motion, in text cells from 0
-  colour,             // a reply to colour_query
-  device_attributes,  // the reply to "ESC [ c"
-  mode_report,        // a reply to mode_query: `mode` and its `mode_state`
-  unshowable,         // a character typed that code page 437 has not got
-  sgr_report,         // a DECRQSS reply for SGR naming a 24-bit foreground
-  terminal_version,   // the reply to XTVERSION ("ESC [ > q"): its `text`
+  key,                   // a BIOS key word
+  mouse,                 // a press, a release or a motion, in text cells from 0
+  colour,                // a reply to colour_query
+  device_attributes,     // the reply to "ESC [ c"
+  mode_report,           // a reply to mode_query: `mode` and its `mode_state`
+  unshowable,            // a character typed that code page 437 has not got
+  sgr_report,            // a DECRQSS reply for SGR naming a 24-bit foreground
+  terminal_version,      // the reply to XTVERSION ("ESC [ > q"): its `text`
   secondary_attributes,  // the reply to "ESC [ > c": its numbers as `text`
 };
 
