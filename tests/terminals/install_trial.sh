@@ -97,7 +97,7 @@ echo "huem install said:"
 cat "$x_dir/said"
 [ "$(cat "$x_dir/status")" = 0 ] || { echo "FAILED: huem install ended with $(cat "$x_dir/status")"; exit 1; }
 # It found the terminal it ran in by itself.
-case $name in urxvt) title=urxvt ;; konsole) title=Konsole ;; *) title=$name ;; esac
+case $name in konsole) title=Konsole ;; gnome-terminal) title="GNOME Terminal" ;; *) title=$name ;; esac
 grep -q "^huem install: for $title " "$x_dir/said" || { echo "FAILED: it did not install for $title"; exit 1; }
 # X resources are the server's: loaded as the session loads them. A
 # server with no client left resets and forgets them, so one stays

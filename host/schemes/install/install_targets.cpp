@@ -6,6 +6,7 @@
 
 #include "formats/colour_text.h"
 #include "formats/format_table.h"
+#include "host/schemes/install/program_run.h"
 
 namespace install {
 
@@ -176,11 +177,12 @@ void plan_gnome(const install_request &r, const user_folders &f, install_plan *p
   std::string script = f.config + "/huem/gnome-terminal.sh";
   p->format = "gnome-terminal";
   p->files = {{script, written(r, "gnome-terminal")}};
-  p->by_hand =
-      "GNOME Terminal keeps its colours in its settings database, not in a file huem "
-      "may include: sh " +
-      script + " sets them in the default profile through gsettings";
-  p->turn_on = "sh " + script + " (it sets the default profile's colours through gsettings)";
+  p->include_runs_script = on_path("gsettings");
+  if (!p->include_runs_script)
+    p->by_hand =
+        "GNOME Terminal keeps its colours in its settings database, set through "
+        "gsettings, which is not installed here";
+  p->turn_on = "sh " + script + " sets the default profile's colours through gsettings";
   p->once_on = "GNOME Terminal's windows of the default profile take these colours at once";
 }
 

@@ -43,6 +43,9 @@ struct install_plan {
   // (WezTerm's Lua), and `by_hand` says what to add.
   std::vector<config_edit> edits;
   std::string by_hand;
+  // --include runs the theme file, a script of settings commands, in
+  // place of an edit (GNOME Terminal's gsettings).
+  bool include_runs_script = false;
   std::string turn_on;  // without --include: what to do
   std::string once_on;  // what the terminal does then
   std::string problem;  // a folder the plan needs is not known

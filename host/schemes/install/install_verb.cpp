@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "host/schemes/install/gnome_settings.h"
 #include "host/schemes/install/install_files.h"
 #include "host/schemes/install/install_targets.h"
 #include "host/schemes/install/program_run.h"
@@ -157,6 +158,12 @@ int run_install(const install_args &a) {
       edits.push_back(p);
     }
 
+  std::string settings_before;
+  bool runs_script = a.include && plan.include_runs_script;
+  if (runs_script && !install::gnome_settings_now(&settings_before, &why))
+    return complain("can't read GNOME Terminal's settings as they are (" + why +
+                    "); nothing written");
+
   std::string source = a.file.empty() ? "this terminal's palette" : "the palette of " + a.file;
   bool told = say("huem install: for " + std::string(target->title) +
                   (how.empty() ? "" : " (" + how + ")") + ", " + source);
@@ -190,6 +197,18 @@ int run_install(const install_args &a) {
                (p.was == install::file_state::read ? ":" : " with:")) &&
            told;
     say_indented(edit_text(*p.edit));
+  }
+  if (runs_script) {
+    const std::string &script = plan.files[0].path;
+    std::string backup;
+    if (!install::keep_backup(script, settings_before, &backup, &why)) return complain(why);
+    told = say("kept the profile's colours as they were in " + backup + " (sh " + backup +
+               " puts them back)") &&
+           told;
+    install::program_result r = install::run_program({"sh", script}, 20000);
+    if (r.status != 0)
+      return complain("sh " + script + " failed; sh " + backup + " puts back what it set");
+    told = say("ran sh " + script + ": it set the default profile's colours") && told;
   }
   if (!a.include) {
     told = say("to turn it on: " + plan.turn_on +

@@ -287,3 +287,70 @@ INSTANTIATE_TEST_SUITE_P(
     printed_name());
 
 }  // namespace
+
+namespace {
+
+// GNOME Terminal's settings, through a gsettings that logs what it is
+// asked and answers for a profile as a fresh one is.
+class install_gnome : public install_home {
+ protected:
+  void SetUp() override {
+    install_home::SetUp();
+    std::string path = dir.path("bin/gsettings");
+    put(path,
+        "#!/bin/sh\n"
+        "echo \"$*\" >>" +
+            dir.path("gsettings.log") +
+            "\n"
+            "[ \"$1\" = get ] || exit 0\n"
+            "case $3 in\n"
+            "  default) cat " +
+            dir.path("profile") +
+            " ;;\n"
+            "  palette) echo \"['#000000', '#ffffff']\" ;;\n"
+            "  use-theme-colors|cursor-colors-set) echo true ;;\n"
+            "  *) echo \"'#123456'\" ;;\n"
+            "esac\n");
+    chmod(path.c_str(), 0755);
+    put(dir.path("profile"), "'b1dcc9dd-5262-4d8d-a863-c897e6d979b9'\n");
+  }
+  const std::string schema =
+      "org.gnome.Terminal.Legacy.Profile:/org/gnome/terminal/legacy/profiles:/:"
+      "b1dcc9dd-5262-4d8d-a863-c897e6d979b9/";
+};
+
+TEST_F(install_gnome, include_sets_the_profile_and_keeps_how_it_was) {
+  run_result r = install({"--terminal", "gnome-terminal", "--include", dusk});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string script = home(".config/huem/gnome-terminal.sh");
+  std::string log = text_of(dir.path("gsettings.log"));
+  EXPECT_NE(log.find("set " + schema + " palette ['#141820', '#c3615d', '#7da269'"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("set " + schema + " use-theme-colors false"), std::string::npos) << log;
+  EXPECT_NE(r.out.find("ran sh " + script + ": it set the default profile's colours"),
+            std::string::npos)
+      << r.out;
+  // What it kept puts the old settings back.
+  put(dir.path("gsettings.log"), "");
+  ASSERT_EQ(run_huem({script + ".huem-backup"}, {"PATH=" + dir.path("bin") + ":/usr/bin:/bin"},
+                     nullptr, "/bin/sh")
+                .status,
+            0);
+  log = text_of(dir.path("gsettings.log"));
+  EXPECT_NE(log.find("set " + schema + " palette ['#000000', '#ffffff']"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("set " + schema + " foreground-color '#123456'"), std::string::npos) << log;
+}
+
+TEST_F(install_gnome, a_profile_name_that_is_no_uuid_is_refused) {
+  put(dir.path("profile"), "'x/../../y'\n");
+  run_result r = install({"--terminal", "gnome-terminal", "--include", dusk});
+  EXPECT_EQ(r.status, 1 << 8);
+  EXPECT_NE(r.err.find("default profile has a name that is no profile's); nothing written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(dir.exists("home/.config/huem"));
+}
+
+}  // namespace
