@@ -76,8 +76,9 @@ import_result read(std::string_view text, const import_options &) {
 }
 
 const char *const defaults[3] = {"foreground = ", "background = ", "cursor-color = "};
-const line_form form = defaults_then_sixteen(
-    "#", "Use with: config-file = FILE in Ghostty's config", defaults, "palette = ", "=");
+const line_form form =
+    defaults_then_sixteen("#", "Use with: config-file = FILE in Ghostty's config", defaults,
+                          "palette = ", "=", {line_colour::background, "cursor-text = "});
 
 }  // namespace
 

@@ -68,7 +68,10 @@ import_result read(std::string_view text, const import_options &) {
 
 const char *const defaults[3] = {"foreground ", "background ", "cursor "};
 const line_form form = defaults_then_sixteen(
-    "#", "Use with: include FILE in kitty.conf, or kitty +kitten themes", defaults, "color", " ");
+    "#", "Use with: include FILE in kitty.conf, or kitty +kitten themes", defaults, "color", " ",
+    // kitty's own word for it, which a palette read
+    // back has no need to keep.
+    {line_colour::none, "cursor_text_color background"});
 
 }  // namespace
 

@@ -11,9 +11,10 @@
 
 namespace formats {
 
-// What a line holds: each of the sixteen in turn (a line each), or one of
-// the colours a format keeps beside them.
-enum class line_colour { sixteen, foreground, background, cursor };
+// What a line holds: each of the sixteen in turn (a line each), one of
+// the colours a format keeps beside them, or no colour (the line is its
+// `before` alone).
+enum class line_colour { sixteen, foreground, background, cursor, none };
 
 // before, then for the sixteen the colour's number and `between`, then
 // the colour as #rrggbb, then after.
@@ -30,10 +31,12 @@ struct line_form {
 };
 
 // The usual order: a head of two comment lines, what the file holds and
-// how to use it; the three defaults, each after its word; then the
-// sixteen.
+// how to use it; the three defaults, each after its word; where the
+// format has one, the line that draws the text under the cursor in the
+// background colour, as every export draws it; then the sixteen.
 line_form defaults_then_sixteen(const char *comment, const char *use, const char *const defaults[3],
-                                const char *before, const char *between);
+                                const char *before, const char *between,
+                                colour_line cursor_text = {line_colour::none, nullptr});
 
 std::string write_lines(const line_form &form, const palette16 &p);
 

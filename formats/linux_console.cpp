@@ -83,7 +83,8 @@ content_lines content_of(std::string_view text) {
 
 int sniff_vtrgb(std::string_view text) {
   content_lines c = content_of(text);
-  if (c.count != 3) return 0;
+  // Lines past the three are the reader's to refuse, saying so.
+  if (c.count < 3) return 0;
   for (const text_line &l : c.first) {
     std::vector<std::string_view> parts = split_commas(l.text);
     if (parts.size() != 16 || parts[0].empty() || parts[0][0] < '0' || parts[0][0] > '9') return 0;

@@ -77,6 +77,8 @@ import_result read(std::string_view text, const import_options &) {
   import_result result;
   colour_slots slots;
   for (const text_line &l : split_lines(text)) {
+    // A shell comment: a colour set once and since put aside.
+    if (trim(l.text).substr(0, 1) == "#") continue;
     take_line(l.text, l.number, slots, result);
     take_defaults(l.text, l.number, slots);
   }

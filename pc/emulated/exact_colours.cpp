@@ -69,4 +69,29 @@ void machine::terminal_colours(uint8_t out[16][3], const uint8_t *dac) const {
   for (int a = 0; a < 16; ++a) attribute_colour(a, out[vga_to_ansi(a)], dac);
 }
 
+void machine::keep_scheme_default(int which, const uint8_t *rgb) {
+  if (which < 0 || which > 2) return;
+  scheme_default_kept_[which] = rgb != nullptr;
+  if (rgb) memcpy(scheme_default_[which], rgb, 3);
+}
+
+void machine::forget_scheme_defaults() {
+  memset(scheme_default_kept_, 0, sizeof scheme_default_kept_);
+}
+
+void machine::keep_terminal_default(int which, const uint8_t rgb[3]) {
+  if (which < 0 || which > 2) return;
+  terminal_default_known_[which] = true;
+  memcpy(terminal_default_[which], rgb, 3);
+}
+
+bool machine::default_colour(int which, uint8_t out[3], bool scheme_only) const {
+  if (which < 0 || which > 2) return false;
+  const uint8_t *from = scheme_default_kept_[which]                      ? scheme_default_[which]
+                        : !scheme_only && terminal_default_known_[which] ? terminal_default_[which]
+                                                                         : nullptr;
+  if (from) memcpy(out, from, 3);
+  return from != nullptr;
+}
+
 }  // namespace emu

@@ -6,17 +6,26 @@ namespace emu {
 
 namespace {
 
-// Only the three defaults of it count.
-formats::palette16 defaults;
+// The machine's default colours: where `scheme_only`, only those a scheme
+// gave, else those shown (the terminal's where the scheme gave none).
+formats::palette16 defaults_of(const machine &pc, bool scheme_only) {
+  formats::palette16 p{};
+  std::optional<formats::rgb> *slot[3] = {&p.foreground, &p.background, &p.cursor};
+  for (int k = 0; k < 3; ++k) {
+    uint8_t c[3];
+    if (pc.default_colour(k, c, scheme_only)) *slot[k] = formats::rgb{c[0], c[1], c[2]};
+  }
+  return p;
+}
 
 }  // namespace
 
 formats::palette16 kept_defaults() {
-  return defaults;
+  return defaults_of(the_pc(), true);
 }
 
 void forget_scheme_defaults() {
-  defaults = {};
+  the_pc().forget_scheme_defaults();
 }
 
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
@@ -24,16 +33,22 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
   uint8_t level[16][3];
   pc.terminal_colours(level, dac);
   for (int n = 0; n < 16; ++n) p.colour[n] = {level[n][0], level[n][1], level[n][2]};
-  p.foreground = defaults.foreground;
-  p.background = defaults.background;
-  p.cursor = defaults.cursor;
+  formats::palette16 shown = defaults_of(pc, false);
+  p.foreground = shown.foreground;
+  p.background = shown.background;
+  p.cursor = shown.cursor;
   return p;
 }
 
 void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac) {
-  defaults.foreground = colours.foreground;
-  defaults.background = colours.background;
-  defaults.cursor = colours.cursor;
+  const std::optional<formats::rgb> *given[3] = {&colours.foreground, &colours.background,
+                                                 &colours.cursor};
+  for (int k = 0; k < 3; ++k) {
+    const uint8_t level[3] = {given[k]->value_or(formats::rgb{}).r,
+                              given[k]->value_or(formats::rgb{}).g,
+                              given[k]->value_or(formats::rgb{}).b};
+    pc.keep_scheme_default(k, *given[k] ? level : nullptr);
+  }
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
     const formats::rgb &c = colours.colour[vga_to_ansi(a)];
