@@ -1,6 +1,6 @@
 #include "platform/mouse.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 uint16_t mouse_visible = 0;
 

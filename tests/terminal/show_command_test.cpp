@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "pc/terminal/show_command.h"
+#include "host/huem/show_command.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 

@@ -1,7 +1,7 @@
 #include "tests/dos/testbed/scripted_mouse.h"
 
 #include "pc/dos/runtime/far_memory.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 #include "tests/dos/testbed/text_page.h"
 
 namespace {
