@@ -64,6 +64,11 @@ uint16_t pc_read_low_word(uint16_t address);
 // level widened where not; 0 where the 6-bit levels are all there is to
 // know, as on a VGA, whose DAC shows just them.
 int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb);
+// The colours a host's terminal has beside the sixteen (its default
+// foreground, background and cursor), which a scheme loaded may have set,
+// go back to the terminal's own: the whole palette is being put back. A
+// VGA has no such colours.
+void pc_reset_default_colours();
 
 // The file a name stands for: the end of a chain of symbolic links where the
 // machine has them, else the name itself; a save replaces that file, not

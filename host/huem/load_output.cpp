@@ -9,10 +9,10 @@
 #include "host/schemes/common/scheme_colours.h"
 #include "pc/terminal/caps/terminal_profile.h"
 #include "pc/terminal/console/linux_console.h"
-#include "pc/terminal/palette/colour_conventions.h"
 #include "pc/terminal/palette/palette_sequences.h"
 #include "pc/terminal/palette/tmux_pane.h"
 #include "pc/terminal/session/user_messages.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -8,10 +8,10 @@
 #include "palette/contrast.h"
 #include "palette/palette_file.h"
 #include "pc/emulated/emulated_pc.h"
-#include "pc/terminal/palette/colour_conventions.h"
 #include "pc/terminal/palette/palette_search.h"
 #include "pc/terminal/palette/tty_palette.h"
 #include "pc/terminal/session/user_messages.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

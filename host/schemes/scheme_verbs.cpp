@@ -55,11 +55,13 @@ bool load_file(const std::string &typed, const std::string &scheme) {
   }
 }
 
-// The terminal's sixteen colours as it gives them, at 8 bits.
+// The terminal's sixteen colours as it gives them, at 8 bits, and the
+// default colours it tells.
 bool read_terminal_colours(formats::palette16 *out) {
   rgb8 colour[16];
   bool known[16];
-  if (!ask_tty_palette(colour, known)) {
+  terminal_palette told;
+  if (!ask_tty_palette(colour, known, &told)) {
     complain("no terminal to read the palette from; name a FILE to export");
     return false;
   }
@@ -70,6 +72,12 @@ bool read_terminal_colours(formats::palette16 *out) {
     }
     out->colour[n] = {colour[n].r, colour[n].g, colour[n].b};
   }
+  std::optional<formats::rgb> *slot[default_colour_count] = {&out->foreground, &out->background,
+                                                             &out->cursor};
+  for (int k = 0; k < default_colour_count; ++k)
+    if (told.default_known[k])
+      *slot[k] = formats::rgb{told.default_colour[k].r, told.default_colour[k].g,
+                              told.default_colour[k].b};
   return true;
 }
 

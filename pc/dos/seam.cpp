@@ -103,6 +103,8 @@ int pc_exact_colour(uint8_t, const uint8_t *, uint8_t *) {
   return 0;
 }
 
+void pc_reset_default_colours() {}
+
 // A VGA keeps whatever colours it is given: nothing to tell.
 const char *pc_machine_notice() {
   return 0;

@@ -141,6 +141,18 @@ class machine {
   // The colour generation at the last change of DAC entry `index`, its
   // levels or its exact colour.
   unsigned entry_generation(int index) const { return entry_generation_[index & 255]; }
+  // --- default colours (a host's terminal has a foreground, background
+  // and cursor beside the sixteen, `which` 0, 1, 2; a VGA has none) ---
+  // A scheme loaded gave them, or not (null); kept beside the DAC, as the
+  // exact levels are, until the next file loaded or the whole palette put
+  // back.
+  void keep_scheme_default(int which, const uint8_t *rgb);
+  void forget_scheme_defaults();
+  // The terminal mirrored onto told its own at the start.
+  void keep_terminal_default(int which, const uint8_t rgb[3]);
+  // What is shown: the scheme's where it gave one, else the terminal's;
+  // false when neither is known. `scheme_only`: the scheme's or nothing.
+  bool default_colour(int which, uint8_t out[3], bool scheme_only = false) const;
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -189,6 +201,8 @@ class machine {
   bool exact_kept_[256];
   unsigned colour_generation_ = 0;
   unsigned entry_generation_[256] = {};
+  uint8_t scheme_default_[3][3], terminal_default_[3][3];
+  bool scheme_default_kept_[3], terminal_default_known_[3];
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;

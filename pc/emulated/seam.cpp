@@ -54,6 +54,11 @@ int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb) {
   return emu::the_pc().exact_colour(entry, levels, rgb) ? 1 : 0;
 }
 
+// The terminal machine sends its terminal what the machine shows now.
+void pc_reset_default_colours() {
+  emu::the_pc().forget_scheme_defaults();
+}
+
 const char *pc_machine_notice() {
   return emu::the_pc().take_notice();
 }

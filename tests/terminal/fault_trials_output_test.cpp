@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/fault_trials.h"
 
 namespace {

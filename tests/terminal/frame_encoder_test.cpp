@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pc/emulated/cp437.h"
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/case_names.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"

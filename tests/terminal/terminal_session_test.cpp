@@ -11,14 +11,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
 namespace {
 
 using term::rgb8;
-using term::vga_to_ansi;
 
 const char *const alt_q = "\x1bq";
 
@@ -281,8 +280,8 @@ TEST_F(huem_on_a_terminal, alt_l_and_a_name_load_a_palette) {
   const int entries[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
   for (int a = 0; a < 16; ++a) {
     int e = entries[a];
-    rgb8 expected = {term::level_6_to_8((uint8_t)e), term::level_6_to_8((uint8_t)(63 - e)),
-                     term::level_6_to_8((uint8_t)(e / 2))};
+    rgb8 expected = {level_6_to_8((uint8_t)e), level_6_to_8((uint8_t)(63 - e)),
+                     level_6_to_8((uint8_t)(e / 2))};
     EXPECT_EQ(session->palette[vga_to_ansi(a)], expected) << "attribute " << a;
   }
   EXPECT_FALSE(session->screen().cursor_visible());

@@ -1,22 +1,31 @@
 #include "host/schemes/common/scheme_colours.h"
 
-#include "pc/emulated/host_colours.h"
+#include "platform/colour_levels.h"
 
 namespace emu {
 
 namespace {
 
-// Only the three defaults of it count.
-formats::palette16 defaults;
+// The machine's default colours: where `scheme_only`, only those a scheme
+// gave, else those shown (the terminal's where the scheme gave none).
+formats::palette16 defaults_of(const machine &pc, bool scheme_only) {
+  formats::palette16 p{};
+  std::optional<formats::rgb> *slot[3] = {&p.foreground, &p.background, &p.cursor};
+  for (int k = 0; k < 3; ++k) {
+    uint8_t c[3];
+    if (pc.default_colour(k, c, scheme_only)) *slot[k] = formats::rgb{c[0], c[1], c[2]};
+  }
+  return p;
+}
 
 }  // namespace
 
 formats::palette16 kept_defaults() {
-  return defaults;
+  return defaults_of(the_pc(), true);
 }
 
 void forget_scheme_defaults() {
-  defaults = {};
+  the_pc().forget_scheme_defaults();
 }
 
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
@@ -29,25 +38,31 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
     pc.colour_8bit(entry, level);
     for (int k = 0; k < 3; ++k)
       if (dac[3 * entry + k] != pc.dac()[3 * entry + k])
-        level[k] = dac_level_to_8(dac[3 * entry + k]);
-    p.colour[vga_to_ansi_colour(a)] = {level[0], level[1], level[2]};
+        level[k] = level_6_to_8(dac[3 * entry + k]);
+    p.colour[vga_to_ansi(a)] = {level[0], level[1], level[2]};
   }
-  p.foreground = defaults.foreground;
-  p.background = defaults.background;
-  p.cursor = defaults.cursor;
+  formats::palette16 shown = defaults_of(pc, false);
+  p.foreground = shown.foreground;
+  p.background = shown.background;
+  p.cursor = shown.cursor;
   return p;
 }
 
 void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac) {
-  defaults.foreground = colours.foreground;
-  defaults.background = colours.background;
-  defaults.cursor = colours.cursor;
+  const std::optional<formats::rgb> *given[3] = {&colours.foreground, &colours.background,
+                                                 &colours.cursor};
+  for (int k = 0; k < 3; ++k) {
+    const uint8_t level[3] = {given[k]->value_or(formats::rgb{}).r,
+                              given[k]->value_or(formats::rgb{}).g,
+                              given[k]->value_or(formats::rgb{}).b};
+    pc.keep_scheme_default(k, *given[k] ? level : nullptr);
+  }
   for (int a = 0; a < 16; ++a) {
     int entry = pc.palette_registers()[a];
-    const formats::rgb &c = colours.colour[vga_to_ansi_colour(a)];
+    const formats::rgb &c = colours.colour[vga_to_ansi(a)];
     const uint8_t exact[3] = {c.r, c.g, c.b};
     uint8_t level6[3];
-    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_dac_level(exact[k]);
+    for (int k = 0; k < 3; ++k) dac[3 * entry + k] = level6[k] = nearest_level_6(exact[k]);
     pc.keep_exact(entry, exact, level6);
   }
 }

@@ -24,7 +24,7 @@ formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac);
 // place for them) until the next file is loaded.
 void take_scheme_colours(machine &pc, const formats::palette16 &colours, uint8_t *dac);
 
-// The default colours kept, none where the loaded file gave none.
+// The default colours a scheme loaded gave, none where it gave none.
 formats::palette16 kept_defaults();
 // A HUEM file is being loaded: what a scheme before gave goes.
 void forget_scheme_defaults();

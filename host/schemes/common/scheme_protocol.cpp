@@ -2,17 +2,9 @@
 
 #include <stdio.h>
 
+#include "platform/hex_levels.h"
+
 namespace term::scheme_protocol {
-
-namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::string choice_word(const formats::import_options &how) {
   if (!how.scheme.empty()) return "=" + how.scheme;

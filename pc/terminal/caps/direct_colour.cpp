@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "pc/terminal/caps/terminfo_colour.h"
+#include "pc/terminal/caps/terminfo_entry.h"
 
 namespace term {
 
@@ -38,7 +38,7 @@ bool is_level(int v) {
 bool direct_colour_named(const char *colorterm, const char *term_name) {
   if (colorterm && (strcasecmp(colorterm, "truecolor") == 0 || strcasecmp(colorterm, "24bit") == 0))
     return true;
-  return terminfo::says_direct_colour(term_name);
+  return terminfo::read_entry(term_name).direct_colour;
 }
 
 std::string direct_colour_query() {

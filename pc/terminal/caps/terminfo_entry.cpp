@@ -16,6 +16,7 @@ std::string string_of(const char *cap) {
 
 entry read_entry(const char *name) {
   entry e;
+  if (!name || !*name) return e;
   int error = 0;
   // Our own copy, set aside again at once: nothing else in the program
   // reads terminfo. No descriptor: the size is not asked for here.
@@ -30,6 +31,9 @@ entry read_entry(const char *name) {
   e.ech = string_of("ech");
   e.rep = string_of("rep");
   e.ss = string_of("Ss");
+  char rgb[] = "RGB", tc[] = "Tc";
+  // RGB is a flag in most entries and a number of bits in some.
+  e.direct_colour = tigetflag(rgb) == 1 || tigetnum(rgb) > 0 || tigetflag(tc) == 1;
   set_curterm(saved);
   del_curterm(ours);
   return e;

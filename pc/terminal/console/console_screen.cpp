@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "pc/emulated/write_all.h"
 #include "pc/terminal/session/terminal_modes.h"
 
 namespace term {
@@ -26,23 +27,13 @@ int screen_fd = -1;
 int out_fd = -1;
 std::vector<char> saved;
 
-void write_all(int fd, const char *bytes, size_t n) {
-  while (n > 0) {
-    ssize_t done = write(fd, bytes, n);
-    if (done < 0 && errno == EINTR) continue;  // a resize
-    if (done <= 0) return;
-    bytes += done;
-    n -= (size_t)done;
-  }
-}
-
 void give_back_screen() {
   // The first four bytes are the size, which is not ours to set, and the
   // cursor's place, which comes back with the text.
   if (screen_fd >= 0 && lseek(screen_fd, 0, SEEK_SET) == 0)
-    write_all(screen_fd, saved.data(), saved.size());
+    emu::write_all(screen_fd, saved.data(), saved.size());
   else
-    write_all(out_fd, clear_sequence, sizeof clear_sequence - 1);
+    emu::write_all(out_fd, clear_sequence, sizeof clear_sequence - 1);
 }
 
 // The screen device of the console `fd` is: its own number, or the one

@@ -1,6 +1,6 @@
 #include "pc/terminal/console/console_sgr.h"
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -11,7 +11,8 @@
 
 #include <linux/kd.h>
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "pc/emulated/write_all.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 
@@ -79,15 +80,7 @@ bool set_console_palette(int fd, const rgb8 colour[16]) {
 
 void repaint_console(int fd) {
   if (!on_virtual_console(fd) || !drawn_by_framebuffer()) return;
-  const char *at = repaint_sequence;
-  size_t left = sizeof repaint_sequence - 1;
-  while (left > 0) {
-    ssize_t done = write(fd, at, left);
-    if (done < 0 && errno == EINTR) continue;  // a resize
-    if (done <= 0) return;
-    at += done;
-    left -= (size_t)done;
-  }
+  emu::write_all(fd, repaint_sequence, sizeof repaint_sequence - 1);
 }
 
 linux_console::linux_console(int fd) : fd_(fd), framebuffer_(drawn_by_framebuffer()) {}

@@ -331,6 +331,8 @@ size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
   if (buf_[at + 1] == ']') {
     input_event e{event_kind::colour};
     if (parse_colour_reply(text, &e.ansi, &e.colour)) out.push_back(e);
+    e.kind = event_kind::default_colour;
+    if (parse_default_colour_reply(text, &e.ansi, &e.colour)) out.push_back(e);
   } else if (buf_[at + 1] == 'P') {
     input_event e{event_kind::sgr_report};
     if (parse_sgr_report(text, &e.colour)) out.push_back(e);

@@ -22,6 +22,7 @@ enum class event_kind {
   mode_report,        // a reply to mode_query: `mode` and its `mode_state`
   unshowable,         // a character typed that code page 437 has not got
   sgr_report,         // a DECRQSS reply for SGR naming a 24-bit foreground
+  default_colour,     // a reply to default_colour_query, `ansi` 0-2 saying which
 };
 
 // A wheel notch is a turn, neither held nor let go: it names no button.

@@ -6,7 +6,7 @@
 #include <bit>
 
 #include "pc/terminal/console/console_sgr.h"
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -14,27 +14,33 @@ const char *const closing_request = "\x1b[c";
 // tmux keeps its pane's bright colours under 90-97, as SGR names them.
 const int tmux_bright = 90 - 8;
 
-// Sixteen colours, then tmux's second asking of 8-15, then the question
-// of 24-bit colour.
-int round_count(probe_plan plan) {
-  switch (plan) {
-    case probe_plan::tmux_pane:
-      return 16 + 8 + 1;
-    case probe_plan::outside_tmux:
-      return 16;
-    default:
-      return 16 + 1;
-  }
+enum class round_kind { colour, default_colour, direct };
+
+// Sixteen colours, then tmux's second asking of 8-15, then the three
+// default colours, then the question of 24-bit colour.
+int bright_again_rounds(probe_plan plan) {
+  return plan == probe_plan::tmux_pane ? 8 : 0;
 }
 
-// The colour round `r` asks for, and the index its query names; -1 for
-// the round of 24-bit colour.
-int round_colour(probe_plan plan, int r, int *asked) {
-  *asked = r;
-  if (r < 16) return r;
-  if (plan != probe_plan::tmux_pane || r >= 24) return -1;
-  *asked = r - 8 + tmux_bright;
-  return r - 8;
+int round_count(probe_plan plan) {
+  return 16 + bright_again_rounds(plan) + default_colour_count +
+         (plan == probe_plan::outside_tmux ? 0 : 1);
+}
+
+// What round `r` asks for: the colour (or default colour) it is about in
+// *n, and the index of the sixteen its query names in *asked (none, -1,
+// outside the colour rounds).
+round_kind round_of(probe_plan plan, int r, int *n, int *asked) {
+  *n = *asked = r;
+  if (r < 16) return round_kind::colour;
+  if (r < 16 + bright_again_rounds(plan)) {
+    *n = r - 8;
+    *asked = *n + tmux_bright;
+    return round_kind::colour;
+  }
+  *n = r - 16 - bright_again_rounds(plan);
+  *asked = -1;
+  return *n < default_colour_count ? round_kind::default_colour : round_kind::direct;
 }
 
 }  // namespace
@@ -46,18 +52,27 @@ bool terminal_palette::complete() const {
 }
 
 void palette_probe::take_colour(const input_event &e) {
-  int asked;
-  int n = round_colour(plan_, rounds_closed_, &asked);
-  bool second = asked != n;
+  int n, asked;
+  bool in_colour_round = round_of(plan_, rounds_closed_, &n, &asked) == round_kind::colour;
+  bool second = in_colour_round && asked != n;
   if (e.ansi >= 0 && e.ansi != asked) {
     // A terminal that names the colour is taken at its word.
     if (e.ansi > 15) return;
     n = e.ansi;
     second = false;
+  } else if (!in_colour_round) {
+    return;
   }
-  if (n < 0 || (second && palette_.known[n])) return;
+  if (second && palette_.known[n]) return;
   palette_.known[n] = true;
   palette_.colour[n] = e.colour;
+}
+
+// Each reply names its colour, whatever round it comes in.
+void palette_probe::take_default_colour(const input_event &e) {
+  if (e.ansi < 0 || e.ansi >= default_colour_count) return;
+  palette_.default_known[e.ansi] = true;
+  palette_.default_colour[e.ansi] = e.colour;
 }
 
 bool palette_probe::take(const input_event &e) {
@@ -68,6 +83,9 @@ bool palette_probe::take(const input_event &e) {
       return true;
     case event_kind::colour:
       take_colour(e);
+      return false;
+    case event_kind::default_colour:
+      take_default_colour(e);
       return false;
     case event_kind::sgr_report:
       if (e.colour == direct_colour_probe) palette_.shows_direct = true;
@@ -81,10 +99,12 @@ bool palette_probe::take(const input_event &e) {
 std::string palette_queries(probe_plan plan) {
   std::string queries;
   for (int r = 0; r < round_count(plan); ++r) {
-    int asked;
-    std::string round =
-        (round_colour(plan, r, &asked) < 0 ? direct_colour_query() : colour_query(asked)) +
-        closing_request;
+    int n, asked;
+    round_kind kind = round_of(plan, r, &n, &asked);
+    std::string round = (kind == round_kind::colour           ? colour_query(asked)
+                         : kind == round_kind::default_colour ? default_colour_query(n)
+                                                              : direct_colour_query()) +
+                        closing_request;
     queries += plan == probe_plan::outside_tmux ? tmux_passthrough(round) : round;
   }
   return queries;

@@ -12,10 +12,13 @@
 
 namespace term {
 
-// The sixteen colours in ANSI order, with which of them came.
+// The sixteen colours in ANSI order, with which of them came; and the
+// default foreground, background and cursor beside them.
 struct terminal_palette {
   bool known[16] = {};
   rgb8 colour[16] = {};
+  bool default_known[default_colour_count] = {};
+  rgb8 default_colour[default_colour_count] = {};
   bool answered = false;      // every query's round was closed
   bool shows_direct = false;  // it reported the 24-bit colour it was set to
   bool complete() const;
@@ -26,9 +29,9 @@ struct terminal_palette {
 // as 90-97 (the numbers it keeps the bright colours under); so these are
 // asked as well, and count where the plain question had no answer.
 enum class probe_plan {
-  terminal,      // the sixteen and the question of 24-bit colour
+  terminal,      // the sixteen, the three defaults and the question of 24-bit colour
   tmux_pane,     // the same, and 8-15 once more as 90-97
-  outside_tmux,  // the sixteen, passed through tmux to the terminal outside
+  outside_tmux,  // the sixteen and the defaults, passed through tmux to the terminal outside
 };
 
 // Collects the answers to the queries. Each query is followed by a
@@ -47,6 +50,7 @@ class palette_probe {
 
  private:
   void take_colour(const input_event &e);
+  void take_default_colour(const input_event &e);
 
   probe_plan plan_;
   terminal_palette palette_;

@@ -2,18 +2,13 @@
 
 #include <stdio.h>
 
+#include "platform/hex_levels.h"
+
 namespace term {
 
 namespace {
 
 const char *const st = "\x1b\\";
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // "ff", "f", "fff" and "ffff" all mean full: each width has its own scale.
 bool parse_channel(const std::string &text, size_t *at, uint8_t *level) {
@@ -24,8 +19,7 @@ bool parse_channel(const std::string &text, size_t *at, uint8_t *level) {
     value = value * 16 + (unsigned)hex_digit(text[*at]);
   }
   if (digits == 0) return false;
-  unsigned full = (1u << (4 * digits)) - 1;
-  *level = (uint8_t)((value * 255 + full / 2) / full);
+  *level = x_channel_level(value, (unsigned)digits);
   return true;
 }
 
@@ -84,6 +78,20 @@ std::string colour_reset(int ansi) {
   return "\x1b]104;" + std::to_string(ansi) + st;
 }
 
+std::string default_colour_query(int which) {
+  return "\x1b]" + std::to_string(10 + which) + ";?" + st;
+}
+
+std::string default_colour_set(int which, rgb8 c) {
+  char text[40];
+  snprintf(text, sizeof text, "\x1b]%d;rgb:%02x/%02x/%02x%s", 10 + which, c.r, c.g, c.b, st);
+  return text;
+}
+
+std::string default_colour_reset(int which) {
+  return "\x1b]" + std::to_string(110 + which) + st;
+}
+
 std::string linux_colour_set(int ansi, rgb8 c) {
   char text[16];
   snprintf(text, sizeof text, "\x1b]P%X%02x%02x%02x", ansi & 15, c.r, c.g, c.b);
@@ -99,14 +107,10 @@ std::string tmux_passthrough(const std::string &sequence) {
   return out + st;
 }
 
-bool parse_colour_reply(const std::string &text, int *ansi, rgb8 *c) {
-  size_t at = 0;
-  int index = -1;
-  if (!skip(text, &at, "4;")) return false;
-  // Some multiplexers leave the index out of their answer.
-  if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    if (!parse_number(text, &at, &index) || index > 255 || !skip(text, &at, ";")) return false;
-  }
+namespace {
+
+// "rgb:r/g/b" or "rgba:r/g/b/a" from `at` to the end of `text`.
+bool parse_colour_spec(const std::string &text, size_t at, rgb8 *c) {
   bool alpha = skip(text, &at, "rgba:");
   if (!alpha && !skip(text, &at, "rgb:")) return false;
   uint8_t levels[4];
@@ -116,8 +120,32 @@ bool parse_colour_reply(const std::string &text, int *ansi, rgb8 *c) {
     if (!parse_channel(text, &at, &levels[k])) return false;
   }
   if (at != text.size()) return false;
-  *ansi = index;
   *c = {levels[0], levels[1], levels[2]};
+  return true;
+}
+
+}  // namespace
+
+bool parse_colour_reply(const std::string &text, int *ansi, rgb8 *c) {
+  size_t at = 0;
+  int index = -1;
+  if (!skip(text, &at, "4;")) return false;
+  // Some multiplexers leave the index out of their answer.
+  if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    if (!parse_number(text, &at, &index) || index > 255 || !skip(text, &at, ";")) return false;
+  }
+  if (!parse_colour_spec(text, at, c)) return false;
+  *ansi = index;
+  return true;
+}
+
+bool parse_default_colour_reply(const std::string &text, int *which, rgb8 *c) {
+  size_t at = 0;
+  int number;
+  if (!parse_number(text, &at, &number) || number < 10 || number >= 10 + default_colour_count ||
+      !skip(text, &at, ";") || !parse_colour_spec(text, at, c))
+    return false;
+  *which = number - 10;
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "pc/terminal/palette/palette_sync.h"
 
-#include "pc/terminal/palette/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 

@@ -31,7 +31,7 @@ void restore_and_die(int sig) {
 
 }  // namespace
 
-bool ask_tty_palette(rgb8 colour[16], bool known[16]) {
+bool ask_tty_palette(rgb8 colour[16], bool known[16], terminal_palette *told) {
   tty_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_fd < 0 || tcgetattr(tty_fd, &tty_before) != 0) {
     if (tty_fd >= 0) close(tty_fd);
@@ -39,12 +39,13 @@ bool ask_tty_palette(rgb8 colour[16], bool known[16]) {
     return false;
   }
   terminal_profile profile = detect_terminal(tty_fd);
+  terminal_palette found;
   if (profile.linux_console) {
     unsigned char levels[48];
     bool read = read_console_colours(tty_fd, levels);
     for (int n = 0; n < 16; ++n) {
-      known[n] = read;
-      colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
+      found.known[n] = read;
+      found.colour[n] = {levels[3 * n], levels[3 * n + 1], levels[3 * n + 2]};
     }
   } else {
     struct termios raw = tty_before;
@@ -55,13 +56,14 @@ bool ask_tty_palette(rgb8 colour[16], bool known[16]) {
     tcsetattr(tty_fd, TCSAFLUSH, &raw);
     input_decoder decoder(profile.utf8);
     std::vector<input_event> others;
-    terminal_palette found = ask_palette(tty_fd, tty_fd, decoder, palette_timing, others);
+    found = ask_palette(tty_fd, tty_fd, decoder, palette_timing, others);
     // TCSAFLUSH also drops a late reply, which must not be typed at the shell.
     restore_tty();
-    for (int n = 0; n < 16; ++n) known[n] = found.known[n], colour[n] = found.colour[n];
   }
+  for (int n = 0; n < 16; ++n) known[n] = found.known[n], colour[n] = found.colour[n];
   close(tty_fd);
   tty_fd = -1;
+  if (told) *told = found;
   return true;
 }
 

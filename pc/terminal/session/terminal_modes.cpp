@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "pc/emulated/write_all.h"
 #include "pc/terminal/caps/mode_report.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_signals.h"
@@ -39,20 +40,9 @@ void (*give_back_extra)() = nullptr;
 // the program must not hang on it.
 const int give_back_wait_ms = 1000;
 
+// Left non-blocking by someone: the terminal is waited for, a while.
 void write_raw(int fd, const char *bytes, size_t n) {
-  while (n > 0) {
-    ssize_t done = write(fd, bytes, n);
-    if (done < 0 && errno == EINTR) continue;
-    // Left non-blocking by someone: the terminal is waited for, a while.
-    if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      struct pollfd p = {fd, POLLOUT, 0};
-      if (poll(&p, 1, give_back_wait_ms) > 0) continue;
-      return;
-    }
-    if (done <= 0) return;
-    bytes += done;
-    n -= (size_t)done;
-  }
+  emu::write_all(fd, bytes, n, {give_back_wait_ms});
 }
 
 struct termios raw_settings(const struct termios &cooked) {
@@ -148,23 +138,8 @@ void set_give_back_extra(void (*extra)()) {
 }
 
 void write_terminal(int fd, const std::string &bytes) {
-  const char *at = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t done = write(fd, at, left);
-    if (done > 0) {
-      at += done;
-      left -= (size_t)done;
-      continue;
-    }
-    if (done < 0 && errno == EINTR) continue;
-    if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // Someone made the terminal non-blocking: wait until it takes more.
-      struct pollfd p = {fd, POLLOUT, 0};
-      if (poll(&p, 1, -1) >= 0 || errno == EINTR) continue;
-    }
-    lose_terminal();
-  }
+  // Someone made the terminal non-blocking: wait until it takes more.
+  if (!emu::write_all(fd, bytes.data(), bytes.size(), {-1})) lose_terminal();
 }
 
 void lose_terminal() {

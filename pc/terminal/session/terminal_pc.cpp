@@ -12,12 +12,12 @@
 #include "pc/terminal/console/console_screen.h"
 #include "pc/terminal/input/wheel_clicks.h"
 #include "pc/terminal/output/size_message.h"
-#include "pc/terminal/palette/colour_conventions.h"
 #include "pc/terminal/palette/palette_probe.h"
 #include "pc/terminal/palette/set_trial.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_modes.h"
 #include "pc/terminal/session/terminal_signals.h"
+#include "platform/colour_levels.h"
 
 namespace term {
 
@@ -34,6 +34,11 @@ const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
 // may not be what it draws either.
 const char *const notice_unset_direct = "Palette locked: VGA shown";
 const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
+// A scheme's default foreground, background or cursor that the terminal
+// does not show: it did not tell its own (so it would not get them back),
+// or it told its own back after a set.
+const char *const notice_defaults_untold = "FG/BG/cursor untold: not set";
+const char *const notice_defaults_ignored = "Terminal kept its FG/BG/cursor";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
 // that sent a frame, it waits at each check: input still wakes it at
@@ -100,11 +105,13 @@ void terminal_pc::start(emu::machine &pc) {
     // tells the pane is given, so that it shows what the table says.
     pane_only_ = !profile_.tmux_passthrough;
     if (profile_.tmux_passthrough && found.answered) take_outside_colours(found);
+    start_defaults(found, profile_.tmux_passthrough);
     start_colours(pc, palette_route::osc, colour_mode::indexed, profile_.tmux_passthrough, true,
                   found.known, found.colour);
     if (!found.complete()) pc.post_notice(notice_pane_unknown);
     return;
   }
+  start_defaults(found, false);
   // A terminal that does not tell its colours is not trusted to set them:
   // computed colour shows the right ones whatever its palette holds.
   if (found.complete() && try_a_set(in_fd_, out_fd_, decoder_, palette_timing, found, early_) !=
@@ -133,6 +140,30 @@ void terminal_pc::take_outside_colours(terminal_palette &found) {
     found.known[n] = true;
     found.colour[n] = outside.colour[n];
   }
+  for (int k = 0; k < default_colour_count; ++k) {
+    if (found.default_known[k] || !outside.default_known[k]) continue;
+    found.default_known[k] = true;
+    found.default_colour[k] = outside.default_colour[k];
+  }
+}
+
+void terminal_pc::start_defaults(const terminal_palette &found, bool passthrough) {
+  defaults_.start(found, passthrough);
+  // A Save to a scheme file writes them where no scheme gave its own.
+  for (int k = 0; k < default_colour_count; ++k) {
+    const rgb8 &c = found.default_colour[k];
+    const uint8_t level[3] = {c.r, c.g, c.b};
+    if (found.default_known[k]) emu::the_pc().keep_terminal_default(k, level);
+  }
+}
+
+void terminal_pc::update_defaults(emu::machine &pc, std::string &out) {
+  // The Linux console has no such colours: its text is colour 7 on 0.
+  if (console_) return;
+  defaults_.update(pc, out);
+  if (defaults_.take_untold_notice()) pc.post_notice(notice_defaults_untold);
+  if (defaults_ignored_) pc.post_notice(notice_defaults_ignored);
+  defaults_ignored_ = false;
 }
 
 void terminal_pc::start_console(emu::machine &pc) {
@@ -189,7 +220,8 @@ void terminal_pc::finish() {
   // back and show in the shell: a slow line has a while to bring them.
   // So has the release of a click that quit (on Quit, or a press whose
   // release comes with it): its report would be typed at the shell.
-  for (int64_t end = monotonic_ms() + late_answers_ms; readback_.awaiting() || buttons_down_;) {
+  for (int64_t end = monotonic_ms() + late_answers_ms;
+       readback_.awaiting() || defaults_.awaiting() || buttons_down_;) {
     int64_t left = end - monotonic_ms();
     if (left <= 0) break;
     take_input((int)left);
@@ -310,7 +342,8 @@ std::string terminal_pc::give_back_bytes() const {
 bool terminal_pc::draw(emu::machine &pc) {
   // Most checks find nothing changed: they cost no more than this.
   if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ && sync_->settled() &&
-      encoder_->up_to_date() && pc.page_generation() == drawn_page_ && same_cursor(pc, image_))
+      encoder_->up_to_date() && pc.page_generation() == drawn_page_ && same_cursor(pc, image_) &&
+      !defaults_ignored_ && (console_ || defaults_.settled(pc)))
     return false;
   if (colours_ignored_) stop_setting_colours(pc);
   std::string out;
@@ -322,6 +355,7 @@ bool terminal_pc::draw(emu::machine &pc) {
   drawn_colours_ = pc.colour_generation();
   if (recoloured) after_colour_change(pc, recoloured, had, before, out);
   if (console_ && recoloured) console_->show_colours(image_.colours, out);
+  update_defaults(pc, out);
   bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
                    pc.page_generation() == drawn_page_ && same_cursor(pc, image_);
   if (!too_small_ && !unchanged) {
@@ -389,6 +423,7 @@ void terminal_pc::apply(const input_event &e) {
   }
   // The other replies answer the read-back.
   if (readback_.take(e) == readback_verdict::ignored) colours_ignored_ = true;
+  if (defaults_.take(e)) defaults_ignored_ = true;
 }
 
 // Nothing of the editor is on the screen to put back: the end is the

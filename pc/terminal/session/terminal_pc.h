@@ -19,6 +19,7 @@
 #include "pc/terminal/input/mouse_tracker.h"
 #include "pc/terminal/output/frame_encoder.h"
 #include "pc/terminal/output/glyphs.h"
+#include "pc/terminal/palette/default_colour_sync.h"
 #include "pc/terminal/palette/palette_probe.h"
 #include "pc/terminal/palette/palette_readback.h"
 #include "pc/terminal/palette/palette_sync.h"
@@ -46,6 +47,9 @@ class terminal_pc : public emu::input_source {
   void after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
                            const rgb8 before[16], std::string &out);
   void stop_setting_colours(emu::machine &pc);
+  // The default colours the terminal told, kept by the machine and synced.
+  void start_defaults(const terminal_palette &found, bool passthrough);
+  void update_defaults(emu::machine &pc, std::string &out);
   void start_console(emu::machine &pc);
   // Fills the colours tmux did not tell from the terminal outside it.
   void take_outside_colours(terminal_palette &found);
@@ -67,6 +71,8 @@ class terminal_pc : public emu::input_source {
   std::unique_ptr<palette_sync> sync_;
   palette_readback readback_{false};
   bool colours_ignored_ = false;  // the read-back found the sets ignored
+  default_colour_sync defaults_;
+  bool defaults_ignored_ = false;  // a set of them was found ignored, yet untold
   // How cells are drawn where the palette cannot be set.
   colour_mode computed_mode_ = colour_mode::direct;
   bool pane_only_ = false;  // in tmux, the pane keeps the colours, the terminal not
