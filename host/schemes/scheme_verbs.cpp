@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "control/command_line.h"
 #include "formats/format_table.h"
 #include "formats/scheme_file.h"
 #include "host/schemes/in_process/scheme_seam.h"
@@ -33,26 +34,14 @@ bool load_file(const std::string &typed, const std::string &scheme) {
   emu::choose_scheme({scheme, false});
   std::string file = find_palette(typed);
   uint16_t code = load_palette_file(file.c_str());
-  switch (code) {
-    case load_ok:
-      return true;
-    case load_cannot_open:
-      complain(file + ": can't open file");
-      if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
-      return false;
-    case load_not_palette:
-      complain(file + ": " +
-               (emu::why_no_scheme().empty()
-                    ? "not a palette file of any format HUEM knows (huem formats lists them)"
-                    : emu::why_no_scheme()));
-      return false;
-    case load_bad_scheme:
-      complain(file + ": " + pc_scheme_problem());
-      return false;
-    default:
-      complain(file + ": error reading file");
-      return false;
-  }
+  if (code == load_ok) return true;
+  tell_load_error(code, file.c_str());
+  // What this program knows beside the core's words: which format came
+  // nearest, and where a name was looked for.
+  if (code == load_not_palette && !emu::why_no_scheme().empty())
+    tell_line(stderr, file + ": " + emu::why_no_scheme());
+  if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
+  return false;
 }
 
 // The terminal's sixteen colours as it gives them, at 8 bits, and the
