@@ -17,9 +17,10 @@ int show_main(int argc, char **argv);
 // The listing of sixteen colours in ANSI order; `known` false for a colour
 // the terminal did not tell. `indexed_swatches`: the swatch asks for the
 // terminal's own colour n; otherwise for the colour's levels. No swatches
-// when `swatches` is false.
+// when `swatches` is false. With a default `background`, each colour's
+// contrast against it too.
 std::string palette_listing(const rgb8 colour[16], const bool known[16], bool swatches,
-                            bool indexed_swatches);
+                            bool indexed_swatches, const rgb8 *background = nullptr);
 
 }  // namespace term
 

@@ -105,6 +105,10 @@ class machine {
   // Each button that goes down or up is counted, as a driver counts it
   // for AX=5 and AX=6: a press and release between two polls is seen.
   void set_buttons(uint16_t buttons);
+  // Notches of the scroll wheel, toward the user positive, as a driver
+  // with a wheel counts them: AX=3 reports those since the last poll in
+  // BH, beside the buttons in BL.
+  void turn_wheel(int notches);
 
   // --- inspection ---
   uint8_t char_at(int col, int row) const;
@@ -135,12 +139,27 @@ class machine {
   // `levels` (the program's idea of it, which a test may set apart from
   // the DAC); false when no level of it is exact.
   bool exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const;
+  // The colour attribute `attr` shows at 8 bits, the one answer to it: the
+  // DAC entry its palette register names, each level exact where the
+  // machine keeps it so. A level not kept is `known`'s where given and of
+  // the same six bits (a colour the host had before: the terminal's own),
+  // else widened from six. With `dac`, a table apart from the machine's
+  // own (the editor's working palette), a level of it that differs from
+  // the machine's is taken as it stands.
+  void attribute_colour(int attr, uint8_t out[3], const uint8_t *dac = nullptr,
+                        const uint8_t *known = nullptr) const;
+  // All sixteen so, in terminal (ANSI) order.
+  void terminal_colours(uint8_t out[16][3], const uint8_t *dac = nullptr) const;
   // Changes at every change of the DAC, the palette registers or the
   // exact colours: what is computed from them stays good while it holds.
   unsigned colour_generation() const { return colour_generation_; }
   // The colour generation at the last change of DAC entry `index`, its
   // levels or its exact colour.
   unsigned entry_generation(int index) const { return entry_generation_[index & 255]; }
+  // Changes at every call that sets the whole DAC at once (INT 10h
+  // AX=1012h, all 256 entries), whether or not any entry changed: the
+  // program means every colour, whatever a mirror of them thinks is there.
+  unsigned whole_palette_sets() const { return whole_palette_sets_; }
   // --- default colours (a host's terminal has a foreground, background
   // and cursor beside the sixteen, `which` 0, 1, 2; a VGA has none) ---
   // A scheme loaded gave them, or not (null); kept beside the DAC, as the
@@ -201,6 +220,7 @@ class machine {
   bool exact_kept_[256];
   unsigned colour_generation_ = 0;
   unsigned entry_generation_[256] = {};
+  unsigned whole_palette_sets_ = 0;
   uint8_t scheme_default_[3][3], terminal_default_[3][3];
   bool scheme_default_kept_[3], terminal_default_known_[3];
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
@@ -224,6 +244,7 @@ class machine {
     int x, y;
   };
   button_count presses_[3], releases_[3];
+  int wheel_;  // notches not yet reported
   int min_x_, max_x_, min_y_, max_y_;
   bool cursor_drawn_;
   bool cursor_wanted_;

@@ -227,10 +227,11 @@ TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
   };
   ASSERT_TRUE(session->wait_until([&] { return thumb() >= 0; }));
   int before = thumb();
+  // The notches are taken in order: once the step control's shows, the
+  // ones before it have all been.
   session->send(sgr_press(50, hue_row, up) + sgr_press(50, hue_row, up) +
-                sgr_press(20, hue_row, down));
-  ASSERT_TRUE(session->wait_until([&] { return thumb() == before + 1; })) << thumb();
-  session->settle(100);
+                sgr_press(20, hue_row, down) + sgr_press(28, 18, up));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=3 "));
   EXPECT_EQ(thumb(), before + 1);
 
   // Nor on what sets rather than steps: Rst, a frame colour, a marker;
@@ -243,7 +244,8 @@ TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
                         {bg_col, attr3_row},
                         {quit_col, quit_row}})
     session->send(sgr_press(col, r, up) + sgr_press(col, r, down));
-  session->settle(200);
+  session->send(sgr_press(28, 18, down));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
   EXPECT_EQ(session->wait_exit(0), -1) << "a scroll quit the editor";
   EXPECT_EQ(session->colour_sets().size(), sets) << "a scroll reset a colour";
   EXPECT_EQ(session->screen().row_text(attr3_row), row);

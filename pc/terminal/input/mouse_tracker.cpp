@@ -8,6 +8,11 @@ bool on_page(int col, int row) {
   return col >= 0 && col < emu::columns && row >= 0 && row < emu::rows;
 }
 
+// Up, away from the user, is the driver's negative count.
+int notches_of(const input_event &e) {
+  return e.action == mouse_action::wheel_up ? -1 : e.action == mouse_action::wheel_down ? 1 : 0;
+}
+
 }  // namespace
 
 void mouse_tracker::apply(const input_event &e, emu::machine &pc, bool page_shown) {
@@ -19,11 +24,12 @@ void mouse_tracker::apply(const input_event &e, emu::machine &pc, bool page_show
     if (dx != 0 || dy != 0) pc.move_mouse(pc.mouse_col() + dx, pc.mouse_row() + dy);
   } else if (page_shown && on_page(e.col, e.row)) {
     pc.move_mouse(e.col, e.row);
-  } else if (e.action == mouse_action::press) {
-    // Beside the page (or with no page shown) a press would act on a cell
-    // the pointer is not over.
+  } else if (e.action == mouse_action::press || notches_of(e) != 0) {
+    // Beside the page (or with no page shown) a press or a notch would
+    // act on a cell the pointer is not over.
     return;
   }
+  if (notches_of(e) != 0) pc.turn_wheel(notches_of(e));
   if (e.action == mouse_action::press) held_ |= e.button;
   if (e.action == mouse_action::release) held_ = e.button ? (uint16_t)(held_ & ~e.button) : 0;
   pc.set_buttons(held_);

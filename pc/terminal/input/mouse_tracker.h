@@ -19,8 +19,10 @@ namespace term {
 // the pointer's, so the next press lands where the user points.
 class mouse_tracker {
  public:
-  // With `page_shown` false (the terminal is too small) no press is taken,
-  // so nothing is clicked that the user cannot see; releases still are.
+  // A notch turns the driver's wheel where the pointer is, for the
+  // program to make of it what its screen means. With `page_shown` false
+  // (the terminal is too small) no press or notch is taken, so nothing is
+  // clicked that the user cannot see; releases still are.
   void apply(const input_event &e, emu::machine &pc, bool page_shown);
 
  private:

@@ -10,7 +10,6 @@
 
 #include "pc/emulated/bios_keys.h"
 #include "pc/terminal/console/console_screen.h"
-#include "pc/terminal/input/wheel_clicks.h"
 #include "pc/terminal/output/size_message.h"
 #include "pc/terminal/palette/palette_probe.h"
 #include "pc/terminal/palette/set_trial.h"
@@ -35,9 +34,8 @@ const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
 const char *const notice_unset_direct = "Palette locked: VGA shown";
 const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
 // A scheme's default foreground, background or cursor that the terminal
-// does not show: it did not tell its own (so it would not get them back),
-// or it told its own back after a set.
-const char *const notice_defaults_untold = "FG/BG/cursor untold: not set";
+// told its own back after a set (one it did not tell is not set: the
+// sync says which).
 const char *const notice_defaults_ignored = "Terminal kept its FG/BG/cursor";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
@@ -57,10 +55,6 @@ const size_t key_queue_size = 4096;
 // Events wait only behind what the program has not polled yet.
 const size_t mouse_queue_size = 4096;
 const char no_mouse_notice[] = "No mouse (no gpm): Tab, arrows";
-
-bool is_notch(const input_event &e) {
-  return e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;
-}
 
 // Below this many rows a control would be cut off.
 const int least_rows = emu::rows - 2;
@@ -161,7 +155,8 @@ void terminal_pc::update_defaults(emu::machine &pc, std::string &out) {
   // The Linux console has no such colours: its text is colour 7 on 0.
   if (console_) return;
   defaults_.update(pc, out);
-  if (defaults_.take_untold_notice()) pc.post_notice(notice_defaults_untold);
+  std::string untold = defaults_.take_untold_notice();
+  if (!untold.empty()) pc.post_notice(untold.c_str());
   if (defaults_ignored_) pc.post_notice(notice_defaults_ignored);
   defaults_ignored_ = false;
 }
@@ -341,11 +336,18 @@ std::string terminal_pc::give_back_bytes() const {
 
 bool terminal_pc::draw(emu::machine &pc) {
   // Most checks find nothing changed: they cost no more than this.
-  if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ && sync_->settled() &&
+  if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ &&
+      pc.whole_palette_sets() == drawn_palette_sets_ && sync_->settled() &&
       encoder_->up_to_date() && pc.page_generation() == drawn_page_ && same_cursor(pc, image_) &&
       !defaults_ignored_ && (console_ || defaults_.settled(pc)))
     return false;
   if (colours_ignored_) stop_setting_colours(pc);
+  // Nobody can tell what the console shows: whatever it holds now, a
+  // program that sets the whole palette (the panic reset, a Load) means
+  // every colour of it to reach the console.
+  if (console_ && pc.whole_palette_sets() != drawn_palette_sets_)
+    sync_->start(image_.colours, false);
+  drawn_palette_sets_ = pc.whole_palette_sets();
   std::string out;
   bool had[16];
   rgb8 before[16];
@@ -435,9 +437,6 @@ void terminal_pc::end_from_too_small() {
 
 void terminal_pc::hand_over_keys(emu::machine &pc) {
   while (!keys_.empty() && pc.keys_waiting() < key_buffer_size) {
-    // Whatever the console holds now, the panic reset must reach it all.
-    uint16_t key = keys_.front();
-    if (console_ && (key == keys::f10 || key == keys::alt_p)) sync_->start(image_.colours, false);
     pc.push_key(keys_.front());
     keys_.pop_front();
   }
@@ -445,18 +444,8 @@ void terminal_pc::hand_over_keys(emu::machine &pc) {
 
 void terminal_pc::hand_over_mouse(emu::machine &pc) {
   while (!mouse_events_.empty()) {
-    if (is_notch(mouse_events_.front())) {
-      // Made into a click only once the click before has been seen, so
-      // the thumb it steps from is where that one left it.
-      if (change_unseen_ || motion_unseen_) return;
-      input_event notch = mouse_events_.front();
-      mouse_events_.pop_front();
-      uint16_t button;
-      int col, row;
-      if (too_small_ || !wheel_click(notch, pc.page(), &button, &col, &row)) continue;
-      mouse_events_.push_front(mouse_event(mouse_action::release, button, col, row));
-      mouse_events_.push_front(mouse_event(mouse_action::press, button, col, row));
-    }
+    // A notch is a change too: the program sees it after the click
+    // before it, and where the pointer then was.
     const input_event &e = mouse_events_.front();
     bool change = e.action != mouse_action::motion;
     if (change_unseen_ || (change && motion_unseen_)) return;

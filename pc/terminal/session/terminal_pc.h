@@ -104,8 +104,9 @@ class terminal_pc : public emu::input_source {
   // The page's generation the encoder last drew: a check that finds it,
   // the cursor and the colours unchanged has nothing to draw.
   unsigned drawn_page_ = 0;
-  unsigned drawn_colours_ = 0;      // the machine's colour generation last sent
-  std::vector<input_event> early_;  // typed while the palette was being read
+  unsigned drawn_colours_ = 0;       // the machine's colour generation last sent
+  unsigned drawn_palette_sets_ = 0;  // the machine's whole-palette sets last sent
+  std::vector<input_event> early_;   // typed while the palette was being read
   bool size_known_ = false;
   bool too_small_ = false;
   viewport view_;
