@@ -174,4 +174,17 @@ TEST_F(default_colours, a_terminal_that_does_not_tell_or_keeps_them_is_said) {
   }
 }
 
+// Without a FILE, huem export writes the terminal's own palette: its
+// default colours as it tells them too.
+TEST(default_colours_export, of_the_terminal_are_its_own) {
+  session_options options;
+  options.args = {"export", "kitty"};
+  pty_session session(options);
+  session.start();
+  ASSERT_EQ(session.wait_exit(), 0) << session.output();
+  EXPECT_NE(session.output().find("foreground #d3c9b1\r\nbackground #1b262e\r\ncursor #f27c18\r\n"),
+            std::string::npos)
+      << session.output();
+}
+
 }  // namespace

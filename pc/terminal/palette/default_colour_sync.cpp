@@ -26,7 +26,7 @@ void default_colour_sync::update(const emu::machine &pc, std::string &out) {
     uint8_t w[3];
     if (!pc.default_colour(k, w)) continue;
     if (!told_[k]) {
-      untold_wanted_ = true;
+      untold_wanted_[k] = true;
       continue;
     }
     rgb8 c = {w[0], w[1], w[2]};
@@ -64,10 +64,15 @@ bool default_colour_sync::awaiting() const {
   return false;
 }
 
-bool default_colour_sync::take_untold_notice() {
-  if (!untold_wanted_ || untold_told_) return false;
+std::string default_colour_sync::take_untold_notice() {
+  static const char *const names[default_colour_count] = {"FG", "BG", "cursor"};
+  std::string notice;
+  for (int k = 0; k < default_colour_count; ++k)
+    if (untold_wanted_[k]) notice += (notice.empty() ? "" : "/") + std::string(names[k]);
+  if (notice.empty() || untold_told_) return "";
   untold_told_ = true;
-  return true;
+  if (notice == "cursor") notice = "Cursor";
+  return notice + " untold: not set";
 }
 
 }  // namespace term

@@ -32,8 +32,9 @@ class default_colour_sync {
   bool take(const input_event &e);
   // Replies to the queries are still due.
   bool awaiting() const;
-  // Once: a scheme gave a colour that the terminal would not be set to.
-  bool take_untold_notice();
+  // Once, for the Message line, when a scheme gave colours that the
+  // terminal is not set to ("Cursor untold: not set"); else empty.
+  std::string take_untold_notice();
 
  private:
   bool told_[default_colour_count] = {};
@@ -44,7 +45,8 @@ class default_colour_sync {
   rgb8 after_[default_colour_count] = {};
   bool passthrough_ = false;
   bool ignored_ = false;
-  bool untold_wanted_ = false, untold_told_ = false;
+  bool untold_wanted_[default_colour_count] = {};
+  bool untold_told_ = false;
 };
 
 }  // namespace term

@@ -34,9 +34,8 @@ const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
 const char *const notice_unset_direct = "Palette locked: VGA shown";
 const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
 // A scheme's default foreground, background or cursor that the terminal
-// does not show: it did not tell its own (so it would not get them back),
-// or it told its own back after a set.
-const char *const notice_defaults_untold = "FG/BG/cursor untold: not set";
+// told its own back after a set (one it did not tell is not set: the
+// sync says which).
 const char *const notice_defaults_ignored = "Terminal kept its FG/BG/cursor";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
@@ -156,7 +155,8 @@ void terminal_pc::update_defaults(emu::machine &pc, std::string &out) {
   // The Linux console has no such colours: its text is colour 7 on 0.
   if (console_) return;
   defaults_.update(pc, out);
-  if (defaults_.take_untold_notice()) pc.post_notice(notice_defaults_untold);
+  std::string untold = defaults_.take_untold_notice();
+  if (!untold.empty()) pc.post_notice(untold.c_str());
   if (defaults_ignored_) pc.post_notice(notice_defaults_ignored);
   defaults_ignored_ = false;
 }
