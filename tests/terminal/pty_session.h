@@ -41,6 +41,7 @@ struct session_options {
   std::string program;            // run instead of huem, with the same arguments
   std::vector<std::string> args;  // after the program's name
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
+  std::string folder;             // the program's working folder; empty: the test's
   bool ignore_hangup = false;     // as under nohup
   bool non_blocking = false;      // the terminal left so by the program before
   bool unprivileged = false;      // as nobody when root, so that permissions bind
