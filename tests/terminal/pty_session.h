@@ -68,6 +68,9 @@ class pty_session {
   // read: the count written.
   size_t send_nowait(const std::string &bytes);
   void resize(int cols, int rows);
+  // From now on the terminal's answers go out at this rate, as on a line
+  // that has slowed down (see session_options::reply_baud).
+  void set_reply_baud(int baud) { options_.reply_baud = baud; }
   // The terminal goes away: its last holder closes it.
   void hang_up();
 
