@@ -7,9 +7,9 @@
 
 #include "bench/frame_record.h"
 #include "pc/emulated/script.h"
-#include "pc/terminal/frame_encoder.h"
-#include "pc/terminal/glyphs.h"
-#include "pc/terminal/palette_sync.h"
+#include "pc/terminal/output/frame_encoder.h"
+#include "pc/terminal/output/glyphs.h"
+#include "pc/terminal/palette/palette_sync.h"
 
 namespace bench {
 

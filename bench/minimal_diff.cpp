@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace bench {
 
@@ -36,7 +36,7 @@ int counted(int n) {
 }
 
 int sgr_code_bytes(int vga_colour, bool background) {
-  int ansi = term::vga_to_ansi(vga_colour);
+  int ansi = vga_to_ansi(vga_colour);
   return background && ansi >= 8 ? 3 : 2;  // 100-107 against 30-37, 40-47, 90-97
 }
 

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "bench/frame_record.h"
-#include "pc/terminal/drawing_caps.h"
-#include "pc/terminal/glyphs.h"
+#include "pc/terminal/caps/drawing_caps.h"
+#include "pc/terminal/output/glyphs.h"
 
 namespace bench {
 

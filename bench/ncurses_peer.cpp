@@ -17,8 +17,8 @@
 #include <curses.h>
 
 #include "bench/frame_record.h"
-#include "pc/terminal/colour_conventions.h"
-#include "pc/terminal/glyphs.h"
+#include "pc/terminal/output/glyphs.h"
+#include "platform/colour_levels.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ long file_size(FILE *f) {
 // is the terminal's default colours.
 void make_pairs() {
   for (int attr = 0; attr < 256; ++attr)
-    init_pair((short)(attr + 1), (short)term::vga_to_ansi(attr & 15),
-              (short)term::vga_to_ansi(attr >> 4));
+    init_pair((short)(attr + 1), (short)vga_to_ansi(attr & 15), (short)vga_to_ansi(attr >> 4));
 }
 
 void put_cell(int col, int row, uint8_t ch, uint8_t attr, const term::glyph_table &glyphs) {

@@ -1,7 +1,7 @@
 #include "bench/screen_check.h"
 
 #include "pc/emulated/cp437.h"
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 
 namespace bench {
 
@@ -19,8 +19,8 @@ std::string screen_check::feed(const std::string &bytes, const frame &fr) {
     for (int col = 0; col < emu::columns; ++col) {
       int k = (row * emu::columns + col) * 2;
       char32_t ch = emu::cp437_unicode[fr.cells[k]];
-      int fg = term::vga_to_ansi(fr.cells[k + 1] & 15);
-      int bg = term::vga_to_ansi(fr.cells[k + 1] >> 4);
+      int fg = vga_to_ansi(fr.cells[k + 1] & 15);
+      int bg = vga_to_ansi(fr.cells[k + 1] >> 4);
       // A blank shows no foreground, so a renderer may clear it with any.
       bool blank = ch == U' ';
       if (terminal_.char_at(col, row) != ch || terminal_.bg_index(col, row) != bg ||

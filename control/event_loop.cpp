@@ -7,6 +7,7 @@
 #include "editor/panic_reset.h"
 #include "editor/screen_layout.h"
 #include "editor/views.h"
+#include "editor/wheel_notches.h"
 #include "platform/machine_notice.h"
 #include "platform/mouse.h"
 
@@ -74,9 +75,10 @@ void show_machine_notice() {
   offer_notice();
 }
 
-// A key that presses what the focus is on is that click, taken by the same
-// regions and commands as the mouse's, which read its button from the
-// mouse record; the next poll gives the record back to the mouse.
+// A key that presses what the focus is on, or a notch of the wheel, is
+// that click, taken by the same regions and commands as the mouse's, which
+// read its button from the mouse record; the next poll gives the record
+// back to the mouse.
 void run_key(key_code key) {
   for (const key_binding &binding : key_table)
     if (binding.key == key) {
@@ -87,6 +89,23 @@ void run_key(key_code key) {
   if (!focus_key(key, &press) || press.buttons == 0 || !mouse) return;
   mouse->buttons = press.buttons;
   dispatch_click(press.col, press.row);
+}
+
+// Each notch is a click pressed and let go at once, from where the one
+// before left what it steps; none is taken while a button is held.
+void run_notches() {
+  if (mouse->buttons != 0) return;
+  bool up = mouse->wheel < 0;
+  uint16_t n = (uint16_t)(up ? -mouse->wheel : mouse->wheel);
+  uint16_t col = mouse->col, row = mouse->row;
+  focus_press press;
+  while (n-- != 0 && notch_press(up, col, row, &press)) {
+    mouse->buttons = press.buttons;
+    dispatch_click(press.col, press.row);
+    mouse->buttons = 0;
+  }
+  // Let go at once: the latch a click set is the buttons' again.
+  click_latch = 0;
 }
 
 }  // namespace
@@ -101,6 +120,7 @@ void run_event_loop() {
       click_latch = mouse->buttons;
     else if (mouse->buttons != 0)
       dispatch_click(mouse->col, mouse->row);
+    run_notches();
   } while (quit_flag == 0);
 }
 

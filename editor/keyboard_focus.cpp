@@ -82,18 +82,16 @@ void move_in_table(focus_spot &at, int16_t dx, int16_t dy) {
   at.y = (uint16_t)y;
 }
 
-// A left click where the thumb is to go, or no press where it already is
-// (a press on the thumb would start a drag).
-void slide_thumb(int16_t by, focus_press *press) {
-  int16_t positions = wheel_mode == wheel_mode_hsi ? hsi_positions : rgb_positions;
-  uint16_t wheel = spot().y;
-  int16_t thumb = (int16_t)wheel_thumb(wheel);
-  int16_t to = clamp((int16_t)(thumb + by), 0, (int16_t)(positions - 1));
-  if (to == thumb) return;
-  *press = {(uint16_t)(wheel_col + to), (uint16_t)(first_wheel_row + wheel), 1};
-}
-
 }  // namespace
+
+bool thumb_press(uint16_t wheel, int16_t by, focus_press *press) {
+  int16_t thumb = (int16_t)wheel_thumb(wheel);
+  // Both modes' bars end on the same column.
+  int16_t to = clamp((int16_t)(thumb + by), 0, (int16_t)(last_bar_col - wheel_col));
+  if (to == thumb) return false;
+  *press = {(uint16_t)(wheel_col + to), (uint16_t)(first_wheel_row + wheel), 1};
+  return true;
+}
 
 bool focus_key(key_code key, focus_press *press) {
   *press = {0, 0, 0};
@@ -112,7 +110,7 @@ bool focus_key(key_code key, focus_press *press) {
   focus_spot &at = spot();
   if (focus.area == focus_wheels) {
     if (b->slide != 0)
-      slide_thumb(b->slide, press);
+      thumb_press(spot().y, b->slide, press);
     else
       at.y = (uint16_t)clamp((int16_t)(at.y + b->dy), 0, wheel_count - 1);
     return true;

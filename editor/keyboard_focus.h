@@ -33,7 +33,8 @@ const uint16_t focus_step = 6;
 
 extern focus_state focus;
 
-// A click the key stands for: buttons 1 left, 2 right; 0 for none.
+// A click a key (or a notch of the wheel) stands for: buttons 1 left,
+// 2 right; 0 for none.
 struct focus_press {
   uint16_t col, row, buttons;
 };
@@ -42,6 +43,11 @@ struct focus_press {
 // or *press says where the key clicks. The first such key only brings a
 // hidden focus into view.
 bool focus_key(key_code key, focus_press *press);
+
+// The click that moves wheel `wheel`'s thumb by `by` positions, stopping
+// at the bar's ends: a left click where it is to go. False where it would
+// not move: a press on the thumb would start a drag.
+bool thumb_press(uint16_t wheel, int16_t by, focus_press *press);
 
 // Shown from the start where there is no mouse, else from the first
 // focus key on.

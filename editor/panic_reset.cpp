@@ -10,10 +10,12 @@
 #include "editor/views.h"
 #include "palette/colour_model.h"
 #include "palette/palette_store.h"
+#include "platform/exact_colour.h"
 
 void reset_colours() {
   begin_change(change_panic, 0);
   set_all_levels(default_dac, sizeof default_dac);
+  reset_default_colours();
   end_change();
   screen_fg = readable_fg;
   screen_bg = readable_bg;

@@ -5,6 +5,7 @@
 #include "editor/table_commands.h"
 #include "editor/views.h"
 #include "palette/palette_store.h"
+#include "platform/exact_colour.h"
 #include "platform/mouse.h"
 
 namespace {
@@ -98,6 +99,9 @@ void reset_click(uint16_t r) {
     set_attr_colour(a, orig_levels[a], 0);
     show_attr(a);
   }
+  // All of them is the whole palette of the start: the terminal's own
+  // default colours with it.
+  if (r == all_row) reset_default_colours();
   mouse_show();
   end_change();
 }

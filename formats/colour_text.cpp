@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "formats/format_error.h"
+#include "platform/hex_levels.h"
 
 namespace formats {
 
@@ -51,13 +52,6 @@ bool starts_with_word(std::string_view s, std::string_view word) {
 
 namespace {
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<unsigned> parse_hex(std::string_view s) {
   if (s.empty() || s.size() > 4) return std::nullopt;
   unsigned v = 0;
@@ -69,13 +63,6 @@ std::optional<unsigned> parse_hex(std::string_view s) {
   return v;
 }
 
-// X scales an n-digit channel to its whole range: "f" and "ffff" are both
-// full, "8" is just above half.
-uint8_t scale_channel(unsigned v, size_t digits) {
-  unsigned top = (1u << (4 * digits)) - 1;
-  return (uint8_t)((v * 255 + top / 2) / top);
-}
-
 std::optional<rgb> parse_x_rgb(std::string_view s) {
   rgb c{};
   uint8_t *channel[3] = {&c.r, &c.g, &c.b};
@@ -84,7 +71,7 @@ std::optional<rgb> parse_x_rgb(std::string_view s) {
     if (slash == std::string_view::npos) return std::nullopt;
     auto v = parse_hex(s.substr(0, slash));
     if (!v) return std::nullopt;
-    *channel[k] = scale_channel(*v, slash);
+    *channel[k] = x_channel_level(*v, (unsigned)slash);
     s.remove_prefix(k < 2 ? slash + 1 : slash);
   }
   return c;

@@ -4,6 +4,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "formats/line_writer.h"
 
 namespace formats {
 
@@ -74,23 +75,15 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p, const std::string &) {
-  std::string out =
-      "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
-      "7.\n"
-      "# Use with: config-file = FILE in Ghostty's config\n";
-  out += "foreground = " + hex_colour(foreground_of(p)) + "\n";
-  out += "background = " + hex_colour(background_of(p)) + "\n";
-  out += "cursor-color = " + hex_colour(cursor_of(p)) + "\n";
-  for (int n = 0; n < 16; ++n)
-    out += "palette = " + std::to_string(n) + "=" + hex_colour(p.colour[n]) + "\n";
-  return out;
-}
+const char *const defaults[3] = {"foreground = ", "background = ", "cursor-color = "};
+const line_form form =
+    defaults_then_sixteen("#", "Use with: config-file = FILE in Ghostty's config", defaults,
+                          "palette = ", "=", {line_colour::background, "cursor-text = "});
 
 }  // namespace
 
 const scheme_format ghostty_format = {
-    "ghostty", "Ghostty", {".ghostty"}, sniff, read, write, "palette = 1=#aa0000",
+    "ghostty", "Ghostty", {".ghostty"}, sniff, read, write_form<form>, "palette = 1=#aa0000",
 };
 
 }  // namespace formats

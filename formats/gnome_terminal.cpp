@@ -45,9 +45,9 @@ bool find_list(std::string_view text, palette_list *out) {
   return false;
 }
 
-// The quoted colour after `key` (a whole key: "background-color" is not
-// the end of "cursor-background-color") on one of the lines, or none.
-std::optional<rgb> setting_colour(std::string_view text, std::string_view key) {
+// The quoted text after `key` (a whole key: "background-color" is not the
+// end of "cursor-background-color") on one of the lines, or none.
+std::optional<std::string_view> setting_text(std::string_view text, std::string_view key) {
   for (const text_line &l : split_lines(text)) {
     for (size_t at = l.text.find(key); at != std::string_view::npos;
          at = l.text.find(key, at + 1)) {
@@ -58,23 +58,42 @@ std::optional<rgb> setting_colour(std::string_view text, std::string_view key) {
       if (q == std::string_view::npos) continue;
       size_t end = rest.find(rest[q], q + 1);
       if (end == std::string_view::npos) continue;
-      return parse_colour(trim(rest.substr(q + 1, end - q - 1)));
+      return trim(rest.substr(q + 1, end - q - 1));
     }
   }
   return std::nullopt;
 }
 
+// The unquoted true or false after `key`, as dconf and gsettings give it.
+bool setting_is(std::string_view text, std::string_view key, std::string_view value) {
+  for (const text_line &l : split_lines(text)) {
+    size_t at = l.text.find(key);
+    if (at == std::string_view::npos) continue;
+    std::string_view rest = trim(l.text.substr(at + key.size()));
+    if (!rest.empty() && rest[0] == '=') rest = trim(rest.substr(1));
+    if (rest == value) return true;
+  }
+  return false;
+}
+
 // The profile's foreground-color, background-color and, where it sets
 // cursor colours, cursor-background-color; a key of none of them whose
-// value is no colour is left out.
+// value is no colour is left out, and so are the profile's foreground
+// and background where it shows the desktop theme's instead
+// (use-theme-colors true), and its cursor where it draws the cursor in
+// reverse video (cursor-colors-set false).
 void take_defaults(std::string_view text, import_result &result) {
   static const char *const keys[3] = {"foreground-color", "background-color",
                                       "cursor-background-color"};
   std::optional<rgb> *slot[3] = {&result.palette.foreground, &result.palette.background,
                                  &result.palette.cursor};
+  const bool unused[3] = {setting_is(text, "use-theme-colors", "true"),
+                          setting_is(text, "use-theme-colors", "true"),
+                          setting_is(text, "cursor-colors-set", "false")};
   for (int k = 0; k < 3; ++k) {
     if (text.find(keys[k]) == std::string_view::npos) continue;
-    *slot[k] = setting_colour(text, keys[k]);
+    auto value = setting_text(text, keys[k]);
+    if (value && !unused[k]) *slot[k] = parse_colour(*value);
     if (!*slot[k]) result.left_out.emplace_back(keys[k]);
   }
 }
@@ -106,6 +125,7 @@ import_result read(std::string_view text, const import_options &) {
     result.palette.colour[n] = *c;
   }
   take_defaults(text, result);
+  if (auto name = setting_text(text, "visible-name")) result.name = std::string(*name);
   return result;
 }
 

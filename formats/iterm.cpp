@@ -192,6 +192,7 @@ std::string write(const palette16 &p, const std::string &) {
     add_colour(dict, "Ansi " + std::to_string(n) + " Color", p.colour[n]);
   add_colour(dict, "Background Color", background_of(p));
   add_colour(dict, "Cursor Color", cursor_of(p));
+  add_colour(dict, "Cursor Text Color", background_of(p));
   add_colour(dict, "Foreground Color", foreground_of(p));
   std::ostringstream out;
   doc.save(out, "\t");

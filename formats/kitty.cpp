@@ -4,6 +4,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "formats/line_writer.h"
 
 namespace formats {
 
@@ -65,23 +66,17 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p, const std::string &) {
-  std::string out =
-      "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
-      "7.\n"
-      "# Use with: include FILE in kitty.conf, or kitty +kitten themes\n";
-  out += "foreground " + hex_colour(foreground_of(p)) + "\n";
-  out += "background " + hex_colour(background_of(p)) + "\n";
-  out += "cursor " + hex_colour(cursor_of(p)) + "\n";
-  for (int n = 0; n < 16; ++n)
-    out += "color" + std::to_string(n) + " " + hex_colour(p.colour[n]) + "\n";
-  return out;
-}
+const char *const defaults[3] = {"foreground ", "background ", "cursor "};
+const line_form form = defaults_then_sixteen(
+    "#", "Use with: include FILE in kitty.conf, or kitty +kitten themes", defaults, "color", " ",
+    // kitty's own word for it, which a palette read
+    // back has no need to keep.
+    {line_colour::none, "cursor_text_color background"});
 
 }  // namespace
 
 const scheme_format kitty_format = {
-    "kitty", "kitty", {".conf", "kitty.conf"}, sniff, read, write, "color1 #aa0000",
+    "kitty", "kitty", {".conf", "kitty.conf"}, sniff, read, write_form<form>, "color1 #aa0000",
 };
 
 }  // namespace formats

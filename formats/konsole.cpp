@@ -56,22 +56,39 @@ import_result read_konsole(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string konsole_colour(rgb c) {
-  return "Color=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
-         "\n\n";
+std::string konsole_section(const std::string &section, rgb c) {
+  return "[" + section + "]\nColor=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+         std::to_string(c.b) + "\n\n";
 }
 
+// Faint text (SGR 2) half way to the background, as terminals that draw
+// it at half strength show it: darker on a dark scheme, lighter on a light
+// one, and never the colour itself, which is what Konsole shows for a
+// scheme without the Faint sections.
+rgb faint_of(rgb c, rgb background) {
+  auto half = [](uint8_t a, uint8_t b) { return (uint8_t)((a + b + 1) / 2); };
+  return {half(c.r, background.r), half(c.g, background.g), half(c.b, background.b)};
+}
+
+// The sections in the order Konsole writes them (by name), each colour
+// with its Faint and Intense forms. The intense background is the
+// background itself, as in Konsole's own default scheme: bright black
+// there would put bold text on grey.
 std::string write_konsole(const palette16 &p, const std::string &name) {
-  std::string out;
-  out += "[Background]\n" + konsole_colour(background_of(p));
-  out += "[BackgroundIntense]\n" + konsole_colour(p.colour[8]);
+  const rgb background = background_of(p), foreground = foreground_of(p);
+  std::string out = konsole_section("Background", background);
+  out += konsole_section("BackgroundFaint", background);
+  out += konsole_section("BackgroundIntense", background);
   for (int n = 0; n < 8; ++n) {
-    out += "[Color" + std::to_string(n) + "]\n" + konsole_colour(p.colour[n]);
-    out += "[Color" + std::to_string(n) + "Intense]\n" + konsole_colour(p.colour[n + 8]);
+    std::string section = "Color" + std::to_string(n);
+    out += konsole_section(section, p.colour[n]);
+    out += konsole_section(section + "Faint", faint_of(p.colour[n], background));
+    out += konsole_section(section + "Intense", p.colour[n + 8]);
   }
-  out += "[Foreground]\n" + konsole_colour(foreground_of(p));
-  out += "[ForegroundIntense]\n" + konsole_colour(p.colour[15]);
-  out += "[General]\nDescription=" + scheme_name(name) + "\nOpacity=1\n";
+  out += konsole_section("Foreground", foreground);
+  out += konsole_section("ForegroundFaint", faint_of(foreground, background));
+  out += konsole_section("ForegroundIntense", p.colour[15]);
+  out += "[General]\nDescription=" + scheme_name(name) + "\nOpacity=1\nWallpaper=\n";
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "platform/hex_levels.h"
 
 namespace formats {
 
@@ -30,10 +31,7 @@ std::optional<uint8_t> parse_any_level(std::string_view s) {
   if (s.size() > 2) return std::nullopt;
   unsigned v = 0;
   for (char c : s) {
-    int d = c >= '0' && c <= '9'   ? c - '0'
-            : c >= 'a' && c <= 'f' ? c - 'a' + 10
-            : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                   : -1;
+    int d = hex_digit(c);
     if (d < 0) return std::nullopt;
     v = v * 16 + (unsigned)d;
   }
@@ -85,7 +83,8 @@ content_lines content_of(std::string_view text) {
 
 int sniff_vtrgb(std::string_view text) {
   content_lines c = content_of(text);
-  if (c.count != 3) return 0;
+  // Lines past the three are the reader's to refuse, saying so.
+  if (c.count < 3) return 0;
   for (const text_line &l : c.first) {
     std::vector<std::string_view> parts = split_commas(l.text);
     if (parts.size() != 16 || parts[0].empty() || parts[0][0] < '0' || parts[0][0] > '9') return 0;

@@ -5,6 +5,7 @@
 #include "formats/colour_text.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "formats/line_writer.h"
 
 namespace formats {
 
@@ -76,6 +77,8 @@ import_result read(std::string_view text, const import_options &) {
   import_result result;
   colour_slots slots;
   for (const text_line &l : split_lines(text)) {
+    // A shell comment: a colour set once and since put aside.
+    if (trim(l.text).substr(0, 1) == "#") continue;
     take_line(l.text, l.number, slots, result);
     take_defaults(l.text, l.number, slots);
   }
@@ -83,25 +86,21 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p, const std::string &) {
-  std::string out =
-      "#!/bin/sh\n"
-      "# HUEM palette: sets the sixteen colours, the default foreground and\n"
-      "# background and the cursor colour of the terminal this runs in.\n";
-  for (int n = 0; n < 16; ++n)
-    out += "printf '\\033]4;" + std::to_string(n) + ";" + hex_colour(p.colour[n]) + "\\033\\\\'\n";
-  const rgb defaults[3] = {foreground_of(p), background_of(p), cursor_of(p)};
-  for (int k = 0; k < 3; ++k)
-    out +=
-        "printf '\\033]" + std::to_string(10 + k) + ";" + hex_colour(defaults[k]) + "\\033\\\\'\n";
-  return out;
-}
+const line_form form = {
+    "#!/bin/sh\n"
+    "# HUEM palette: sets the sixteen colours, the default foreground and\n"
+    "# background and the cursor colour of the terminal this runs in.\n",
+    {{line_colour::sixteen, "printf '\\033]4;", ";", "\\033\\\\'"},
+     {line_colour::foreground, "printf '\\033]10;", "", "\\033\\\\'"},
+     {line_colour::background, "printf '\\033]11;", "", "\\033\\\\'"},
+     {line_colour::cursor, "printf '\\033]12;", "", "\\033\\\\'"}},
+};
 
 }  // namespace
 
 const scheme_format osc_script_format = {
-    "osc-script", "shell script of OSC 4 printf lines",  {".sh"}, sniff, read,
-    write,        "printf '\\033]4;1;#aa0000\\033\\\\'",
+    "osc-script",     "shell script of OSC 4 printf lines",  {".sh"}, sniff, read,
+    write_form<form>, "printf '\\033]4;1;#aa0000\\033\\\\'",
 };
 
 }  // namespace formats

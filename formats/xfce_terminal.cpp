@@ -83,7 +83,11 @@ std::string write(const palette16 &p, const std::string &name) {
       scheme_name(name) + "\n";
   out += "ColorForeground=" + hex_colour(foreground_of(p)) + "\n";
   out += "ColorBackground=" + hex_colour(background_of(p)) + "\n";
+  // Without ColorCursorUseDefault=FALSE xfce4-terminal draws the cursor
+  // in reverse video and ignores ColorCursor.
   out += "ColorCursor=" + hex_colour(cursor_of(p)) + "\n";
+  out += "ColorCursorForeground=" + hex_colour(background_of(p)) + "\n";
+  out += "ColorCursorUseDefault=FALSE\n";
   out += "ColorPalette=";
   for (int n = 0; n < 16; ++n) out += (n ? ";" : "") + hex_colour(p.colour[n]);
   return out + "\n";

@@ -7,6 +7,7 @@
 #include "formats/cpp_defines.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "formats/line_writer.h"
 
 namespace formats {
 
@@ -58,20 +59,17 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p, const std::string &) {
-  std::string out =
-      "/* HUEM palette as xrdb colour names. Foreground, background and cursor:\n"
-      "   as the scheme gives them, else colours 7, 0, 7. #include this file in ~/.Xresources\n"
-      "   and name the colours there: *color0: Ansi_0_Color, ...\n"
-      "   *foreground: Foreground_Color */\n";
-  for (int n = 0; n < 16; ++n)
-    out += "#define Ansi_" + std::to_string(n) + "_Color " + hex_colour(p.colour[n]) + "\n";
-  out += "#define Background_Color " + hex_colour(background_of(p)) + "\n";
-  out += "#define Cursor_Color " + hex_colour(cursor_of(p)) + "\n";
-  out += "#define Cursor_Text_Color " + hex_colour(background_of(p)) + "\n";
-  out += "#define Foreground_Color " + hex_colour(foreground_of(p)) + "\n";
-  return out;
-}
+const line_form form = {
+    "/* HUEM palette as xrdb colour names. Foreground, background and cursor:\n"
+    "   as the scheme gives them, else colours 7, 0, 7. #include this file in ~/.Xresources\n"
+    "   and name the colours there: *color0: Ansi_0_Color, ...\n"
+    "   *foreground: Foreground_Color */\n",
+    {{line_colour::sixteen, "#define Ansi_", "_Color "},
+     {line_colour::background, "#define Background_Color "},
+     {line_colour::cursor, "#define Cursor_Color "},
+     {line_colour::background, "#define Cursor_Text_Color "},
+     {line_colour::foreground, "#define Foreground_Color "}},
+};
 
 }  // namespace
 
@@ -81,7 +79,7 @@ const scheme_format xrdb_format = {
     {".xrdb"},
     sniff,
     read,
-    write,
+    write_form<form>,
     "#define Ansi_1_Color #aa0000",
 };
 

@@ -5,6 +5,7 @@
 #include "formats/cpp_defines.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
+#include "formats/line_writer.h"
 
 namespace formats {
 
@@ -130,18 +131,9 @@ import_result read(std::string_view text, const import_options &) {
   return result;
 }
 
-std::string write(const palette16 &p, const std::string &) {
-  std::string out =
-      "! HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, 0, "
-      "7.\n"
-      "! Load with: xrdb -merge FILE\n";
-  out += "*foreground: " + hex_colour(foreground_of(p)) + "\n";
-  out += "*background: " + hex_colour(background_of(p)) + "\n";
-  out += "*cursorColor: " + hex_colour(cursor_of(p)) + "\n";
-  for (int n = 0; n < 16; ++n)
-    out += "*color" + std::to_string(n) + ": " + hex_colour(p.colour[n]) + "\n";
-  return out;
-}
+const char *const defaults[3] = {"*foreground: ", "*background: ", "*cursorColor: "};
+const line_form form =
+    defaults_then_sixteen("!", "Load with: xrdb -merge FILE", defaults, "*color", ": ");
 
 }  // namespace
 
@@ -151,7 +143,7 @@ const scheme_format xresources_format = {
     {".Xresources", ".Xdefaults", ".xresources", "Xresources", "Xdefaults"},
     sniff,
     read,
-    write,
+    write_form<form>,
     "*color1: #aa0000",
 };
 

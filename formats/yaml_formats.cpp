@@ -207,8 +207,8 @@ std::string write_alacritty_yaml(const palette16 &p, const std::string &) {
   group("normal", 0);
   group("bright", 8);
   out << YAML::EndMap << YAML::EndMap;
-  return "# HUEM palette. Foreground and background as the scheme gives them, else colours 7 and "
-         "0.\n" +
+  return "# HUEM palette. Foreground, background, cursor as the scheme gives them, else colours 7, "
+         "0, 7.\n" +
          std::string(out.c_str()) + "\n";
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/input_decoder.h"
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/input/input_decoder.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 namespace {
 

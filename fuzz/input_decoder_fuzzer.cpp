@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "pc/emulated/bios_keys.h"
-#include "pc/terminal/input_decoder.h"
-#include "pc/terminal/palette_probe.h"
-#include "pc/terminal/palette_readback.h"
+#include "pc/terminal/input/input_decoder.h"
+#include "pc/terminal/palette/palette_probe.h"
+#include "pc/terminal/palette/palette_readback.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "palette/contrast.h"
 
 #include "palette/palette_store.h"
+#include "platform/colour_levels.h"
 #include "platform/exact_colour.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct dac_linear_levels {
 };
 constexpr dac_linear_levels pick_dac_levels() {
   dac_linear_levels t{};
-  for (int v = 0; v < 64; ++v) t.of[v] = linear_level[level_to_8bit((uint8_t)v)];
+  for (int v = 0; v < 64; ++v) t.of[v] = linear_level[level_6_to_8((uint8_t)v)];
   return t;
 }
 const dac_linear_levels dac_linear = pick_dac_levels();

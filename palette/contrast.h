@@ -7,12 +7,6 @@
 
 #include <stdint.h>
 
-// Repeating the top bits spreads 0-63 over the whole of 0-255, so full
-// level stays full; the terminal machine sends its colours this way too.
-constexpr uint8_t level_to_8bit(uint8_t v) {
-  return (uint8_t)((v << 2) | (v >> 4));
-}
-
 // Relative luminance in integers: 0 for black, luminance_white for white.
 // Integers give every machine the very same figures, the DOS one and
 // DOSBox's emulated x87 included.

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "palette/palette_store.h"
+#include "platform/exact_colour.h"
 #include "platform/machine_files.h"
 
 const char pal_signature[9] = {'H', 'U', 'E', 'M', 'A', 'P', '1', '0', '0'};
@@ -86,6 +87,9 @@ uint16_t load_palette_file(const char *name) {
   uint8_t *staging = (uint8_t *)malloc(dac_bytes);
   uint16_t result = staging ? read_palette(f, staging) : load_read_error;
   fclose(f);
+  // A HUEM file is the whole palette: it has no default colours beside
+  // the sixteen, so the terminal's own come back.
+  if (result == load_ok) reset_default_colours();
   if (result == load_no_signature) result = import_scheme(opened, staging);
   if (result == load_ok) {
     set_all_levels(staging, dac_bytes);

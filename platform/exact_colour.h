@@ -9,5 +9,8 @@
 // better than `levels`, the 6-bit levels entry `entry` holds; 0 when those
 // are the colour shown.
 int exact_colour(uint16_t entry, const uint8_t *levels, uint8_t *rgb);
+// The panic reset and Rst of every attribute put back the whole palette:
+// on a host's terminal its default foreground, background and cursor too.
+void reset_default_colours();
 
 #endif

@@ -1,6 +1,6 @@
 #include "platform/keyboard.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 key_code read_key() {
   // Ask DOS first: the BIOS read would wait for a key.

@@ -1,6 +1,6 @@
 #include "platform/machine_files.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 static_assert(file_none == (int)pc_file_none && file_regular == (int)pc_file_regular &&
               file_other == (int)pc_file_other && file_pipe == (int)pc_file_pipe &&

@@ -1,6 +1,6 @@
 #include "platform/machine_notice.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 const char *machine_notice() {
   return pc_machine_notice();

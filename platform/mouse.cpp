@@ -1,6 +1,6 @@
 #include "platform/mouse.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 uint16_t mouse_visible = 0;
 
@@ -60,6 +60,10 @@ void mouse_hide() {
 
 void mouse_poll(mouse_state *state) {
   pc_regs r = call(3);
+  // A driver with a wheel counts its notches in BH; one without leaves
+  // it 0.
+  state->wheel = (int8_t)reg_hi(r.bx);
+  r.bx = reg_lo(r.bx);
   // The driver counts what each button did since it was last asked (AX=5
   // presses, AX=6 releases), so what the state alone misses is shown a poll
   // late: a click pressed and released between two polls is down for this

@@ -8,6 +8,9 @@ struct mouse_state {
   uint16_t buttons;  // bit 0 left, bit 1 right
   uint16_t col;
   uint16_t row;
+  // Notches of the scroll wheel since the last poll, toward the user
+  // positive; always 0 from a driver without a wheel.
+  int16_t wheel;
 };
 
 // 1 while the program has the mouse cursor shown: a switch, not a counter.

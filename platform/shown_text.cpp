@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace {
 

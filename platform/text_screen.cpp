@@ -2,8 +2,8 @@
 
 #include <stdlib.h>
 
-#include "pc/pc.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/video_bios.h"
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace {
 

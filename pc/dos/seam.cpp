@@ -1,4 +1,4 @@
-// The seam of pc/pc.h on a real PC. The interrupt itself is made by
+// The seam of platform/pc.h on a real PC. The interrupt itself is made by
 // int_call.S. The text page and low memory lie outside our one segment, so
 // they are reached through FS, which gcc's code never uses: DS, ES and SS
 // must stay ours.
@@ -34,7 +34,7 @@
 
 #include "pc/dos/runtime/dos_call.h"
 #include "pc/dos/runtime/far_memory.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 static_assert(offsetof(pc_regs, ax) == 0 && offsetof(pc_regs, bx) == 2 &&
                   offsetof(pc_regs, cx) == 4 && offsetof(pc_regs, dx) == 6 &&
@@ -102,6 +102,8 @@ const char *pc_scheme_problem() {
 int pc_exact_colour(uint8_t, const uint8_t *, uint8_t *) {
   return 0;
 }
+
+void pc_reset_default_colours() {}
 
 // A VGA keeps whatever colours it is given: nothing to tell.
 const char *pc_machine_notice() {

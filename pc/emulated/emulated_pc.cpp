@@ -53,6 +53,8 @@ void machine::reset() {
   memset(dac_, 0, sizeof dac_);
   for (int e = 0; e < 64; ++e) ega_level(e, dac_ + 3 * e);
   memset(exact_kept_, 0, sizeof exact_kept_);
+  memset(scheme_default_kept_, 0, sizeof scheme_default_kept_);
+  memset(terminal_default_known_, 0, sizeof terminal_default_known_);
   colours_changed();
   for (unsigned &g : entry_generation_) g = colour_generation_;
   memset(low_memory_, 0, sizeof low_memory_);

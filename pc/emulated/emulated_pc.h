@@ -1,7 +1,7 @@
 // A software PC in 80x25 colour text mode: the VGA's text page, palette
 // registers and DAC, the video BIOS, the keyboard BIOS and the DOS console
 // status, a mouse driver with its text cursor, and the interrupt vector
-// table. It answers the seam of pc/pc.h. Tests drive it with a script and
+// table. It answers the seam of platform/pc.h. Tests drive it with a script and
 // inspect it; the terminal machine feeds it from a real terminal.
 #ifndef HUEM_PC_EMULATED_EMULATED_PC_H
 #define HUEM_PC_EMULATED_EMULATED_PC_H
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace emu {
 
@@ -105,6 +105,10 @@ class machine {
   // Each button that goes down or up is counted, as a driver counts it
   // for AX=5 and AX=6: a press and release between two polls is seen.
   void set_buttons(uint16_t buttons);
+  // Notches of the scroll wheel, toward the user positive, as a driver
+  // with a wheel counts them: AX=3 reports those since the last poll in
+  // BH, beside the buttons in BL.
+  void turn_wheel(int notches);
 
   // --- inspection ---
   uint8_t char_at(int col, int row) const;
@@ -141,6 +145,22 @@ class machine {
   // The colour generation at the last change of DAC entry `index`, its
   // levels or its exact colour.
   unsigned entry_generation(int index) const { return entry_generation_[index & 255]; }
+  // Changes at every call that sets the whole DAC at once (INT 10h
+  // AX=1012h, all 256 entries), whether or not any entry changed: the
+  // program means every colour, whatever a mirror of them thinks is there.
+  unsigned whole_palette_sets() const { return whole_palette_sets_; }
+  // --- default colours (a host's terminal has a foreground, background
+  // and cursor beside the sixteen, `which` 0, 1, 2; a VGA has none) ---
+  // A scheme loaded gave them, or not (null); kept beside the DAC, as the
+  // exact levels are, until the next file loaded or the whole palette put
+  // back.
+  void keep_scheme_default(int which, const uint8_t *rgb);
+  void forget_scheme_defaults();
+  // The terminal mirrored onto told its own at the start.
+  void keep_terminal_default(int which, const uint8_t rgb[3]);
+  // What is shown: the scheme's where it gave one, else the terminal's;
+  // false when neither is known. `scheme_only`: the scheme's or nothing.
+  bool default_colour(int which, uint8_t out[3], bool scheme_only = false) const;
   int cursor_col() const { return cursor_col_; }
   int cursor_row() const { return cursor_row_; }
   uint8_t cursor_start() const { return cursor_start_; }
@@ -189,6 +209,9 @@ class machine {
   bool exact_kept_[256];
   unsigned colour_generation_ = 0;
   unsigned entry_generation_[256] = {};
+  unsigned whole_palette_sets_ = 0;
+  uint8_t scheme_default_[3][3], terminal_default_[3][3];
+  bool scheme_default_kept_[3], terminal_default_known_[3];
   uint8_t low_memory_[0x500];  // the vectors and the BIOS data area
   int cursor_col_, cursor_row_;
   uint8_t cursor_start_, cursor_end_;
@@ -210,6 +233,7 @@ class machine {
     int x, y;
   };
   button_count presses_[3], releases_[3];
+  int wheel_;  // notches not yet reported
   int min_x_, max_x_, min_y_, max_y_;
   bool cursor_drawn_;
   bool cursor_wanted_;
@@ -226,7 +250,7 @@ class machine {
   bool notice_waiting_;
 };
 
-// The machine that the seam functions of pc/pc.h reach.
+// The machine that the seam functions of platform/pc.h reach.
 machine &the_pc();
 
 // Inline: the editor writes every cell of a control it draws, most of

@@ -3,13 +3,13 @@
 #include <string.h>
 
 #include "pc/emulated/emulated_pc.h"
-#include "pc/emulated/host_colours.h"
+#include "platform/colour_levels.h"
 
 namespace emu {
 
 void machine::keep_exact(int index, const uint8_t level8[3]) {
-  const uint8_t level6[3] = {level_8_to_dac(level8[0]), level_8_to_dac(level8[1]),
-                             level_8_to_dac(level8[2])};
+  const uint8_t level6[3] = {level_8_to_6(level8[0]), level_8_to_6(level8[1]),
+                             level_8_to_6(level8[2])};
   keep_exact(index, level8, level6);
 }
 
@@ -33,7 +33,7 @@ void machine::colour_8bit(int index, uint8_t out[3]) const {
   if (index < 0 || index > 255) return;
   unsigned exact = exact_levels(index);
   for (int k = 0; k < 3; ++k)
-    out[k] = exact & (1u << k) ? exact_[3 * index + k] : dac_level_to_8(dac_[3 * index + k]);
+    out[k] = exact & (1u << k) ? exact_[3 * index + k] : level_6_to_8(dac_[3 * index + k]);
 }
 
 bool machine::exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const {
@@ -42,10 +42,35 @@ bool machine::exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) c
   for (int k = 0; k < 3; ++k) {
     uint8_t exact = exact_[3 * index + k];
     bool kept = exact_dac_[3 * index + k] == levels[k];
-    out[k] = kept ? exact : dac_level_to_8(levels[k]);
+    out[k] = kept ? exact : level_6_to_8(levels[k]);
     any = any || kept;
   }
   return any;
+}
+
+void machine::keep_scheme_default(int which, const uint8_t *rgb) {
+  if (which < 0 || which > 2) return;
+  scheme_default_kept_[which] = rgb != nullptr;
+  if (rgb) memcpy(scheme_default_[which], rgb, 3);
+}
+
+void machine::forget_scheme_defaults() {
+  memset(scheme_default_kept_, 0, sizeof scheme_default_kept_);
+}
+
+void machine::keep_terminal_default(int which, const uint8_t rgb[3]) {
+  if (which < 0 || which > 2) return;
+  terminal_default_known_[which] = true;
+  memcpy(terminal_default_[which], rgb, 3);
+}
+
+bool machine::default_colour(int which, uint8_t out[3], bool scheme_only) const {
+  if (which < 0 || which > 2) return false;
+  const uint8_t *from = scheme_default_kept_[which]                      ? scheme_default_[which]
+                        : !scheme_only && terminal_default_known_[which] ? terminal_default_[which]
+                                                                         : nullptr;
+  if (from) memcpy(out, from, 3);
+  return from != nullptr;
 }
 
 }  // namespace emu

@@ -20,7 +20,8 @@
 #include <string>
 
 #include "pc/emulated/file_save.h"
-#include "pc/pc.h"
+#include "pc/emulated/write_all.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -68,31 +69,13 @@ struct file_bytes {
   size_t size() const { return head_size + body_size; }
 };
 
-// From offset `at` on, or as a stream (a device may not seek) where `at`
-// is negative.
-bool write_all_at(int fd, const void *data, size_t size, off_t at) {
-  const char *p = static_cast<const char *>(data);
-  while (size > 0) {
-    ssize_t n = at < 0 ? write(fd, p, size) : pwrite(fd, p, size, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    p += n;
-    size -= (size_t)n;
-    if (at >= 0) at += n;
-  }
-  return true;
-}
-
 bool write_bytes(int fd, const file_bytes &b) {
-  return write_all_at(fd, b.head, b.head_size, 0) &&
-         write_all_at(fd, b.body, b.body_size, (off_t)b.head_size);
+  return emu::write_all(fd, b.head, b.head_size, {0, 0}) &&
+         emu::write_all(fd, b.body, b.body_size, {0, (off_t)b.head_size});
 }
 
 bool write_stream(int fd, const void *data, size_t size) {
-  return write_all_at(fd, data, size, -1);
+  return emu::write_all(fd, data, size);
 }
 
 // A file's state as a save or a load left it: the same name with another
@@ -251,7 +234,7 @@ int write_in_place(const char *target, const file_bytes &b) {
   if (err == 0 && (!write_bytes(fd, b) || ftruncate(fd, (off_t)b.size()) != 0 || fsync(fd) != 0))
     err = errno;
   if (err != 0) {
-    write_all_at(fd, old.data(), old.size(), 0);
+    emu::write_all(fd, old.data(), old.size(), {0, 0});
     if (ftruncate(fd, (off_t)old.size()) == 0) fsync(fd);
     close(fd);
     return cause_of(err);

@@ -67,6 +67,10 @@ void machine::set_buttons(uint16_t buttons) {
   buttons_ = buttons;
 }
 
+void machine::turn_wheel(int notches) {
+  wheel_ += notches;
+}
+
 void machine::mouse_driver(pc_regs *r) {
   if (!mouse_installed_) {
     // On a real PC the empty vector sends the call to address 0 and worse.
@@ -91,7 +95,12 @@ void machine::mouse_driver(pc_regs *r) {
       return;
     case 3:
       ask_input(input_check::mouse_poll);
-      r->bx = buttons_;
+      {
+        // A byte holds what it can; the rest waits for the next poll.
+        int told = std::clamp(wheel_, -128, 127);
+        wheel_ -= told;
+        r->bx = reg_make((uint8_t)(int8_t)told, reg_lo(buttons_));
+      }
       // In text mode the driver reports the corner of the cursor's cell.
       r->cx = (uint16_t)(mouse_x_ & ~(cell_size - 1));
       r->dx = (uint16_t)(mouse_y_ & ~(cell_size - 1));
@@ -146,6 +155,7 @@ void machine::reset_driver_state() {
   min_y_ = 0;
   max_y_ = screen_height - 1;
   for (int b = 0; b < 3; ++b) presses_[b] = releases_[b] = {0, 0, 0};
+  wheel_ = 0;
 }
 
 void machine::clamp_mouse() {

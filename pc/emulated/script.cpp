@@ -34,6 +34,10 @@ script &script::release() {
   return add(action::release, 0);
 }
 
+script &script::turn_wheel(int notches) {
+  return add(action::wheel, (uint16_t)(int16_t)notches);
+}
+
 script &script::call(std::function<void()> step) {
   add(action::call, 0);
   events_.back().step = std::move(step);
@@ -68,6 +72,9 @@ void script::on_input_check(machine &pc, input_check) {
         break;
       case action::release:
         pc.set_buttons(0);
+        break;
+      case action::wheel:
+        pc.turn_wheel((int16_t)e.value);
         break;
       case action::call: {
         // A copy, since a step that adds to the script may move the events.

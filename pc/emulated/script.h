@@ -26,6 +26,8 @@ class script : public input_source {
   script &release();  // every button up
   script &wait(unsigned polls);
   script &click(int col, int row, uint16_t buttons = 1);  // held for one poll
+  // Notches of the wheel where the mouse is, toward the user positive.
+  script &turn_wheel(int notches);
   // Runs `step` when its time comes, in order with the input around it: a
   // test's look at the screen as the program left it by then.
   script &call(std::function<void()> step);
@@ -43,11 +45,11 @@ class script : public input_source {
   void on_input_check(machine &pc, input_check kind) override;
 
  private:
-  enum class action { key, move, press, release, call };
+  enum class action { key, move, press, release, wheel, call };
   struct event {
     unsigned at;
     action what;
-    uint16_t value;
+    uint16_t value;  // a key, buttons, or notches as a signed word
     int col, row;
     std::function<void()> step;
   };

@@ -1,4 +1,4 @@
-// The seam of pc/pc.h on the emulated PC: one machine for the whole run,
+// The seam of platform/pc.h on the emulated PC: one machine for the whole run,
 // and the host's own file system for where a save goes.
 #include <errno.h>
 #include <stdlib.h>
@@ -52,6 +52,11 @@ uint16_t pc_read_low_word(uint16_t address) {
 
 int pc_exact_colour(uint8_t entry, const uint8_t *levels, uint8_t *rgb) {
   return emu::the_pc().exact_colour(entry, levels, rgb) ? 1 : 0;
+}
+
+// The terminal machine sends its terminal what the machine shows now.
+void pc_reset_default_colours() {
+  emu::the_pc().forget_scheme_defaults();
 }
 
 const char *pc_machine_notice() {

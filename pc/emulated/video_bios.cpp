@@ -54,6 +54,7 @@ void machine::video_bios(pc_regs *r) {
       if (!buf) return;
       for (unsigned k = 0; k < r->cx; ++k)
         set_dac((r->bx + k) & 0xFF, buf[3 * k], buf[3 * k + 1], buf[3 * k + 2]);
+      if (r->cx >= 256) ++whole_palette_sets_;
       return;
     case 0x17:
       if (!buf) return;

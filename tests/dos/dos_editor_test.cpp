@@ -83,6 +83,19 @@ TEST_F(dos_editor, clicks_between_two_polls_are_not_lost) {
   expect_user_screen_back(run.report);
 }
 
+// A driver with a wheel reports its notches, once asked, beside the
+// buttons: two up on R of attribute 3 raise it twice, one down on G lowers
+// it, as the clicks they stand for would.
+TEST_F(dos_editor, a_drivers_wheel_steps_the_table) {
+  dos_run run = dos.run(dos_script("HUEM.COM", "", run_mouse_scripted)
+                            .wheel_at(2, 7, 5, -2)
+                            .wheel_at(4, 11, 5, 1)
+                            .key_at(6, keys::alt_q));
+  ASSERT_TRUE(ran(run));
+  expect_dac_moved(run.report, 3, 2, -1);
+  expect_user_screen_back(run.report);
+}
+
 // Ctrl-Z and Ctrl-Y come through the real keyboard BIOS as undo and redo:
 // both clicks undone, then the first made again.
 TEST_F(dos_editor, ctrl_z_undoes_and_ctrl_y_redoes_in_the_dac) {

@@ -110,6 +110,12 @@ dos_script &dos_script::click_at(uint16_t poll, uint16_t col, uint16_t row, uint
   return *this;
 }
 
+dos_script &dos_script::wheel_at(uint16_t poll, uint16_t col, uint16_t row, int16_t notches) {
+  if (control.step_count < run_max_steps)
+    control.steps[control.step_count++] = {poll, run_step_wheel, col, row, 0, (uint16_t)notches};
+  return *this;
+}
+
 dos_script &dos_script::key_at(uint16_t poll, uint16_t key) {
   if (control.step_count < run_max_steps)
     control.steps[control.step_count++] = {poll, run_step_key, 0, 0, 0, key};

@@ -47,6 +47,9 @@ struct dos_script {
   // The buttons pressed and released at (col, row) before that poll,
   // faster than the program polls.
   dos_script &click_at(uint16_t poll, uint16_t col, uint16_t row, uint16_t buttons);
+  // The mouse to (col, row), its buttons up, and its wheel turned there,
+  // toward the user positive, before that poll.
+  dos_script &wheel_at(uint16_t poll, uint16_t col, uint16_t row, int16_t notches);
   dos_script &key_at(uint16_t poll, uint16_t key);
   // One character at each poll from `poll` on.
   dos_script &type_at(uint16_t poll, const std::string &text);

@@ -37,7 +37,7 @@ class wheel_commands : public power_on_test {
     draw_mode_panel(mode);
     pc.move_mouse(col, row);
     pc.set_buttons(1);
-    record = {1, col, row};
+    record = {1, col, row, 0};
     pc.set_input(&input);
     pc.set_call_log(true);
     pc.clear_calls();

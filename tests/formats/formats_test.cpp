@@ -10,6 +10,7 @@
 #include "formats/format_error.h"
 #include "formats/format_table.h"
 #include "formats/scheme_file.h"
+#include "tests/formats/palette_cases.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ palette16 odd_scheme() {
   p.background = rgb{0x65, 0x43, 0x21};
   p.cursor = rgb{0xab, 0xcd, 0xef};
   return p;
-}
-
-// `p` as format `f` keeps it: Konsole has no cursor colour, and the
-// Linux console's formats and the plain list no default colours at all.
-palette16 as_kept_by(const formats::scheme_format &f, palette16 p) {
-  const std::string name = f.name;
-  if (name == "konsole") p.cursor.reset();
-  if (name == "vtrgb" || name == "vt-kernel" || name == "hex-list")
-    p.foreground.reset(), p.background.reset(), p.cursor.reset();
-  return p;
-}
-
-std::string usual_name(const formats::scheme_format &f) {
-  const std::string n(f.names[0]);
-  return n[0] == '.' ? "theme" + n : n;
 }
 
 TEST(formats, every_written_format_reads_back_exactly_and_is_told_by_its_content) {

@@ -11,6 +11,7 @@
 
 #include "formats/colour_text.h"
 #include "formats/palette16.h"
+#include "formats/scheme_format.h"
 
 using formats::palette16;
 
@@ -33,6 +34,22 @@ inline formats::palette16 palette_of(const hex16 &hex) {
   formats::palette16 p{};
   for (int n = 0; n < 16; ++n) p.colour[n] = *formats::parse_colour(hex[n], true);
   return p;
+}
+
+// `p` as format `f` keeps it: Konsole has no cursor colour, and the
+// Linux console's formats and the plain list no default colours at all.
+inline formats::palette16 as_kept_by(const formats::scheme_format &f, formats::palette16 p) {
+  const std::string name = f.name;
+  if (name == "konsole") p.cursor.reset();
+  if (name == "vtrgb" || name == "vt-kernel" || name == "hex-list")
+    p.foreground.reset(), p.background.reset(), p.cursor.reset();
+  return p;
+}
+
+// A file name that stands for format `f`: its usual one.
+inline std::string usual_name(const formats::scheme_format &f) {
+  const std::string n(f.names[0]);
+  return n.empty() ? "theme" : n[0] == '.' ? "theme" + n : n;
 }
 
 inline std::string fixture_path(const std::string &name) {

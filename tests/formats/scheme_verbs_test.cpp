@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "formats/format_table.h"
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "tests/formats/palette_cases.h"
 #include "tests/support/temp_dir.h"
 

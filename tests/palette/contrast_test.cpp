@@ -1,4 +1,5 @@
 #include "palette/contrast.h"
+#include "platform/colour_levels.h"
 
 #include <math.h>
 #include <string.h>
@@ -67,7 +68,7 @@ TEST(contrast, luminance_follows_the_srgb_curve_at_every_level) {
 
 TEST(contrast, dac_levels_are_widened_as_the_terminals_get_them) {
   const uint8_t cases[][2] = {{0, 0}, {1, 4}, {21, 85}, {42, 170}, {62, 251}, {63, 255}};
-  for (const auto &c : cases) EXPECT_EQ(level_to_8bit(c[0]), c[1]) << int(c[0]);
+  for (const auto &c : cases) EXPECT_EQ(level_6_to_8(c[0]), c[1]) << int(c[0]);
   const uint8_t light_grey[3] = {42, 42, 42};
   EXPECT_EQ(dac_luminance(light_grey), grey_level(170));
 }

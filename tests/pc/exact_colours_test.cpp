@@ -5,9 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "pc/emulated/host_colours.h"
-#include "pc/emulated/scheme_colours.h"
-#include "pc/emulated/scheme_seam.h"
+#include "host/schemes/common/scheme_colours.h"
+#include "host/schemes/in_process/scheme_seam.h"
+#include "platform/colour_levels.h"
 #include "tests/pc/emu_fixture.h"
 
 namespace {
@@ -63,14 +63,13 @@ TEST_F(exact_colours, a_scheme_colour_takes_the_nearest_six_bit_level) {
   EXPECT_EQ(pc.exact_levels(1), 0b110u);
 }
 
-TEST(nearest_dac_level, is_at_most_two_off_and_gives_each_six_bit_level_back) {
+TEST(nearest_level_6, is_at_most_two_off_and_gives_each_six_bit_level_back) {
   for (int w = 0; w < 256; ++w) {
-    uint8_t v = emu::nearest_dac_level((uint8_t)w);
+    uint8_t v = nearest_level_6((uint8_t)w);
     EXPECT_EQ(v, (int)lround(w * 63 / 255.0)) << w;
-    EXPECT_LE(abs(emu::dac_level_to_8(v) - w), 2) << w;
+    EXPECT_LE(abs(level_6_to_8(v) - w), 2) << w;
   }
-  for (int v = 0; v < 64; ++v)
-    EXPECT_EQ(emu::nearest_dac_level(emu::dac_level_to_8((uint8_t)v)), v) << v;
+  for (int v = 0; v < 64; ++v) EXPECT_EQ(nearest_level_6(level_6_to_8((uint8_t)v)), v) << v;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 namespace {
 

@@ -175,3 +175,31 @@ TEST_F(mouse_driver, absent_driver_answers_nothing_and_each_call_is_a_fault) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel as drivers with one report it: in BH the notches since the
+// last poll, toward the user positive, a signed byte at a time beside the
+// buttons; a reset forgets them.
+TEST_F(mouse_driver, the_wheel_is_counted_in_bh) {
+  pc.set_buttons(1);
+  struct {
+    int turned;
+    uint16_t bx;
+  } const polls[] = {
+      {2, 0x0201},    // two toward the user
+      {-3, 0xFD01},   // three away
+      {0, 0x0001},    // each counted once
+      {300, 0x7F01},  // more than a byte holds: the rest at the next polls
+      {0, 0x7F01},   {0, 0x2E01}, {-1, 0xFF01},
+  };
+  for (const auto &p : polls) {
+    pc.turn_wheel(p.turned);
+    EXPECT_EQ(call(0x33, 3).bx, p.bx) << p.turned;
+  }
+  pc.turn_wheel(5);
+  call(0x33, 0);
+  EXPECT_EQ(call(0x33, 3).bx, 0x0001) << "a reset forgets the notches";
+}
+
+}  // namespace

@@ -56,6 +56,20 @@ TEST_F(video_bios, dac_blocks_round_trip) {
   EXPECT_EQ(0, memcmp(four, want, 12));
 }
 
+// A block of every entry is the program setting the whole palette, even
+// to what it already holds; part of one, or one entry, is not.
+TEST_F(video_bios, a_block_of_all_256_entries_counts_as_a_whole_palette_set) {
+  uint8_t table[768];
+  call(0x10, 0x1017, 0, 256, 0, table);
+  unsigned sets = pc.whole_palette_sets();
+  call(0x10, 0x1012, 0, 255, 0, table);
+  call(0x10, 0x1012, 1, 16, 0, table);
+  call(0x10, 0x1010, 0, 0, 0);
+  EXPECT_EQ(pc.whole_palette_sets(), sets);
+  call(0x10, 0x1012, 0, 256, 0, table);
+  EXPECT_EQ(pc.whole_palette_sets(), sets + 1);
+}
+
 struct page_state_case {
   const char *name;
   bool vga, colour;

@@ -139,6 +139,24 @@ TEST_F(bios_services, mouse_speaks_cells_to_a_driver_counting_eight_per_cell) {
   }
 }
 
+// The wheel's count comes beside the buttons, and leaves them as they are.
+TEST_F(bios_services, a_poll_reports_the_wheels_notches_since_the_last) {
+  ASSERT_NE(mouse_reset(), 0);
+  mouse_state s = {};
+  pc.set_buttons(2);
+  pc.turn_wheel(-2);
+  mouse_poll(&s);
+  EXPECT_EQ(s.wheel, -2);
+  EXPECT_EQ(s.buttons, 2);
+  pc.set_buttons(0);
+  pc.turn_wheel(1);
+  mouse_poll(&s);
+  EXPECT_EQ(s.wheel, 1);
+  EXPECT_EQ(s.buttons, 0);
+  mouse_poll(&s);
+  EXPECT_EQ(s.wheel, 0);
+}
+
 // The driver counts each button's presses and releases for AX=5 and 6,
 // with where the last was, and starts the count again when asked; a reset
 // forgets them. Between two polls a whole click is then seen, a poll late.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pc/terminal/user_messages.h"
+#include "pc/terminal/session/user_messages.h"
 #include "support/case_names.h"
 
 namespace {

@@ -343,6 +343,15 @@ class session {
       script_.release();
     } else if (w == "click") {
       script_.click(num(t, 1), num(t, 2), buttons_named(t, 3));
+    } else if (w == "wheel") {
+      // wheel up|down [C R] [N]: up is away from the user.
+      size_t at = 2;
+      if (t.size() > 3 && isdigit((unsigned char)t[2][0]) && isdigit((unsigned char)t[3][0])) {
+        script_.move(num(t, 2), num(t, 3));
+        at = 4;
+      }
+      int n = t.size() > at ? num(t, at) : 1;
+      script_.turn_wheel(t[1] == "up" ? -n : n);
     } else if (w == "notice") {
       std::string text = emu::utf8_to_cp437(t[1]);
       script_.call([text] { emu::the_pc().post_notice(text.c_str()); });

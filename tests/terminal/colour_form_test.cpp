@@ -1,8 +1,8 @@
-#include "pc/terminal/colour_form.h"
+#include "pc/terminal/output/colour_form.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/direct_colour.h"
+#include "pc/terminal/output/direct_colour.h"
 
 namespace term {
 namespace {

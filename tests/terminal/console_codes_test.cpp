@@ -6,8 +6,8 @@
 #include <regex>
 #include <sstream>
 
-#include "pc/terminal/console_sgr.h"
-#include "pc/terminal/frame_encoder.h"
+#include "pc/terminal/console/console_sgr.h"
+#include "pc/terminal/output/frame_encoder.h"
 
 namespace term {
 namespace {

@@ -3,7 +3,7 @@
 // Enter and by a click.
 #include <gtest/gtest.h>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/pty_session.h"
 
 namespace {
@@ -19,8 +19,8 @@ TEST(contrast_on_a_terminal, opens_shows_and_takes_pairs) {
       "c");
   ASSERT_TRUE(session.wait_for_text(0, title)) << session.screen().row_text(0);
   // FG 1 on BG 6 (row 3, columns 32-35), in ANSI numbers 4 on 3.
-  EXPECT_EQ(session.screen().fg_index(33, 3), term::vga_to_ansi(1));
-  EXPECT_EQ(session.screen().bg_index(33, 3), term::vga_to_ansi(6));
+  EXPECT_EQ(session.screen().fg_index(33, 3), vga_to_ansi(1));
+  EXPECT_EQ(session.screen().bg_index(33, 3), vga_to_ansi(6));
 
   session.send("\x1b[A");
   session.send("\r");

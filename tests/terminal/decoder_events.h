@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "pc/terminal/input_decoder.h"
+#include "pc/terminal/input/input_decoder.h"
 
 namespace term {
 
@@ -58,6 +58,13 @@ inline input_event sgr_report(uint8_t r, uint8_t g, uint8_t b) {
   return e;
 }
 
+inline input_event default_colour(int which, uint8_t r, uint8_t g, uint8_t b) {
+  input_event e{event_kind::default_colour};
+  e.ansi = which;
+  e.colour = {r, g, b};
+  return e;
+}
+
 inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
   switch (e.kind) {
     case event_kind::key:
@@ -68,6 +75,9 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
     case event_kind::colour:
       return os << "colour " << e.ansi << " " << (int)e.colour.r << "," << (int)e.colour.g << ","
                 << (int)e.colour.b;
+    case event_kind::default_colour:
+      return os << "default colour " << e.ansi << " " << (int)e.colour.r << "," << (int)e.colour.g
+                << "," << (int)e.colour.b;
     case event_kind::device_attributes:
       return os << "device attributes";
     case event_kind::mode_report:

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/fault_trials.h"
 
 namespace {

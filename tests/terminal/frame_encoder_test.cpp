@@ -1,4 +1,4 @@
-#include "pc/terminal/frame_encoder.h"
+#include "pc/terminal/output/frame_encoder.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pc/emulated/cp437.h"
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/case_names.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"

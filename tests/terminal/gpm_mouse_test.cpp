@@ -1,6 +1,6 @@
 // gpm's events as the terminal decoder's: 0-based cells, one press or
 // release per button, whatever else gpm lists with it.
-#include "pc/terminal/gpm_mouse.h"
+#include "pc/terminal/console/gpm_mouse.h"
 
 #include <gpm.h>
 #include <gtest/gtest.h>

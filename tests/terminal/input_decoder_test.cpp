@@ -1,4 +1,4 @@
-#include "pc/terminal/input_decoder.h"
+#include "pc/terminal/input/input_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,10 @@ const decode_case cases[] = {
     {"colour_three_digits", "\x1b]4;3;rgb:fff/800/000\x07", {colour(3, 255, 128, 0)}},
     {"colour_rgba", "\x1b]4;2;rgba:0000/8080/ffff/ffff\x1b\\", {colour(2, 0, 128, 255)}},
     {"colour_then_key", "\x1b]4;0;rgb:00/00/00\x07q", {colour(0, 0, 0, 0), key(0x1071)}},
-    {"other_osc_ignored", "\x1b]11;rgb:0000/0000/0000\x07", {}},
+    {"default_colours",
+     "\x1b]11;rgb:1b1b/2626/2e2e\x07\x1b]12;rgb:f/8/0\x1b\\",
+     {default_colour(1, 0x1b, 0x26, 0x2e), default_colour(2, 255, 0x88, 0)}},
+    {"other_osc_ignored", "\x1b]13;rgb:0000/0000/0000\x07\x1b]0;rgb:00/00/00\x07", {}},
     {"broken_colour_ignored", "\x1b]4;1;rgb:zz/00/00\x07", {}},
     {"colour_without_index", "\x1b]4;rgb:1212/3434/5656\x1b\\", {colour(-1, 0x12, 0x34, 0x56)}},
     {"dcs_ignored", "\x1bP1$r0m\x1b\\a", {key(0x1E61)}},

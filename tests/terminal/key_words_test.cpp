@@ -1,8 +1,8 @@
-#include "pc/terminal/key_words.h"
+#include "pc/terminal/input/key_words.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/glyphs.h"
+#include "pc/terminal/output/glyphs.h"
 
 namespace term {
 namespace {

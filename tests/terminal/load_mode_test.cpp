@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "pc/terminal/colour_conventions.h"
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/run_huem.h"
 
 namespace {
@@ -28,8 +28,8 @@ std::map<int, term::rgb8> colours_of_file(const std::string &path) {
   std::map<int, term::rgb8> colours;
   for (int a = 0; a < 16; ++a) {
     const unsigned char *level = (const unsigned char *)bytes.data() + 9 + 3 * entries[a];
-    colours[term::vga_to_ansi(a)] = {term::level_6_to_8(level[0]), term::level_6_to_8(level[1]),
-                                     term::level_6_to_8(level[2])};
+    colours[vga_to_ansi(a)] = {level_6_to_8(level[0]), level_6_to_8(level[1]),
+                               level_6_to_8(level[2])};
   }
   return colours;
 }

@@ -1,4 +1,4 @@
-#include "pc/terminal/mouse_tracker.h"
+#include "pc/terminal/input/mouse_tracker.h"
 
 #include <gtest/gtest.h>
 

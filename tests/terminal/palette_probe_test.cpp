@@ -1,4 +1,4 @@
-#include "pc/terminal/palette_probe.h"
+#include "pc/terminal/palette/palette_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 namespace {
 
 const char *const da = "\x1b[?62;22c";
+// The sixteen, the three default colours, the question of 24-bit colour.
+const int rounds = 16 + 3 + 1;
 
 std::string closings(int n) {
   std::string s;
@@ -38,9 +40,9 @@ TEST(palette_probe, the_last_device_attributes_reply_closes_the_round) {
     bool over, complete;
     size_t others;
   } cases[] = {
-      {"only the closing replies", closings(17), true, false, 0},
-      {"one closing reply short", closings(16), false, false, 0},
-      {"a key typed meanwhile", "q" + closings(17), true, false, 1},
+      {"only the closing replies", closings(rounds), true, false, 0},
+      {"one closing reply short", closings(rounds - 1), false, false, 0},
+      {"a key typed meanwhile", "q" + closings(rounds), true, false, 1},
   };
   for (auto &c : cases) {
     probed p;
@@ -58,7 +60,7 @@ TEST(palette_probe, collects_all_sixteen_answers) {
     bytes += "\x1b]4;" + std::to_string(n) + ";rgb:" + (n == 7 ? "cdcd/cdcd/cdcd" : "1/2/3") +
              "\x07" + da;
   probed p;
-  run(bytes + da, &p);
+  run(bytes + closings(rounds - 16), &p);
   EXPECT_TRUE(p.over);
   EXPECT_TRUE(p.probe.palette().complete());
   EXPECT_EQ(p.probe.palette().colour[7], (term::rgb8{0xcd, 0xcd, 0xcd}));
@@ -67,7 +69,7 @@ TEST(palette_probe, collects_all_sixteen_answers) {
 // tmux answers only for the colours its pane was given, and without the
 // index: the answer belongs to the query whose round it falls in.
 TEST(palette_probe, answers_without_an_index_are_known_by_their_place) {
-  std::string bytes = closings(3) + "\x1b]4;rgb:1212/3434/5656\x1b\\" + closings(14);
+  std::string bytes = closings(3) + "\x1b]4;rgb:1212/3434/5656\x1b\\" + closings(rounds - 3);
   probed p;
   run(bytes, &p);
   EXPECT_TRUE(p.over);
@@ -84,7 +86,7 @@ TEST(palette_probe, tmux_is_asked_its_bright_colours_twice) {
   const std::string answer = "\x1b]4;rgb:1212/3434/5656\x1b\\";
   const std::string other = "\x1b]4;rgb:abab/cdcd/efef\x1b\\";
   probed p(term::probe_plan::tmux_pane);
-  run(closings(8) + other + closings(8) + answer + closings(3) + answer + closings(6), &p);
+  run(closings(8) + other + closings(8) + answer + closings(3) + answer + closings(9), &p);
   EXPECT_TRUE(p.over);
   for (int n = 0; n < 16; ++n) EXPECT_EQ(p.probe.palette().known[n], n == 8 || n == 11) << n;
   EXPECT_EQ(p.probe.palette().colour[8], (term::rgb8{0xab, 0xcd, 0xef}));
@@ -103,10 +105,37 @@ TEST(palette_probe, a_reported_24_bit_foreground_is_direct_colour_shown) {
   };
   for (auto &c : cases) {
     probed p;
-    run(closings(16) + c.report + da, &p);
+    run(closings(rounds - 1) + c.report + da, &p);
     EXPECT_TRUE(p.over);
     EXPECT_EQ(p.probe.palette().shows_direct, c.shows) << c.report;
   }
+}
+
+// After the sixteen, the default foreground, background and cursor, each
+// a round of its own; every answer names its colour, so it counts in
+// whichever round it comes, and one not told stays unknown.
+TEST(palette_probe, asks_for_the_three_default_colours) {
+  std::string queries = term::palette_queries();
+  EXPECT_NE(queries.find("\x1b]4;15;?\x1b\\\x1b[c\x1b]10;?\x1b\\\x1b[c\x1b]11;?\x1b\\\x1b[c"
+                         "\x1b]12;?\x1b\\\x1b[c"),
+            std::string::npos);
+  EXPECT_NE(term::palette_queries(term::probe_plan::outside_tmux)
+                .find(term::tmux_passthrough("\x1b]12;?\x1b\\\x1b[c")),
+            std::string::npos);
+  probed p;
+  run(closings(17) + "\x1b]11;rgb:1b1b/2626/2e2e\x1b\\" + da +
+          "\x1b]10;rgb:d3/c9/b1\x07\x1b]4;5;rgb:01/02/03\x07" + closings(2),
+      &p);
+  EXPECT_TRUE(p.over);
+  const term::terminal_palette &got = p.probe.palette();
+  EXPECT_TRUE(got.default_known[0]);
+  EXPECT_EQ(got.default_colour[0], (term::rgb8{0xd3, 0xc9, 0xb1}));
+  EXPECT_TRUE(got.default_known[1]);
+  EXPECT_EQ(got.default_colour[1], (term::rgb8{0x1b, 0x26, 0x2e}));
+  EXPECT_FALSE(got.default_known[2]);
+  // A late answer of the sixteen that names its colour still counts.
+  EXPECT_TRUE(got.known[5]);
+  EXPECT_EQ(got.colour[5], (term::rgb8{1, 2, 3}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "pc/terminal/palette_readback.h"
+#include "pc/terminal/palette/palette_readback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/case_names.h"
 
 namespace term {
@@ -27,6 +27,36 @@ TEST(palette_sequences, set_and_query_one_colour_each) {
   EXPECT_EQ(colour_set(15, {1, 2, 3}), "\x1b]4;15;rgb:01/02/03\x1b\\");
   EXPECT_EQ(colour_query(9), "\x1b]4;9;?\x1b\\");
   EXPECT_EQ(linux_colour_set(12, {0xaa, 0x55, 0}), "\x1b]PCaa5500");
+}
+
+TEST(palette_sequences, default_colours_set_asked_given_back_and_read) {
+  EXPECT_EQ(default_colour_set(0, {0x12, 0x34, 0x56}), "\x1b]10;rgb:12/34/56\x1b\\");
+  EXPECT_EQ(default_colour_set(2, {0xab, 0xcd, 0xef}), "\x1b]12;rgb:ab/cd/ef\x1b\\");
+  EXPECT_EQ(default_colour_query(1), "\x1b]11;?\x1b\\");
+  EXPECT_EQ(default_colour_reset(2), "\x1b]112\x1b\\");
+  const struct {
+    const char *text;
+    int which;  // -1: refused
+    rgb8 colour;
+  } replies[] = {
+      {"10;rgb:d3d3/c9c9/b1b1", 0, {0xd3, 0xc9, 0xb1}},
+      {"11;rgb:1b/26/2e", 1, {0x1b, 0x26, 0x2e}},
+      {"12;rgba:ffff/0000/8080/ffff", 2, {255, 0, 128}},
+      {"13;rgb:ff/ff/ff", -1, {}},   // the pointer's: not asked
+      {"9;rgb:ff/ff/ff", -1, {}},    // no colour of ours
+      {"110;rgb:ff/ff/ff", -1, {}},  // a reset has no colour
+      {"11;?", -1, {}},
+      {"11;rgb:ff/ff", -1, {}},
+      {"4;1;rgb:ff/00/00", -1, {}},
+  };
+  for (const auto &r : replies) {
+    int which = -1;
+    rgb8 colour = {};
+    EXPECT_EQ(parse_default_colour_reply(r.text, &which, &colour), r.which >= 0) << r.text;
+    if (r.which < 0) continue;
+    EXPECT_EQ(which, r.which) << r.text;
+    EXPECT_EQ(colour, r.colour) << r.text;
+  }
 }
 
 TEST(palette_sequences, tmux_passthrough_doubles_every_escape) {

@@ -1,4 +1,4 @@
-#include "pc/terminal/palette_sync.h"
+#include "pc/terminal/palette/palette_sync.h"
 
 #include <gtest/gtest.h>
 

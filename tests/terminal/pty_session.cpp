@@ -112,6 +112,7 @@ pty_session::pty_session(const session_options &options)
       programs_(options.unprivileged && options.program.empty()),
       screen_(options.cols, options.rows) {
   std::copy(user_palette, user_palette + 16, palette);
+  std::copy(user_defaults, user_defaults + term::default_colour_count, defaults);
   screen_.on_osc = [this](const std::string &text) { on_osc(text); };
   screen_.on_reply = [this](const std::string &bytes) {
     int mode, state;
@@ -321,6 +322,36 @@ void pty_session::pump(int timeout_ms) {
   }
 }
 
+// Unlike any of the sixteen, and unlike each other.
+const term::rgb8 pty_session::user_defaults[term::default_colour_count] = {
+    {0xd3, 0xc9, 0xb1}, {0x1b, 0x26, 0x2e}, {0xf2, 0x7c, 0x18}};
+
+void pty_session::on_default_colour_osc(const std::string &text) {
+  int number = atoi(text.c_str());
+  if (number >= 110 && number < 110 + term::default_colour_count) {
+    default_sets_.push_back(text);
+    if (!options_.ignore_default_sets) defaults[number - 110] = user_defaults[number - 110];
+    return;
+  }
+  if (number < 10 || number >= 10 + term::default_colour_count) return;
+  int which = number - 10;
+  std::string value = text.substr(3);
+  if (value == "?") {
+    if (!options_.answer_default_colours) return;
+    char answer[64];
+    const term::rgb8 &c = defaults[which];
+    snprintf(answer, sizeof answer, "\x1b]%d;rgb:%02x%02x/%02x%02x/%02x%02x\x1b\\", number, c.r,
+             c.r, c.g, c.g, c.b, c.b);
+    reply(answer);
+    return;
+  }
+  default_sets_.push_back(text);
+  int got;
+  term::rgb8 c;
+  if (!options_.ignore_default_sets && term::parse_default_colour_reply(text, &got, &c))
+    defaults[which] = c;
+}
+
 void pty_session::on_osc(const std::string &text) {
   // OSC 104 gives a colour back to the terminal's configured one.
   if (text.compare(0, 4, "104;") == 0) {
@@ -328,7 +359,7 @@ void pty_session::on_osc(const std::string &text) {
     if (n >= 0 && n < 16 && !options_.ignore_colour_sets) palette[n] = user_palette[n];
     return;
   }
-  if (text.compare(0, 2, "4;") != 0) return;
+  if (text.compare(0, 2, "4;") != 0) return on_default_colour_osc(text);
   // "4;n;colour" pairs, one or more.
   std::stringstream fields(text.substr(2));
   std::string index, value;

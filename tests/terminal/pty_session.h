@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 #include "tests/terminal/programs_for_user.h"
 #include "tests/terminal/repeat_filter.h"
 #include "tests/terminal/vterm_model.h"
@@ -34,6 +34,9 @@ struct session_options {
   bool answer_sgr_report = true;  // DECRQSS for SGR: what the pen draws with
   // A terminal that answers the colour queries but keeps its palette.
   bool ignore_colour_sets = false;
+  bool answer_default_colours = true;  // OSC 10, 11 and 12 queries
+  // A terminal that answers them but keeps its default colours.
+  bool ignore_default_sets = false;
   // What a query after the first sixteen gets: the colour, nothing, or noise.
   enum class later { answered, unanswered, garbage } later_queries = later::answered;
   // Replies go out at this line rate (bits per second, ten bits a byte); 0: at once.
@@ -61,6 +64,10 @@ class pty_session {
   // The terminal's own palette in ANSI order, before the program runs and
   // as the program leaves it.
   term::rgb8 palette[16];
+  // Its default foreground, background and cursor (OSC 10, 11, 12), the
+  // same way.
+  term::rgb8 defaults[term::default_colour_count];
+  static const term::rgb8 user_defaults[term::default_colour_count];
 
   void start();
   void send(const std::string &bytes);
@@ -102,6 +109,9 @@ class pty_session {
   // program set while it started (its trial of a set, given back).
   std::vector<std::string> colour_sets() const;
   std::vector<std::string> start_sets() const;
+  // Each OSC 10, 11 or 12 that set a colour, and each 110, 111 or 112 that
+  // gave one back, as the text after ESC ]; from the start.
+  const std::vector<std::string> &default_sets() const { return default_sets_; }
   int queries_seen() const { return queries_seen_; }
   int mode_queries_seen() const { return mode_queries_seen_; }
   // 1 set, 0 reset, -1 never mentioned: DEC private mode `mode` as the
@@ -120,6 +130,7 @@ class pty_session {
  private:
   void pump(int timeout_ms);
   void on_osc(const std::string &text);
+  void on_default_colour_osc(const std::string &text);
   // What the terminal answers, at the line's rate.
   void reply(const std::string &bytes);
   // Sends the replies that are due; how long until the next one is (ms), -1: none waits.
@@ -141,6 +152,7 @@ class pty_session {
   std::string output_;
   std::vector<std::pair<size_t, int64_t>> arrivals_;  // output size after each read, and when
   std::vector<std::string> colour_sets_;
+  std::vector<std::string> default_sets_;
   size_t sets_at_editor_ = std::string::npos;  // colour_sets_'s size then
   int queries_seen_ = 0;
   int mode_queries_seen_ = 0;

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "pc/terminal/show_command.h"
+#include "host/huem/show_command.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
@@ -63,7 +63,10 @@ TEST(huem_show, lists_a_palette_file) {
             "12  bright blue     attr  9  #5555ff  vs 0  4.1:1  vs 7  2.1:1\n"
             "13  bright magenta  attr 13  #ff55ff  vs 0  7.9:1  vs 7  1.1:1\n"
             "14  bright cyan     attr 11  #55ffff  vs 0 17.1:1  vs 7  1.8:1\n"
-            "15  bright white    attr 15  #ffffff  vs 0 21.0:1  vs 7  2.3:1\n");
+            "15  bright white    attr 15  #ffffff  vs 0 21.0:1  vs 7  2.3:1\n"
+            "    foreground                not in the file: a LOAD leaves the terminal's own\n"
+            "    background                not in the file: a LOAD leaves the terminal's own\n"
+            "    cursor                    not in the file: a LOAD leaves the terminal's own\n");
 }
 
 // A scheme file's colours are 8-bit: listed as the file has them, not as
@@ -84,6 +87,22 @@ TEST(huem_show, lists_a_scheme_files_own_colours) {
            " 0  black           attr  0  #1d1f21  vs 0  1.0:1  vs 7 13.1:1\n",
            " 5  magenta         attr  5  #cd00cd  vs 0  3.5:1  vs 7  3.7:1\n",
            " 8  bright black    attr  8  #21222c  vs 0  1.0:1  vs 7 12.5:1\n",
+       })
+    EXPECT_NE(s.out.find(line), std::string::npos) << line << s.out;
+  // A light default background under a dark palette: every colour
+  // measured against it too, and the three default colours listed.
+  {
+    std::ofstream conf(dir.path("kitty.conf"), std::ios::app);
+    conf << "foreground #2e3038\nbackground #f5f5f5\ncursor #526eff\n";
+  }
+  s = run_show({dir.path("kitty.conf")});
+  EXPECT_EQ(s.status, 0) << s.err;
+  for (const char *line : {
+           " 0  black           attr  0  #1d1f21  vs 0  1.0:1  vs 7 13.1:1  bg 15.1:1\n",
+           "15  bright white    attr 15  #ffffff  vs 0 16.5:1  vs 7  1.2:1  bg  1.0:1\n",
+           "    foreground                #2e3038  bg 12.0:1\n"
+           "    background                #f5f5f5\n"
+           "    cursor                    #526eff  bg  3.8:1\n",
        })
     EXPECT_NE(s.out.find(line), std::string::npos) << line << s.out;
 }
@@ -138,12 +157,35 @@ TEST(huem_show, lists_the_terminals_own_colours_with_swatches) {
             "      1  red             attr  4  #cd0000  vs 0  3.5:1");
   EXPECT_EQ(session.screen().row_text(15).substr(0, 54),
             "     15  bright white    attr 15  #ffffff  vs 0 21.0:1");
+  // The terminal's own default colours, asked with OSC 10, 11 and 12.
+  EXPECT_EQ(session.screen().row_text(15).substr(54), "  vs 7  1.2:1  bg 15.4:1  ");
+  EXPECT_EQ(session.screen().row_text(16).substr(0, 56),
+            "         foreground                #d3c9b1  bg  9.3:1   ");
+  EXPECT_EQ(session.screen().row_text(17).substr(0, 45),
+            "         background                #1b262e   ");
+  EXPECT_EQ(session.screen().bg_index(0, 17), -1);  // a swatch of its levels, not a colour number
   for (int n = 0; n < 16; ++n) {
     EXPECT_EQ(session.screen().bg_index(0, n), n) << "line " << n;
     EXPECT_EQ(session.screen().bg_index(3, n), n) << "line " << n;
     EXPECT_EQ(session.screen().bg_index(4, n), -1) << "line " << n;
   }
   EXPECT_EQ(session.settings().c_lflag, session.settings_before().c_lflag);
+}
+
+// One that tells the sixteen but not its default colours: the sixteen
+// are listed without the background's figures, and the three say so.
+TEST(huem_show, default_colours_not_told_are_said) {
+  session_options options;
+  options.answer_default_colours = false;
+  options.args = {"show"};
+  pty_session session(options);
+  session.start();
+  ASSERT_EQ(session.wait_exit(), 0) << session.output();
+  EXPECT_EQ(session.screen().row_text(15).substr(54), "  vs 7  1.2:1             ");
+  EXPECT_EQ(session.screen().row_text(16).substr(0, 67),
+            "    foreground                unknown: the terminal did not tell it");
+  EXPECT_EQ(session.screen().row_text(18).substr(0, 67),
+            "    cursor                    unknown: the terminal did not tell it");
 }
 
 TEST(huem_show, a_terminal_that_tells_nothing_is_reported) {

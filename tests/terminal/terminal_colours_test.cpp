@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "tests/terminal/pty_session.h"
 
 namespace {
 
 using term::rgb8;
-using term::vga_to_ansi;
 
 // Attribute 3's R button, and the colours of attribute 3's swatch.
 const int red_col = 7, attr3_row = 5, swatch_col = 33;

@@ -11,14 +11,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "pc/terminal/colour_conventions.h"
+#include "platform/colour_levels.h"
 #include "support/temp_dir.h"
 #include "tests/terminal/pty_session.h"
 
 namespace {
 
 using term::rgb8;
-using term::vga_to_ansi;
 
 const char *const alt_q = "\x1bq";
 
@@ -228,10 +227,11 @@ TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
   };
   ASSERT_TRUE(session->wait_until([&] { return thumb() >= 0; }));
   int before = thumb();
+  // The notches are taken in order: once the step control's shows, the
+  // ones before it have all been.
   session->send(sgr_press(50, hue_row, up) + sgr_press(50, hue_row, up) +
-                sgr_press(20, hue_row, down));
-  ASSERT_TRUE(session->wait_until([&] { return thumb() == before + 1; })) << thumb();
-  session->settle(100);
+                sgr_press(20, hue_row, down) + sgr_press(28, 18, up));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=3 "));
   EXPECT_EQ(thumb(), before + 1);
 
   // Nor on what sets rather than steps: Rst, a frame colour, a marker;
@@ -244,7 +244,8 @@ TEST_F(huem_on_a_terminal, wheel_notches_step_what_is_under_the_pointer) {
                         {bg_col, attr3_row},
                         {quit_col, quit_row}})
     session->send(sgr_press(col, r, up) + sgr_press(col, r, down));
-  session->settle(200);
+  session->send(sgr_press(28, 18, down));
+  ASSERT_TRUE(session->wait_for_text(18, "⌂=2 "));
   EXPECT_EQ(session->wait_exit(0), -1) << "a scroll quit the editor";
   EXPECT_EQ(session->colour_sets().size(), sets) << "a scroll reset a colour";
   EXPECT_EQ(session->screen().row_text(attr3_row), row);
@@ -281,8 +282,8 @@ TEST_F(huem_on_a_terminal, alt_l_and_a_name_load_a_palette) {
   const int entries[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
   for (int a = 0; a < 16; ++a) {
     int e = entries[a];
-    rgb8 expected = {term::level_6_to_8((uint8_t)e), term::level_6_to_8((uint8_t)(63 - e)),
-                     term::level_6_to_8((uint8_t)(e / 2))};
+    rgb8 expected = {level_6_to_8((uint8_t)e), level_6_to_8((uint8_t)(63 - e)),
+                     level_6_to_8((uint8_t)(e / 2))};
     EXPECT_EQ(session->palette[vga_to_ansi(a)], expected) << "attribute " << a;
   }
   EXPECT_FALSE(session->screen().cursor_visible());

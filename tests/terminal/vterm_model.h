@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "pc/terminal/palette_sequences.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 class vterm_model {
  public:

@@ -71,6 +71,10 @@ TEST(huem_in_xterm, tmux_with_passthrough_keeps_the_users_palette_outside) {
   expect_script_passes("tmux_passthrough_in_xterm.sh");
 }
 
+TEST(huem_in_xterm, default_colours_are_told_set_by_a_load_and_given_back_by_the_panic_key) {
+  expect_script_passes("default_colours_in_xterm.sh");
+}
+
 TEST(huem_in_xterm, the_shells_mouse_mode_is_given_back) {
   expect_script_passes("mouse_modes_in_xterm.sh");
 }

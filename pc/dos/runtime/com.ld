@@ -12,8 +12,9 @@ ENTRY(_start)
    interrupt handlers, which run on it; tests/dos checks both margins after
    such a run, and that the whole program still runs with 37 KiB free:
    every byte here counts there (the stack gave 80 of its spare bytes
-   to the code that escapes the messages). */
-HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6400;
+   to the code that escapes the messages, the heap 64 to the mouse's
+   wheel). */
+HEAP_SIZE = DEFINED(HEAP_SIZE) ? HEAP_SIZE : 6336;
 STACK_SIZE = DEFINED(STACK_SIZE) ? STACK_SIZE : 2736;
 
 SECTIONS

@@ -30,6 +30,10 @@ enum run_step_kind : uint16_t {
   // released there at once, a click between two polls that the state
   // (AX=3) never shows and only the counts (AX=5, 6) tell.
   run_step_click = 6,
+  // From this poll on: as run_step_mouse, and at it the wheel turned by
+  // `key` notches (a signed word, toward the user positive), which the
+  // next poll reports in BH.
+  run_step_wheel = 7,
 };
 
 // Takes effect at the scripted driver's `at_poll`-th position-and-buttons

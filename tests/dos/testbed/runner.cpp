@@ -9,7 +9,7 @@
 
 #include "pc/dos/runtime/dos_call.h"
 #include "pc/dos/runtime/far_memory.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 #include "platform/video_bios.h"
 #include "tests/dos/testbed/run_control.h"
 #include "tests/dos/testbed/scripted_mouse.h"

@@ -1,7 +1,7 @@
 #include "tests/dos/testbed/scripted_mouse.h"
 
 #include "pc/dos/runtime/far_memory.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 #include "tests/dos/testbed/text_page.h"
 
 namespace {
@@ -32,6 +32,7 @@ void set_buttons(uint16_t now) {
   buttons = now;
 }
 uint16_t polls, resets;
+int16_t wheel;  // notches not yet reported
 // As a real driver counts it: hidden below 0, shown at 0.
 int16_t level = -1;
 
@@ -97,8 +98,10 @@ void play_steps_due() {
     } else if (s.kind == run_step_critical) {
       raise_critical_error();
     } else {
+      // A wheel's step is a mouse step with notches.
       x = (uint16_t)(s.col * 8);
       y = (uint16_t)(s.row * 8);
+      if (s.kind == run_step_wheel) wheel = (int16_t)(wheel + (int16_t)s.key);
       uint16_t before = buttons;
       set_buttons(s.buttons);
       if (s.kind == run_step_click) set_buttons(before);
@@ -130,7 +133,8 @@ extern "C" void serve_mouse(mouse_call *c) {
       if (polls == 0) record->program_psp = current_psp();
       ++polls;
       play_steps_due();
-      c->bx = buttons;
+      c->bx = (uint16_t)(buttons | wheel << 8);
+      wheel = 0;
       c->cx = x;
       c->dx = y;
       break;

@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 #include "pc/dos/runtime/far_memory.h"
-#include "pc/pc.h"
+#include "platform/pc.h"
 #include "tests/dos/testbed/seam_contract.h"
 
 extern "C" void careless_service();

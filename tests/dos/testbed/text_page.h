@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "pc/pc.h"
+#include "platform/pc.h"
 
 inline void copy_text_page(uint8_t *to) {
   for (uint16_t k = 0; k < 4000; k += 2) {

@@ -3,11 +3,18 @@
 # display with a palette HUEM exported as its configuration, asks it for
 # its sixteen colours with OSC 4 (`huem export hex-list` without a file,
 # run inside it) or, where its answers do not tell what it shows, reads
-# them off its screen, and compares them with what was exported.
+# them off its screen, and compares them with what was exported; then,
+# where the terminal answers OSC 10, 11 and 12, its default foreground,
+# background and cursor colours with the scheme's; and fails where the
+# terminal warned of anything in the exported configuration.
 # Exits 77, saying why, when the terminal or X cannot run here.
 set -uo pipefail
 huem=$1
 terminal=$2
+# TERMINAL-osc: the terminal as it starts, given the palette by HUEM's
+# OSC script run inside it instead of by its configuration.
+osc=
+case $terminal in *-osc) osc=1 terminal=${terminal%-osc} ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../terminals/x_session.sh
 source "$here/../../terminals/x_session.sh"
@@ -40,12 +47,24 @@ trap cleanup EXIT
 for n in $(seq 0 15); do
   printf 'color%d #%02x%02x%02x\n' "$n" $((n * 16 + 1)) $((254 - n * 13)) $((n * 7 + 2))
 done >"$work/source.conf"
+# Default colours that are none of the sixteen.
+printf 'foreground #e6e1d8\nbackground #15141a\ncursor #f2a93b\n' >>"$work/source.conf"
 "$huem" export hex-list "$work/source.conf" >"$work/expected" || exit 1
+expected_defaults='10 e6e1d8
+11 15141a
+12 f2a93b'
 
 # The program the terminal runs: the answers to a file, written whole.
+# Then the default colours: the answers' wait bounded by stty (2 s
+# without a byte).
 cat >"$work/ask.sh" <<ASK
 #!/bin/sh
 "$huem" export hex-list >"$work/answers.tmp" 2>"$work/ask.err"
+stty raw -echo min 0 time 20
+printf '\\033]10;?\\033\\\\\\033]11;?\\033\\\\\\033]12;?\\033\\\\'
+dd bs=1 count=200 of="$work/defaults.tmp" 2>/dev/null
+stty sane
+mv "$work/defaults.tmp" "$work/defaults"
 mv "$work/answers.tmp" "$work/answers"
 sleep 30
 ASK
@@ -98,8 +117,20 @@ read_by_pixels() {
 }
 
 export_to() {
+  if [ -n "$osc" ]; then
+    : >"$2"
+    return
+  fi
   "$huem" export "$1" "$work/source.conf" >"$2" || exit 1
 }
+
+program=$work/ask.sh
+if [ -n "$osc" ]; then
+  "$huem" export osc-script "$work/source.conf" >"$work/palette.sh" || exit 1
+  printf '#!/bin/sh\nsh "%s"\nexec "%s"\n' "$work/palette.sh" "$work/ask.sh" >"$work/osc_ask.sh"
+  chmod +x "$work/osc_ask.sh"
+  program=$work/osc_ask.sh
+fi
 
 x_start || skip "Xvfb did not start"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
@@ -109,7 +140,7 @@ log=$work/terminal.log
 case $terminal in
   xterm)
     export_to xresources "$work/palette.Xresources"
-    XENVIRONMENT=$work/palette.Xresources xterm -e "$work/ask.sh" >"$log" 2>&1 &
+    XENVIRONMENT=$work/palette.Xresources xterm -e "$program" >"$log" 2>&1 &
     ;;
   xterm-xrdb)
     # The colour names, #included into resources that name them and
@@ -119,13 +150,15 @@ case $terminal in
     {
       echo '#include "palette.xrdb"'
       for n in $(seq 0 15); do echo "*color$n: Ansi_${n}_Color"; done
+      printf '*foreground: Foreground_Color\n*background: Background_Color\n'
+      echo '*cursorColor: Cursor_Color'
     } >"$work/resources"
     # The server forgets the resources when its last client leaves, so
     # one stays connected until xterm has read them.
     xprop -root -spy >/dev/null 2>&1 &
     holder_pid=$!
     (cd "$work" && xrdb -load resources) || exit 1
-    xterm -e "$work/ask.sh" >"$log" 2>&1 &
+    xterm -e "$program" >"$log" 2>&1 &
     ;;
   urxvt)
     # urxvt reads the user's own file where no resources are on the display.
@@ -138,7 +171,7 @@ case $terminal in
     ;;
   kitty)
     export_to kitty "$work/kitty.conf"
-    LIBGL_ALWAYS_SOFTWARE=1 kitty --config "$work/kitty.conf" "$work/ask.sh" >"$log" 2>&1 &
+    LIBGL_ALWAYS_SOFTWARE=1 kitty --config "$work/kitty.conf" "$program" >"$log" 2>&1 &
     ;;
   alacritty)
     # Before 0.13 alacritty reads YAML only.
@@ -151,7 +184,7 @@ case $terminal in
       config=$work/alacritty.toml
       export_to alacritty "$config"
     fi
-    LIBGL_ALWAYS_SOFTWARE=1 alacritty --config-file "$config" -e "$work/ask.sh" >"$log" 2>&1 &
+    LIBGL_ALWAYS_SOFTWARE=1 alacritty --config-file "$config" -e "$program" >"$log" 2>&1 &
     ;;
   konsole)
     mkdir -p "$XDG_DATA_HOME/konsole"
@@ -168,7 +201,7 @@ case $terminal in
     export_to xfce4-terminal "$work/theme"
     { echo "[Configuration]"; grep '^Color' "$work/theme"; } \
       >"$XDG_CONFIG_HOME/xfce4/terminal/terminalrc"
-    dbus-run-session -- xfce4-terminal --disable-server -x "$work/ask.sh" >"$log" 2>&1 &
+    dbus-run-session -- xfce4-terminal --disable-server -x "$program" >"$log" 2>&1 &
     ;;
   foot)
     # A Wayland terminal: weston, itself a window on the X display, is its
@@ -189,7 +222,7 @@ case $terminal in
       export_to foot "$work/foot.ini"
     fi
     XDG_RUNTIME_DIR=$work/run WAYLAND_DISPLAY=huem-wayland foot --config="$work/foot.ini" \
-      "$work/ask.sh" >"$log" 2>&1 &
+      "$program" >"$log" 2>&1 &
     ;;
   st)
     skip "st reads no configuration file: its colours are compiled in"
@@ -214,4 +247,50 @@ if ! cmp -s "$work/expected" "$work/answers"; then
   diff "$work/expected" "$work/answers" >&2
   exit 1
 fi
-echo "$terminal: all sixteen colours as exported"
+
+# The default colours as the terminal answers them: "10 rrggbb" a line,
+# each channel's top byte (terminals answer 16 bits a channel, some 8).
+defaults_answered() {
+  tr '\033\007' '\n\n' <"$work/defaults" |
+    sed -nE 's|^\](1[012]);rgb:([0-9a-fA-F]{2})[0-9a-fA-F]*/([0-9a-fA-F]{2})[0-9a-fA-F]*/([0-9a-fA-F]{2})[0-9a-fA-F]*$|\1 \2\3\4|p' |
+    tr 'A-F' 'a-f'
+}
+
+told="all sixteen colours as exported"
+if [ -e "$work/defaults" ]; then
+  answered=$(defaults_answered)
+  if [ "$terminal" = alacritty ]; then
+    # alacritty answers OSC 12 with a cursor colour set by OSC 12 only,
+    # black before, whatever its configuration draws the cursor in.
+    answered=$(grep -v '^12 ' <<<"$answered")
+    told+="; OSC 12 not compared: alacritty answers black for a cursor OSC 12 did not set"
+  fi
+  # Only what the terminal answers at all can be compared; what it does
+  # not answer is said.
+  wanted=$(grep -E "^($(echo "$answered" | cut -d' ' -f1 | paste -sd'|'))( |$)" <<<"$expected_defaults")
+  if [ -z "$answered" ]; then
+    told+="; it answers none of OSC 10, 11, 12, so its default colours go unchecked"
+  elif [ "$answered" != "$wanted" ]; then
+    echo "$terminal's default colours differ from the export's (OSC number, colour):" >&2
+    diff <(echo "$wanted") <(echo "$answered") >&2
+    exit 1
+  else
+    told="$told; OSC $(echo "$answered" | cut -d' ' -f1 | paste -sd' ') as the scheme's"
+  fi
+else
+  told+="; its default colours are not asked: it is read off the screen"
+fi
+
+# Warnings of the terminal about the exported file: a key it does not
+# know, a value it cannot take.
+case $terminal in
+  foot) warned='(warn|err):.*config' ;;
+  kitty) warned='Ignoring|[Ii]nvalid' ;;
+  alacritty) warned='Config error|Unused config key|\[WARN' ;;
+  *) warned= ;;
+esac
+if [ -n "$warned" ] && grep -E "$warned" "$log" >&2; then
+  echo "$terminal warned of the exported configuration (above)" >&2
+  exit 1
+fi
+echo "$terminal: $told"
