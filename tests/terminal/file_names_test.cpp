@@ -100,6 +100,21 @@ TEST_F(dialog_names, tilde_alone_and_an_empty_home_are_not_the_home_folder) {
   EXPECT_FALSE(dir.exists("b.pal"));
 }
 
+// A letter spelt in more bytes than it needs (é in three, ≡ in four) is
+// no letter: it types nothing, and the é after it in two bytes is kept.
+TEST_F(dialog_names, an_overlong_letter_types_nothing) {
+  session_options options;
+  options.folder = dir.root();
+  start(options);
+  save_as(
+      "a\xe0\x83\xa9"
+      "b\xf0\x82\x89\xa1"
+      "c\u00e9.pal");
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"abc\u00e9.pal"});
+}
+
 // Away from the name field such a character asks for nothing, so it
 // changes nothing: no notice, no cell.
 TEST_F(dialog_names, a_character_the_page_cannot_show_does_nothing_on_the_main_screen) {
