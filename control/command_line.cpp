@@ -47,6 +47,16 @@ void say(const char *text) {
 
 }  // namespace
 
+void tell_load_error(uint16_t result, const char *name) {
+  load_error error = load_error_message(result);
+  say("error:");
+  say(error.before);
+  say(name);
+  say(error.after);
+  if (result == load_bad_scheme) say(scheme_problem());
+  fputs("\n", stderr);
+}
+
 uint16_t run_command_line(int argc, char **argv) {
   if (argc != 3 || !is_load_keyword(argv[1])) {
     print_banner();
@@ -56,12 +66,6 @@ uint16_t run_command_line(int argc, char **argv) {
   uint16_t result = load_palette_file(argv[2]);
   if (result == load_ok) return 0;
   print_banner();
-  load_error error = load_error_message(result);
-  say("error:");
-  say(error.before);
-  say(argv[2]);
-  say(error.after);
-  if (result == load_bad_scheme) say(scheme_problem());
-  fputs("\n", stderr);
+  tell_load_error(result, argv[2]);
   return 1;
 }

@@ -12,23 +12,19 @@
 #include "pc/terminal/palette/palette_sequences.h"
 #include "pc/terminal/palette/tmux_pane.h"
 #include "pc/terminal/session/user_messages.h"
-#include "platform/colour_levels.h"
 
 namespace term {
 
 namespace {
 
-// In ANSI order.
+// In ANSI order. The command-line mode reads no palette registers; those
+// of a VGA just set to text mode pick the entries, as the machine holds
+// them. A file's colours that came at 8 bits go out as they came.
 std::array<rgb8, 16> loaded_colours(const emu::machine &pc) {
+  uint8_t level[16][3];
+  pc.terminal_colours(level);
   std::array<rgb8, 16> ansi;
-  for (int attr = 0; attr < 16; ++attr) {
-    // The command-line mode reads no palette registers; those of a VGA
-    // just set to text mode pick the entries, as the machine holds them.
-    // A file's colours that came at 8 bits go out as they came.
-    uint8_t level[3];
-    pc.colour_8bit(pc.palette_registers()[attr], level);
-    ansi[vga_to_ansi(attr)] = {level[0], level[1], level[2]};
-  }
+  for (int n = 0; n < 16; ++n) ansi[n] = {level[n][0], level[n][1], level[n][2]};
   return ansi;
 }
 

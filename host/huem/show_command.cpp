@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include "control/command_line.h"
 #include "host/huem/default_listing.h"
 #include "host/schemes/common/scheme_colours.h"
 #include "palette/contrast.h"
@@ -53,24 +54,13 @@ bool file_colours(const std::string &typed, const std::string &scheme, rgb8 colo
   std::string name = find_palette(typed);
   uint16_t result = load_palette_file(name.c_str());
   if (result != load_ok) {
-    if (result == load_bad_scheme)
-      tell_line(stderr, "huem show: " + name + ": " + pc_scheme_problem());
-    else
-      tell_line(stderr,
-                std::string("huem show: ") +
-                    (result == load_cannot_open   ? "can't open file "
-                     : result == load_not_palette ? "not a palette file of any format HUEM knows: "
-                                                  : "error reading file ") +
-                    name);
+    tell_load_error(result, name.c_str());
     if (std::string looked = where_looked(typed); !looked.empty()) tell_line(stderr, looked);
     return false;
   }
-  const emu::machine &pc = emu::the_pc();
-  for (int attr = 0; attr < 16; ++attr) {
-    uint8_t level[3];
-    pc.colour_8bit(pc.palette_registers()[attr], level);
-    colour[vga_to_ansi(attr)] = {level[0], level[1], level[2]};
-  }
+  uint8_t level[16][3];
+  emu::the_pc().terminal_colours(level);
+  for (int n = 0; n < 16; ++n) colour[n] = {level[n][0], level[n][1], level[n][2]};
   formats::palette16 kept = emu::kept_defaults();
   const std::optional<formats::rgb> *given[default_colour_count] = {&kept.foreground,
                                                                     &kept.background, &kept.cursor};

@@ -139,6 +139,17 @@ class machine {
   // `levels` (the program's idea of it, which a test may set apart from
   // the DAC); false when no level of it is exact.
   bool exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) const;
+  // The colour attribute `attr` shows at 8 bits, the one answer to it: the
+  // DAC entry its palette register names, each level exact where the
+  // machine keeps it so. A level not kept is `known`'s where given and of
+  // the same six bits (a colour the host had before: the terminal's own),
+  // else widened from six. With `dac`, a table apart from the machine's
+  // own (the editor's working palette), a level of it that differs from
+  // the machine's is taken as it stands.
+  void attribute_colour(int attr, uint8_t out[3], const uint8_t *dac = nullptr,
+                        const uint8_t *known = nullptr) const;
+  // All sixteen so, in terminal (ANSI) order.
+  void terminal_colours(uint8_t out[16][3], const uint8_t *dac = nullptr) const;
   // Changes at every change of the DAC, the palette registers or the
   // exact colours: what is computed from them stays good while it holds.
   unsigned colour_generation() const { return colour_generation_; }

@@ -48,6 +48,27 @@ bool machine::exact_colour(int index, const uint8_t levels[3], uint8_t out[3]) c
   return any;
 }
 
+void machine::attribute_colour(int attr, uint8_t out[3], const uint8_t *dac,
+                               const uint8_t *known) const {
+  int entry = pal_regs_[attr & 15];
+  unsigned exact = exact_levels(entry);
+  for (int k = 0; k < 3; ++k) {
+    uint8_t six = dac_[3 * entry + k];
+    if (dac && dac[3 * entry + k] != six)
+      out[k] = level_6_to_8(dac[3 * entry + k]);
+    else if (exact & (1u << k))
+      out[k] = exact_[3 * entry + k];
+    else if (known && level_8_to_6(known[k]) == six)
+      out[k] = known[k];
+    else
+      out[k] = level_6_to_8(six);
+  }
+}
+
+void machine::terminal_colours(uint8_t out[16][3], const uint8_t *dac) const {
+  for (int a = 0; a < 16; ++a) attribute_colour(a, out[vga_to_ansi(a)], dac);
+}
+
 void machine::keep_scheme_default(int which, const uint8_t *rgb) {
   if (which < 0 || which > 2) return;
   scheme_default_kept_[which] = rgb != nullptr;

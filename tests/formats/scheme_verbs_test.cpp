@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "formats/format_table.h"
+#include "palette/palette_file.h"
 #include "pc/terminal/palette/palette_sequences.h"
 #include "tests/formats/palette_cases.h"
 #include "tests/support/temp_dir.h"
@@ -119,6 +120,16 @@ TEST(scheme_verbs, colours_that_came_exactly_go_out_exactly) {
   EXPECT_EQ(load.err, "");
   EXPECT_NE(load.out.find(term::colour_set(15, {0xf1, 0x3b, 0x6b})), std::string::npos);
   EXPECT_NE(load.out.find(term::colour_set(1, {0x11, 0xf1, 0x09})), std::string::npos);
+  // And show lists them as the file has them, each on its own line.
+  run_result show = run_huem(dir.root(), {"show", "odd.conf"});
+  ASSERT_EQ(show.status, 0) << show.err;
+  std::istringstream listed(show.out);
+  std::string line;
+  for (int n = 0; n < 16 && std::getline(listed, line); ++n) {
+    char hex[16];
+    snprintf(hex, sizeof hex, "  #%02x%02x%02x  ", n * 16 + 1, 254 - n * 13, n * 7 + 2);
+    EXPECT_NE(line.find(hex), std::string::npos) << line;
+  }
 }
 
 struct failing_run {
@@ -139,22 +150,23 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   write_text(dir, "huge.conf", huge);
   const failing_run runs[] = {
       {{"import", "broken.conf", "-o", "new.pal"},
-       "huem: broken.conf: read as kitty: line 4: color3: '#zz"},
+       "error:broken.conf: read as kitty: line 4: color3: '#zz"},
       {{"import", "fifteen.conf", "-o", "old.pal"},
-       "huem: fifteen.conf: read as kitty: colour 15 missing"},
-      {{"import", "plain.txt", "-o", "new.pal"}, "huem: plain.txt: not a palette file"},
+       "error:fifteen.conf: read as kitty: colour 15 missing"},
+      {{"import", "plain.txt", "-o", "new.pal"},
+       "error:plain.txt is not a HUEM file\nplain.txt: not a palette file"},
       // Another terminal's settings, with one line like ghostty's.
       {{"import", fixture_path("terminator.config"), "-o", "new.pal"},
        "terminator.config: not a palette file of any format HUEM knows (huem formats lists "
        "them); the nearest, ghostty, cannot read it: line 11: palette: "},
-      {{"import", "none.conf", "-o", "new.pal"}, "huem: none.conf: can't open file"},
-      {{"export", "kitty", "broken.conf"}, "huem: broken.conf: read as kitty: line 4"},
+      {{"import", "none.conf", "-o", "new.pal"}, "error:can't open file none.conf\n"},
+      {{"export", "kitty", "broken.conf"}, "error:broken.conf: read as kitty: line 4"},
       {{"export", "base16", "broken.conf"}, "huem: base16 files are only read"},
       {{"export", "nonsense"}, "huem: no format \"nonsense\""},
       {{"export"}, "FORMAT is required"},
       {{"import", "a", "b"}, "was not expected"},
       {{"LOAD", "broken.conf"}, "\nerror:broken.conf: read as kitty: line 4: color3"},
-      {{"import", "huge.conf", "-o", "new.pal"}, "huem: huge.conf: larger than 1024 KiB"},
+      {{"import", "huge.conf", "-o", "new.pal"}, "error:huge.conf: larger than 1024 KiB"},
   };
   for (const failing_run &r : runs) {
     run_result got = run_huem(dir.root(), r.args);
@@ -165,6 +177,43 @@ TEST(scheme_verbs, bad_input_says_where_exits_1_and_writes_nothing) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"broken.conf", "fifteen.conf", "huge.conf",
                                                    "old.pal", "plain.txt"}));
   EXPECT_EQ(dir.read("old.pal"), std::vector<uint8_t>(777, 1));
+}
+
+// A file that cannot be loaded is told in one line, the same in every
+// program that loads one: LOAD's words, the file's line and the reason
+// included, whether LOAD, show, export or import met it.
+TEST(scheme_verbs, every_verb_tells_a_failed_load_as_load_does) {
+  temp_dir dir;
+  std::string broken = odd_kitty();
+  broken.replace(broken.find("color3 #"), 15, "color3 #zz");
+  write_text(dir, "broken.conf", broken);
+  write_text(dir, "plain.txt", "hello\n");
+  std::vector<uint8_t> cut(pal_signature, pal_signature + sizeof pal_signature);
+  cut.resize(100, 1);
+  dir.write("cut.pal", cut);
+  const struct {
+    const char *file, *line;
+  } files[] = {
+      {"broken.conf", "error:broken.conf: read as kitty: line 4: color3: '#zz"},
+      {"plain.txt", "error:plain.txt is not a HUEM file\n"},
+      {"cut.pal", "error:error reading file cut.pal\n"},
+      {"none.pal", "error:can't open file none.pal\n"},
+  };
+  for (const auto &f : files) {
+    const std::vector<std::string> runs[] = {{"LOAD", f.file},
+                                             {"show", f.file},
+                                             {"export", "kitty", f.file},
+                                             {"import", f.file, "-o", "new.pal"}};
+    for (const std::vector<std::string> &args : runs) {
+      run_result got = run_huem(dir.root(), args);
+      EXPECT_EQ(got.status, 1) << args[0] << " " << f.file;
+      EXPECT_EQ(got.out, "") << args[0] << " " << f.file;
+      size_t at = got.err.find(f.line);
+      // The line stands on its own: at the start, or after LOAD's banner.
+      EXPECT_TRUE(at != std::string::npos && (at == 0 || got.err[at - 1] == '\n'))
+          << args[0] << " " << f.file << ": " << got.err;
+    }
+  }
 }
 
 // Which theme of a foot file was taken, and which colours were converted

@@ -115,9 +115,8 @@ TEST(huem_show, says_why_and_prints_nothing_when_it_cannot) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{dir.path("absent")}, "huem show: can't open file " + dir.path("absent") + "\n"},
-      {{not_palette},
-       "huem show: not a palette file of any format HUEM knows: " + not_palette + "\n"},
+      {{dir.path("absent")}, "error:can't open file " + dir.path("absent") + "\n"},
+      {{not_palette}, "error:" + not_palette + " is not a HUEM file\n"},
       {{"a", "b"}, "huem show: one FILE at most, not also b\n"},
       {{"--colour"}, "huem show: no option --colour; huem show --help tells the usage\n"},
       // Standard input is no terminal, and neither is anything else here.

@@ -30,17 +30,9 @@ void forget_scheme_defaults() {
 
 formats::palette16 attribute_colours(const machine &pc, const uint8_t *dac) {
   formats::palette16 p{};
-  for (int a = 0; a < 16; ++a) {
-    int entry = pc.palette_registers()[a];
-    uint8_t level[3];
-    // The machine's own DAC knows which levels are exact; a table that
-    // differs from it is taken as it stands.
-    pc.colour_8bit(entry, level);
-    for (int k = 0; k < 3; ++k)
-      if (dac[3 * entry + k] != pc.dac()[3 * entry + k])
-        level[k] = level_6_to_8(dac[3 * entry + k]);
-    p.colour[vga_to_ansi(a)] = {level[0], level[1], level[2]};
-  }
+  uint8_t level[16][3];
+  pc.terminal_colours(level, dac);
+  for (int n = 0; n < 16; ++n) p.colour[n] = {level[n][0], level[n][1], level[n][2]};
   formats::palette16 shown = defaults_of(pc, false);
   p.foreground = shown.foreground;
   p.background = shown.background;

@@ -4,15 +4,6 @@
 
 namespace term {
 
-namespace {
-
-uint8_t level_for(uint8_t six, bool original_known, uint8_t original) {
-  if (original_known && level_8_to_6(original) == six) return original;
-  return level_6_to_8(six);
-}
-
-}  // namespace
-
 void palette_sync::set_original(int attr, rgb8 c) {
   if (attr < 0 || attr > 15) return;
   original_[attr] = c;
@@ -37,17 +28,11 @@ void palette_sync::colours_of(const emu::machine &pc, rgb8 out[16]) {
     }
     computed_entry_[a] = entry;
     computed_entry_generation_[a] = pc.entry_generation(entry);
-    const uint8_t *six = pc.dac() + 3 * entry;
     // What the machine keeps exactly (a file's colours, the terminal's own)
     // comes first; the terminal's colours of before are what Rst brings back.
-    unsigned kept = pc.exact_levels(entry);
-    uint8_t exact[3] = {};
-    if (kept) pc.colour_8bit(entry, exact);
-    bool known = original_known_[a];
     const uint8_t original[3] = {original_[a].r, original_[a].g, original_[a].b};
     uint8_t level[3];
-    for (int k = 0; k < 3; ++k)
-      level[k] = kept & (1u << k) ? exact[k] : level_for(six[k], known, original[k]);
+    pc.attribute_colour(a, level, nullptr, original_known_[a] ? original : nullptr);
     out[a] = {level[0], level[1], level[2]};
     computed_[a] = out[a];
   }
