@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "pc/emulated/cp437.h"
+#include "pc/terminal/caps/direct_colour.h"
 #include "pc/terminal/input/key_words.h"
-#include "pc/terminal/output/direct_colour.h"
 #include "platform/keyboard.h"
 
 namespace term {
