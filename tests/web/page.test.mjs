@@ -231,6 +231,15 @@ describe('files', () => {
       assert.match(kitty.toString(), /color1 +#ae0000/);
     }));
 
+  test('Alt-L opens the file picker, and the file chosen is loaded', (t) =>
+    withEditor(t, async (page) => {
+      const chooser = page.waitForEvent('filechooser');
+      await page.keyboard.press('Alt+l');
+      const text = readFileSync(join(b.top, 'tests/formats/fixtures/kitty.conf'));
+      await (await chooser).setFiles({ name: 'kitty.conf', mimeType: 'text/plain', buffer: text });
+      await b.screenUntil(page, (s) => /Read as kitty/.test(message(s)), 'the file read');
+    }));
+
   test('a dropped scheme file is loaded', (t) =>
     withEditor(t, async (page) => {
       const text = readFileSync(join(b.top, 'tests/formats/fixtures/kitty.conf'));

@@ -311,9 +311,18 @@
     }
     return taken !== 0;
   }
+  // Alt-L, by key or button, opens the browser's file picker: a page's
+  // files are the user's, not in the program's memory. The file chosen
+  // goes into the editor's own Load dialog (takeFile).
+  const openPicker = () => { if (running) $('picker').click(); };
   canvas.addEventListener('keydown', (e) => {
     // Shift with Ctrl (the browser's own tools) stays the browser's.
     if (e.ctrlKey && e.shiftKey) return;
+    if (e.altKey && !e.ctrlKey && e.code === 'KeyL') {
+      e.preventDefault();
+      openPicker();
+      return;
+    }
     if (pressKey(e.key, e.code, modifiers(e))) e.preventDefault();
   });
   // Alt alone would take some browsers to their menu bar.
@@ -371,7 +380,7 @@
     });
   }
   const picker = $('picker');
-  $('load').addEventListener('click', () => picker.click());
+  $('load').addEventListener('click', openPicker);
   picker.addEventListener('change', () => {
     takeFile(picker.files[0]);
     picker.value = '';
