@@ -4,6 +4,7 @@
 
 #include "editor/screen_layout.h"
 #include "huem_version.h"
+#include "machine_help_rows.h"
 
 // The screens centre the version in their frame.
 static_assert(sizeof HUEM_VERSION_TEXT == 5, "a version of four characters, as 1.00");
@@ -113,24 +114,12 @@ constexpr const char *help_rows[25] = {
     "\263 levels. Step \177=n: LEFT raises,   \263 Wheel: Left/Right or -/+ one, PgUp/PgDn   \263",
     // │ RIGHT lowers; ⌂=1 is one level.  │ ten, Home/End to the ends. Alt-C contrast │
     "\263 RIGHT lowers; \177=1 is one level.  \263 ten, Home/End to the ends. Alt-C contrast \263",
-// The DOS machine has no terminal whose colours are numbered otherwise, nor
-// colours of its own beside the VGA's: its build says what holds there, and
-// its image keeps only its own rows.
-#ifdef HUEM_DOS_MACHINE
-    // │ HUEM LOAD file sets the colours  │ Ctrl-Z undo, Ctrl-Y redo. File name box:  │
-    "\263 HUEM LOAD file sets the colours  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
-    // │ from DOS or a batch file.        │ Left/Right/Home/End, Del/Backspace edit   │
-    "\263 from DOS or a batch file.        \263 Left/Right/Home/End, Del/Backspace edit   \263",
-    // │       PANIC: F10 or Alt-P restores the VGA's own colours, at any time        │
-    "\263       PANIC: F10 or Alt-P restores the VGA's own colours, at any time        \263",
-#else
-    // │ Attr = terminal colour: 1=4 4=1  │ Ctrl-Z undo, Ctrl-Y redo. File name box:  │
-    "\263 Attr = terminal colour: 1=4 4=1  \263 Ctrl-Z undo, Ctrl-Y redo. File name box:  \263",
-    // │ 3=6 6=3 9=12 12=9 11=14 14=11    │ Left/Right/Home/End, Del/Backspace edit   │
-    "\263 3=6 6=3 9=12 12=9 11=14 14=11    \263 Left/Right/Home/End, Del/Backspace edit   \263",
-    // │ PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C │
-    "\263 PANIC: F10/Alt-P gives the VGA colours. No Alt? Ctrl-Q/S/L/T for Alt-Q/S/L/C \263",
-#endif
+    // The DOS machine has no terminal whose colours are numbered otherwise, nor
+    // colours of its own beside the VGA's: each build takes its machine's rows
+    // (editor/help_rows/), and the DOS image keeps only its own.
+    machine_help_rows[0],
+    machine_help_rows[1],
+    machine_help_rows[2],
     // ├───┬──────────────────────────────┴───────────────────────────────────────────┤
     "\303\304\304\304\302\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\301\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\304\264",
     // │   │<--Click here to switch HSI->RGB or RGB->HSI       Any key or click: back │

@@ -7,11 +7,24 @@ namespace formats {
 
 const std::vector<const scheme_format *> &all_formats() {
   static const std::vector<const scheme_format *> table = {
-      &xresources_format, &kitty_format,      &alacritty_format,      &alacritty_yaml_format,
-      &foot_format,       &foot_1_22_format,  &wezterm_format,        &windows_terminal_format,
-      &iterm_format,      &konsole_format,    &gnome_terminal_format, &xfce_format,
-      &ghostty_format,    &base16_format,     &base24_format,         &vtrgb_format,
-      &vt_kernel_format,  &osc_script_format, &hex_list_format,       &xrdb_format,
+      &xresources_format,     &kitty_format,
+      &alacritty_format,
+#ifndef HUEM_FORMATS_HEADER_ONLY
+      &alacritty_yaml_format, &foot_format,
+      &foot_1_22_format,
+#endif
+      &wezterm_format,        &windows_terminal_format,
+#ifndef HUEM_FORMATS_HEADER_ONLY
+      &iterm_format,          &konsole_format,
+#endif
+      &gnome_terminal_format, &xfce_format,
+      &ghostty_format,
+#ifndef HUEM_FORMATS_HEADER_ONLY
+      &base16_format,         &base24_format,
+#endif
+      &vtrgb_format,          &vt_kernel_format,
+      &osc_script_format,     &hex_list_format,
+      &xrdb_format,
   };
   return table;
 }

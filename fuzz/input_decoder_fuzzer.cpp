@@ -114,6 +114,8 @@ void check_event(const input_event &e) {
     case event_kind::device_attributes:
     case event_kind::unshowable:
     case event_kind::sgr_report:
+    case event_kind::terminal_version:
+    case event_kind::secondary_attributes:
       break;
     case event_kind::mode_report: {
       require(e.mode >= 0 && e.mode <= largest_cell && e.mode_state >= 0 && e.mode_state <= 4,

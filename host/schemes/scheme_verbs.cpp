@@ -46,17 +46,18 @@ bool load_file(const std::string &typed, const std::string &scheme) {
 
 // The terminal's sixteen colours as it gives them, at 8 bits, and the
 // default colours it tells.
-bool read_terminal_colours(formats::palette16 *out) {
+bool read_terminal_colours(formats::palette16 *out, const char *verb) {
   rgb8 colour[16];
   bool known[16];
   terminal_palette told;
   if (!ask_tty_palette(colour, known, &told)) {
-    complain("no terminal to read the palette from; name a FILE to export");
+    complain(std::string("no terminal to read the palette from; name a FILE to ") + verb);
     return false;
   }
   for (int n = 0; n < 16; ++n) {
     if (!known[n]) {
-      complain("the terminal did not tell its sixteen colours; name a FILE to export");
+      complain(std::string("the terminal did not tell its sixteen colours; name a FILE to ") +
+               verb);
       return false;
     }
     out->colour[n] = {colour[n].r, colour[n].g, colour[n].b};
@@ -80,26 +81,13 @@ struct export_args {
   std::string format, file, scheme, name;
 };
 
-// What the export calls the scheme: as asked, else as its file called it,
-// else after the file.
-std::string export_name(const export_args &a) {
-  if (!a.name.empty() || a.file.empty()) return a.name;
-  const std::string &given = emu::last_import_name();
-  return given.empty() ? formats::name_from_file(a.file) : given;
-}
-
 int run_export(const export_args &a) {
   const formats::scheme_format *f = formats::format_named(a.format);
   if (!f) return complain("no format \"" + a.format + "\"; huem formats lists them");
   if (!f->write) return complain(std::string(f->name) + " files are only read, not written");
   formats::palette16 p{};
-  if (a.file.empty()) {
-    if (!read_terminal_colours(&p)) return 1;
-  } else {
-    if (!load_file(a.file, a.scheme)) return 1;
-    p = emu::attribute_colours(emu::the_pc(), work_dac);
-  }
-  std::string text = f->write(p, export_name(a));
+  if (!palette_for_verb(a.file, a.scheme, "export", &p)) return 1;
+  std::string text = f->write(p, scheme_name_for(a.name, a.file));
   return write_out(text.data(), text.size()) ? 0 : 1;
 }
 
@@ -150,6 +138,20 @@ int run_formats() {
 }
 
 }  // namespace
+
+bool palette_for_verb(const std::string &file, const std::string &scheme, const char *verb,
+                      formats::palette16 *out) {
+  if (file.empty()) return read_terminal_colours(out, verb);
+  if (!load_file(file, scheme)) return false;
+  *out = emu::attribute_colours(emu::the_pc(), work_dac);
+  return true;
+}
+
+std::string scheme_name_for(const std::string &asked, const std::string &file) {
+  if (!asked.empty() || file.empty()) return asked;
+  const std::string &given = emu::last_import_name();
+  return given.empty() ? formats::name_from_file(file) : given;
+}
 
 void add_scheme_verbs(CLI::App &app, int &status, const char *asked) {
   auto wanted = [asked](const char *verb) { return !asked || strcmp(asked, verb) == 0; };

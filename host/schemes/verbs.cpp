@@ -11,6 +11,7 @@ namespace {
 // A new verb is one more line here.
 const verb_adder verb_adders[] = {
     add_scheme_verbs,
+    add_install_verb,
 };
 
 void build_app(CLI::App &app, int &status, const char *asked) {

@@ -5,6 +5,9 @@
 #define HUEM_PC_TERMINAL_VERBS_H
 
 #include <CLI/CLI.hpp>
+#include <string>
+
+#include "formats/palette16.h"
 
 namespace term {
 
@@ -16,6 +19,18 @@ using verb_adder = void (*)(CLI::App &app, int &status, const char *asked);
 
 // The scheme verbs: export, import, formats.
 void add_scheme_verbs(CLI::App &app, int &status, const char *asked);
+// huem install: a palette written where a terminal program reads it.
+void add_install_verb(CLI::App &app, int &status, const char *asked);
+
+// The palette a verb works on: FILE's, found by name and read as LOAD
+// does (`scheme` choosing one of several), or without FILE the
+// terminal's own, asked on /dev/tty. False after saying why; `verb` is
+// what naming a FILE would do ("export").
+bool palette_for_verb(const std::string &file, const std::string &scheme, const char *verb,
+                      formats::palette16 *out);
+// What a written scheme is called: `asked` (--name), else as FILE called
+// it, else after FILE; "" without FILE.
+std::string scheme_name_for(const std::string &asked, const std::string &file);
 
 // Parses and runs a verb; returns the exit status (0, or 1 for any error,
 // usage errors included; `--help` is 0).

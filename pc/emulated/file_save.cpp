@@ -142,7 +142,12 @@ std::string folder_of(const std::string &path) {
 // the clock and the process only where the kernel has no randomness to give.
 uint64_t random_word() {
   uint64_t word = 0;
+#ifdef __EMSCRIPTEN__
+  // A browser has no getrandom; its getentropy never waits.
+  if (getentropy(&word, sizeof word) == 0) return word;
+#else
   if (getrandom(&word, sizeof word, GRND_NONBLOCK) == (ssize_t)sizeof word) return word;
+#endif
   static uint64_t count = 0;
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);

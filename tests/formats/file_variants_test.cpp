@@ -188,3 +188,21 @@ TEST(file_variant, a_tie_is_decided_by_the_name) {
 }
 
 }  // namespace
+
+// A GNOME profile that shows the desktop theme's colours, or draws its
+// cursor in reverse video, does not show the colours it keeps for them.
+TEST(file_variant, gnome_profile_colours_it_does_not_show_are_left_out) {
+  formats::palette16 p = palette_of(dusk);
+  p.foreground = rgb{0xe6, 0xe1, 0xd8};
+  p.background = rgb{0x15, 0x14, 0x1a};
+  p.cursor = rgb{0xf2, 0xa9, 0x3b};
+  std::string text = formats::format_named("gnome-terminal")->write(p, "");
+  const std::pair<std::string, std::string> switched[] = {
+      {"use-theme-colors false", "use-theme-colors true"},
+      {"cursor-colors-set true", "cursor-colors-set false"}};
+  for (const auto &[from, to] : switched) text.replace(text.find(from), from.size(), to);
+  formats::imported i = formats::import_text(text, "theme.gsettings", {});
+  EXPECT_EQ(i.result.palette, palette_of(dusk));
+  EXPECT_EQ(i.result.left_out, (std::vector<std::string>{"foreground-color", "background-color",
+                                                         "cursor-background-color"}));
+}

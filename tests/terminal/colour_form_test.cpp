@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/output/direct_colour.h"
+#include "pc/terminal/caps/direct_colour.h"
 
 namespace term {
 namespace {

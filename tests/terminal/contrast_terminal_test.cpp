@@ -67,6 +67,9 @@ TEST(contrast_on_a_terminal, figures_are_those_of_the_terminals_own_colours) {
       "\x1b"
       "c");
   ASSERT_TRUE(session.wait_for_text(0, title));
+  // The title can come a read before the grid's lower rows: read once the
+  // lowest row checked below is drawn (a timeout shows in its check).
+  session.wait_until([&] { return cells(session.screen(), 28, 16, 4) == "░4.3"; });
   // FG n on BG m: row 2 + n, columns 8 + 4m to 11 + 4m.
   EXPECT_EQ(cells(session.screen(), 8, 7, 4), "░4.4") << "FG 5 on BG 0";
   EXPECT_EQ(cells(session.screen(), 28, 2, 4), "░4.4") << "FG 0 on BG 5";

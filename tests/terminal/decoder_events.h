@@ -37,6 +37,14 @@ inline input_event device_attributes() {
   return input_event{event_kind::device_attributes};
 }
 
+// What a terminal says of itself: its XTVERSION answer, its secondary
+// device attributes.
+inline input_event said_of_itself(event_kind kind, const std::string &text) {
+  input_event e{kind};
+  e.text = text;
+  return e;
+}
+
 inline input_event wheel(bool up, int col, int row) {
   return mouse(up ? mouse_action::wheel_up : mouse_action::wheel_down, 0, col, row);
 }
@@ -87,6 +95,10 @@ inline std::ostream &operator<<(std::ostream &os, const input_event &e) {
     case event_kind::sgr_report:
       return os << "24-bit foreground " << (int)e.colour.r << "," << (int)e.colour.g << ","
                 << (int)e.colour.b;
+    case event_kind::terminal_version:
+      return os << "terminal version " << e.text;
+    case event_kind::secondary_attributes:
+      return os << "secondary device attributes " << e.text;
   }
   return os;
 }

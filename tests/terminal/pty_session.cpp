@@ -161,7 +161,25 @@ void pty_session::start() {
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
   std::vector<std::string> env;
-  const char *replaced[] = {"TMUX=", "TERM=", "LANG=", "LC_ALL=", "LC_CTYPE=", "COLORTERM="};
+  // Nor what the terminal the tests run in told its shell of itself.
+  const char *replaced[] = {"TMUX=",
+                            "TERM=",
+                            "LANG=",
+                            "LC_ALL=",
+                            "LC_CTYPE=",
+                            "COLORTERM=",
+                            "TERM_PROGRAM=",
+                            "KITTY_WINDOW_ID=",
+                            "ALACRITTY_WINDOW_ID=",
+                            "ALACRITTY_SOCKET=",
+                            "ALACRITTY_LOG=",
+                            "WEZTERM_PANE=",
+                            "GHOSTTY_RESOURCES_DIR=",
+                            "KONSOLE_VERSION=",
+                            "GNOME_TERMINAL_SCREEN=",
+                            "GNOME_TERMINAL_SERVICE=",
+                            "XTERM_VERSION=",
+                            "VTE_VERSION="};
   for (char **e = environ; *e; ++e) {
     bool keep = true;
     for (const char *r : replaced) keep = keep && !has_name(*e, r);
@@ -316,6 +334,11 @@ void pty_session::pump(int timeout_ms) {
     output_.append(buf, (size_t)n);
     arrivals_.push_back({output_.size(), now_ms()});
     std::string bytes(buf, (size_t)n);
+    // Answered before libvterm answers what comes after it.
+    for (size_t at = bytes.find("\x1b[>q");
+         !options_.version_answer.empty() && at != std::string::npos;
+         at = bytes.find("\x1b[>q", at + 1))
+      reply("\x1bP>|" + options_.version_answer + "\x1b\\");
     if (options_.prints_mode_questions) bytes = std::regex_replace(bytes, mode_question, "p");
     screen_.feed(repeats_.expand(bytes));
   }

@@ -32,6 +32,9 @@ struct session_options {
   // state below 0 cuts the reply off before its state.
   std::map<int, int> mode_states;
   bool answer_sgr_report = true;  // DECRQSS for SGR: what the pen draws with
+  // The answer to XTVERSION ("kitty(0.26.5)"), which libvterm does not
+  // give; empty: none, as most terminals.
+  std::string version_answer;
   // A terminal that answers the colour queries but keeps its palette.
   bool ignore_colour_sets = false;
   bool answer_default_colours = true;  // OSC 10, 11 and 12 queries

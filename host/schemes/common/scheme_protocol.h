@@ -40,7 +40,7 @@ inline constexpr char done_word[] = "done";
 
 // The verbs of the huem command that are the helper's whole business:
 // huem hands their command lines over as they are.
-inline constexpr const char *verbs[] = {"export", "import", "formats"};
+inline constexpr const char *verbs[] = {"export", "import", "formats", "install"};
 
 // Which scheme, as one word: "=NAME" the one named, "*" the first of
 // several, "" the only one.

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "pc/terminal/output/direct_colour.h"
+#include "pc/terminal/caps/direct_colour.h"
 #include "pc/terminal/palette/tmux_pane.h"
 
 namespace term {

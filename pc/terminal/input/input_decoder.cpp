@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "pc/emulated/cp437.h"
+#include "pc/terminal/caps/direct_colour.h"
 #include "pc/terminal/input/key_words.h"
-#include "pc/terminal/output/direct_colour.h"
 #include "platform/keyboard.h"
 
 namespace term {
@@ -282,6 +282,10 @@ size_t input_decoder::parse_csi(size_t at, std::vector<input_event> &out) {
     add_mouse(out, params[0], f == 'm', params[1] - 1, params[2] - 1);
   } else if (leader == '?' && f == 'c') {
     out.push_back(input_event{event_kind::device_attributes});
+  } else if (leader == '>' && f == 'c') {
+    input_event e{event_kind::secondary_attributes};
+    e.text = buf_.substr(params_at, params_end - params_at);
+    out.push_back(e);
   } else if (leader == 0) {
     if (f == '~')
       add_key(out, tilde_key(params[0]));
@@ -304,8 +308,8 @@ size_t input_decoder::parse_ss3(size_t at, std::vector<input_event> &out) {
   return i - at + 1;
 }
 
-// OSC, DCS and their kind run to BEL or ST. Only colour replies and SGR
-// reports mean anything to us.
+// OSC, DCS and their kind run to BEL or ST. Only colour replies, SGR
+// reports and the terminal's name and version mean anything to us.
 size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
   size_t n = buf_.size();
   size_t end = at + 2;
@@ -333,6 +337,10 @@ size_t input_decoder::parse_string(size_t at, std::vector<input_event> &out) {
     if (parse_colour_reply(text, &e.ansi, &e.colour)) out.push_back(e);
     e.kind = event_kind::default_colour;
     if (parse_default_colour_reply(text, &e.ansi, &e.colour)) out.push_back(e);
+  } else if (buf_[at + 1] == 'P' && text.starts_with(">|")) {
+    input_event e{event_kind::terminal_version};
+    e.text = text.substr(2);
+    out.push_back(e);
   } else if (buf_[at + 1] == 'P') {
     input_event e{event_kind::sgr_report};
     if (parse_sgr_report(text, &e.colour)) out.push_back(e);

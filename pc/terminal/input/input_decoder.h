@@ -15,14 +15,16 @@
 namespace term {
 
 enum class event_kind {
-  key,                // a BIOS key word
-  mouse,              // a press, a release or a motion, in text cells from 0
-  colour,             // a reply to colour_query
-  device_attributes,  // the reply to "ESC [ c"
-  mode_report,        // a reply to mode_query: `mode` and its `mode_state`
-  unshowable,         // a character typed that code page 437 has not got
-  sgr_report,         // a DECRQSS reply for SGR naming a 24-bit foreground
-  default_colour,     // a reply to default_colour_query, `ansi` 0-2 saying which
+  key,                   // a BIOS key word
+  mouse,                 // a press, a release or a motion, in text cells from 0
+  colour,                // a reply to colour_query
+  device_attributes,     // the reply to "ESC [ c"
+  mode_report,           // a reply to mode_query: `mode` and its `mode_state`
+  unshowable,            // a character typed that code page 437 has not got
+  sgr_report,            // a DECRQSS reply for SGR naming a 24-bit foreground
+  default_colour,        // a reply to default_colour_query, `ansi` 0-2 saying which
+  terminal_version,      // the reply to XTVERSION ("ESC [ > q"): its `text`
+  secondary_attributes,  // the reply to "ESC [ > c": its numbers as `text`
 };
 
 // A wheel notch is a turn, neither held nor let go: it names no button.
@@ -46,6 +48,9 @@ struct input_event {
   int ansi = 0;      // of a colour reply; -1 when the reply does not say
   rgb8 colour = {};  // of a colour reply, or an SGR report's foreground
   int mode = 0, mode_state = 0;
+  // What a terminal says of itself ("kitty(0.26.5)", "41;379;0"), as it
+  // says it: text from outside, to be escaped before it is shown.
+  std::string text = {};
 
   bool operator==(const input_event &) const = default;
 };

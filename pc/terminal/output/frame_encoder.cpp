@@ -3,7 +3,6 @@
 #include <string.h>
 
 #include <algorithm>
-#include <bit>
 
 #include "pc/terminal/console/console_sgr.h"
 #include "platform/colour_levels.h"
@@ -17,13 +16,6 @@ const int cols = emu::columns;
 // A frame that changes this many cells may be cheaper drawn on a cleared
 // screen: both ways are tried.
 const int clear_worth_trying = cols * emu::rows / 2;
-// Paths kept to each cell of a row, each with its own colours: enough for
-// the few attributes a row of the editor mixes.
-const int paths_per_cell = 4;
-const int unreachable = 1 << 30;
-// The longest move along a row: CSI c G for a two-digit column.
-const int longest_move = 5;
-
 bool uses(uint8_t attr, uint16_t attrs) {
   return ((attrs >> (attr & 15)) & 1) || ((attrs >> (attr >> 4)) & 1);
 }
@@ -47,70 +39,7 @@ int cursor_cell(const screen_image &image) {
          std::clamp(image.cursor_col, 0, cols - 1);
 }
 
-enum class step : uint8_t {
-  enter,       // the cursor moved into the row, to this cell
-  print,       // one cell drawn
-  repeat,      // one cell drawn and REP of it
-  skip,        // moved over unchanged cells
-  erase_skip,  // ECH over blanks, then moved on past them
-};
-
-enum class ending : uint8_t { stop, erase, erase_line };
-
 }  // namespace
-
-// One row of the page as the path search sees it. What each cell is the
-// search reads from the page where it looks (it looks at few of them);
-// what takes a pass over the row is kept.
-struct frame_encoder::row_cells {
-  const uint8_t *cells;  // the row in the page: character, attribute
-  int cursor_col;        // where a shown cursor is in the row, or -1
-  const bool *space_of;  // the encoder's tables, by character
-  const uint8_t *bytes_of;
-  const bool *repeatable_of;
-
-  // Shows as a space, so erasing can draw it.
-  bool space(int x) const { return space_of[cells[2 * x]]; }
-  // The character; every blank as a space.
-  uint8_t ch(int x) const { return space(x) ? ' ' : cells[2 * x]; }
-  uint8_t fg(int x) const { return cells[2 * x + 1] & 15; }
-  uint8_t bg(int x) const { return cells[2 * x + 1] >> 4; }
-  uint8_t bytes(int x) const { return bytes_of[cells[2 * x]]; }
-  // A space whose foreground does not show.
-  bool free(int x) const { return space(x) && x != cursor_col; }
-  // REP can repeat it.
-  bool repeatable(int x) const { return repeatable_of[cells[2 * x]]; }
-
-  // A byte each, so that a row's tables fill few cache lines.
-  static_assert(cols < 128);
-  bool dirty[cols];
-  int8_t next_dirty[cols + 1];  // the first changed cell from here, or cols
-  int8_t last_dirty[cols + 1];  // the last changed cell before here, or -1
-
-  // How many cells after this one REP could draw with it: the same
-  // character in the same colours, or blanks on the same background.
-  // Worked out for the cells the search comes to, a run at a time.
-  int run(int x) const {
-    if (runs[x] >= 0) return runs[x];
-    int end = x + 1;
-    while (end < cols && rep_key(end) == rep_joins(end - 1)) ++end;
-    for (int y = x; y < end; ++y) runs[y] = (int8_t)(end - 1 - y);
-    return runs[x];
-  }
-  mutable int8_t runs[cols];  // -1 where not yet worked out
-
- private:
-  // What REP compares: the character, the background and the foreground,
-  // or free_fg for a blank whose foreground does not show; and what the
-  // cell before must have for REP to go on into this one.
-  static const uint32_t free_fg = 0x80;
-  uint32_t rep_base(int x) const {
-    return (uint32_t)(space(x) ? ' ' : cells[2 * x]) << 16 | (uint32_t)bg(x) << 8;
-  }
-  uint32_t rep_key(int x) const { return rep_base(x) | (free(x) ? free_fg : fg(x)); }
-  // A chain of blanks goes on past one drawn in another foreground.
-  uint32_t rep_joins(int x) const { return rep_base(x) | (space(x) ? free_fg : fg(x)); }
-};
 
 namespace {
 
@@ -196,15 +125,6 @@ std::string frame_encoder::colour_code(int colour, bool background,
   if (console_codes_ && mode_ == colour_mode::indexed)
     return console_colour_code(colour, background);
   return colour_sgr(mode_, colour, image.colours[colour], background);
-}
-
-int frame_encoder::sgr_bytes(const pen &from, int fg, int bg) const {
-  bool set_fg = fg >= 0 && fg != from.fg, set_bg = bg >= 0 && bg != from.bg;
-  if (!set_fg && !set_bg) return 0;
-  int n = 3;
-  if (set_fg) n += (int)fg_code_[fg].size();
-  if (set_bg) n += (int)bg_code_[bg].size();
-  return set_fg && set_bg ? n + 1 : n;
 }
 
 void frame_encoder::set_pen(int fg, int bg, shown_state &state, std::string &out) const {
@@ -363,6 +283,45 @@ void frame_encoder::fill_margins(int bg, std::string &out) {
   }
 }
 
+// Which cells of the row differ from what the terminal shows in a way
+// that shows, into `c`'s tables; whether any does. Where the terminal
+// already shows a cell as it is now it needs drawing only for a change of
+// colour that is not the palette's (`recoloured` in direct colour).
+bool frame_encoder::mark_changes(row_cells &c, const uint8_t *was, bool valid, uint16_t recoloured,
+                                 bool direct) const {
+  const uint8_t *now = c.cells;
+  int looked[cols], look = cols;
+  if (valid && !(direct && recoloured != 0)) {
+    look = differing_cells(now, was, looked);
+  } else {
+    for (int col = 0; col < cols; ++col) looked[col] = col;
+  }
+  memset(c.dirty, 0, sizeof c.dirty);
+  int dirty_cols[cols], dirty_count = 0;
+  for (int i = 0; i < look; ++i) {
+    int col = looked[i];
+    uint8_t ch = now[2 * col], attr = now[2 * col + 1];
+    uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
+    bool dirty = !valid;
+    if (!dirty && (was_ch != ch || was_attr != attr))
+      dirty = !c.free(col) || !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
+    if (direct && !dirty)
+      dirty = c.free(col) ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
+    c.dirty[col] = dirty;
+    if (dirty) dirty_cols[dirty_count++] = col;
+  }
+  if (dirty_count == 0) return false;
+  // Between two changed cells both answers stay the same.
+  for (int i = 0, from = 0; i <= dirty_count; ++i) {
+    int to = i < dirty_count ? dirty_cols[i] : cols;
+    memset(c.last_dirty + from, i > 0 ? dirty_cols[i - 1] : -1, (size_t)(to + 1 - from));
+    memset(c.next_dirty + from, to, (size_t)(to + 1 - from));
+    from = to + 1;
+  }
+  memset(c.runs, -1, sizeof c.runs);
+  return true;
+}
+
 void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured,
                                row_set maybe_changed, bool clear, shown_state &state,
                                std::string &out) const {
@@ -393,6 +352,14 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured,
   int cursor_now = cursor_cell(image);
   int cursor_came = cursor_now != last_cursor_ ? cursor_now / cols : -1;
   const bool valid = state.valid;
+  row_costs costs = {fg_code_,
+                     bg_code_,
+                     view_.left,
+                     0,
+                     caps_.erase_with_background,
+                     caps_.erase_with_background && caps_.erase_characters,
+                     last_column_wraps()};
+  row_plan plan;
   row_cells cells;
   cells.space_of = space_;
   cells.bytes_of = glyph_bytes_;
@@ -408,207 +375,81 @@ void frame_encoder::draw_cells(const screen_image &image, uint16_t recoloured,
     int cursor_col = cursor_now >= 0 && cursor_now / cols == row ? cursor_now % cols : -1;
     cells.cells = now;
     cells.cursor_col = cursor_col;
-    // Where the terminal already shows a cell as it is now it needs
-    // drawing only for a change of colour that is not the palette's.
-    int looked[cols], look = cols;
-    if (valid && !(direct && recoloured != 0)) {
-      look = differing_cells(now, was, looked);
-    } else {
-      for (int col = 0; col < cols; ++col) looked[col] = col;
-    }
-    memset(cells.dirty, 0, sizeof cells.dirty);
-    int dirty_cols[cols], dirty_count = 0;
-    for (int i = 0; i < look; ++i) {
-      int col = looked[i];
-      uint8_t ch = now[2 * col], attr = now[2 * col + 1];
-      uint8_t was_ch = was[2 * col], was_attr = was[2 * col + 1];
-      bool dirty = !valid;
-      if (!dirty && (was_ch != ch || was_attr != attr))
-        dirty = !cells.free(col) || !space_[was_ch] || (was_attr >> 4) != (attr >> 4);
-      if (direct && !dirty)
-        dirty = cells.free(col) ? ((recoloured >> (attr >> 4)) & 1) : uses(attr, recoloured);
-      cells.dirty[col] = dirty;
-      if (dirty) dirty_cols[dirty_count++] = col;
-    }
-    if (dirty_count == 0) continue;
-    // Between two changed cells both answers stay the same.
-    for (int i = 0, from = 0; i <= dirty_count; ++i) {
-      int to = i < dirty_count ? dirty_cols[i] : cols;
-      memset(cells.last_dirty + from, i > 0 ? dirty_cols[i - 1] : -1, (size_t)(to + 1 - from));
-      memset(cells.next_dirty + from, to, (size_t)(to + 1 - from));
-      from = to + 1;
-    }
-    memset(cells.runs, -1, sizeof cells.runs);
+    if (!mark_changes(cells, was, valid, recoloured, direct)) continue;
     hide_cursor();
-    draw_row(cells, row, state, out);
+    costs.row = terminal_row(row);
+    plan_row(cells, costs, state.at, state.at_pen, &plan);
+    say_row(cells, plan, row, state, out);
   }
   state.valid = true;
 }
 
-void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
-                             std::string &out) const {
-  struct path {
-    int cost;
-    pen p;
-    int from, from_path;  // the cell and path this one came from
-    step how;
-    int n;  // REP's count, or the cells ECH erased
-  };
-  // Left unset but for the paths taken: a row reaches few of its cells.
-  union slot {
-    slot() {}
-    path s;
-  };
-  slot slots_of[cols + 1][paths_per_cell];
-  auto path_at = [&](int x, int k) -> path & { return slots_of[x][k].s; };
-  int filled[cols + 1] = {};  // how many of each cell's paths are taken
-  // The cells with a path, a bit each: the search goes only forward, to
-  // each of them in turn.
-  uint64_t reached[2] = {};
-  static_assert(cols + 1 <= 128);
-  auto next_reached = [&](int from) {
-    for (int w = from >> 6; w < 2; ++w) {
-      uint64_t bits = from > w * 64 ? reached[w] & (~0ull << (from - w * 64)) : reached[w];
-      if (bits) return w * 64 + std::countr_zero(bits);
-    }
-    return cols + 1;
-  };
-  int trow = terminal_row(row);
+// Writes a row's plan out, and keeps the record of what the terminal then
+// shows.
+// Writes a row's plan out, and keeps the record of what the terminal then
+// shows. Called for every cell drawn, so all of it inline.
+struct frame_encoder::row_writer {
+  const frame_encoder &encoder;
+  const row_cells &c;
+  shown_state &state;
+  std::string &out;
+  int trow;
+  uint8_t *shown;
 
-  auto reach = [&](int x, int cost, pen p, int from, int from_path, step how, int n) {
-    int &count = filled[x];
-    reached[x >> 6] |= 1ull << (x & 63);
-    path *worst = nullptr;
-    for (int k = 0; k < count; ++k) {
-      path &s = path_at(x, k);
-      if (s.p.fg == p.fg && s.p.bg == p.bg) {
-        if (cost < s.cost) s = {cost, p, from, from_path, how, n};
-        return;
-      }
-      if (!worst || s.cost > worst->cost) worst = &s;
-    }
-    if (count < paths_per_cell)
-      path_at(x, count++) = {cost, p, from, from_path, how, n};
-    else if (cost < worst->cost)
-      *worst = {cost, p, from, from_path, how, n};
-  };
-  auto move_bytes = [&](int from, int to) {
-    return forward_move_bytes(terminal_col(from), terminal_col(to));
-  };
-  // The colours a cell is drawn in with pen `p` set before it.
-  auto pen_for = [&](const pen &p, int x) {
-    return pen{c.free(x) && p.fg >= 0 ? p.fg : c.fg(x), c.bg(x)};
-  };
-  auto last_dirty_in = [&](int from, int to) {  // in [from, to), or -1
-    int last = c.last_dirty[to];
-    return last >= from ? last : -1;
-  };
-
-  // Into the row: straight to its first change, or to the start of the
-  // row or the column the cursor is in, should drawing from there be
-  // cheaper.
-  int first = c.next_dirty[0];
-  int here_col = state.at.col - terminal_col(0);
-  reach(first, plan_move(state.at, terminal_col(first), trow, nullptr), state.at_pen, -1, -1,
-        step::enter, 0);
-  if (first > 0)
-    reach(0, plan_move(state.at, terminal_col(0), trow, nullptr), state.at_pen, -1, -1, step::enter,
-          0);
-  if (state.at.row_known && state.at.col_known && here_col > 0 && here_col < first)
-    reach(here_col, plan_move(state.at, state.at.col, trow, nullptr), state.at_pen, -1, -1,
-          step::enter, 0);
-
-  bool erase = caps_.erase_with_background;
-  bool ech = erase && caps_.erase_characters;
-  struct {
-    int cost = unreachable, x = -1, k = -1, n = 0;
-    ending how = ending::stop;
-  } best_end;
-  for (int x = next_reached(0); x <= cols; x = next_reached(x + 1)) {
-    for (int k = 0; k < filled[x]; ++k) {
-      const path &s = path_at(x, k);
-      if (c.next_dirty[x] == cols) {
-        if (s.cost < best_end.cost) best_end = {s.cost, x, k, 0, ending::stop};
-        continue;
-      }
-      if (!c.dirty[x]) {
-        int d = c.next_dirty[x];
-        reach(d, s.cost + move_bytes(x, d), s.p, x, k, step::skip, 0);
-        // No move costs more than this many bytes: drawing over a longer
-        // gap of unchanged cells cannot pay, but for repeating a
-        // character into the change.
-        if (d - x > longest_move && !(c.repeatable(x) && c.run(x) >= d - x)) continue;
-      }
-      pen p = pen_for(s.p, x);
-      int drawn = s.cost + sgr_bytes(s.p, p.fg, p.bg) + c.bytes(x);
-      if (c.dirty[x] || c.next_dirty[x] - x <= longest_move)
-        reach(x + 1, drawn, p, x, k, step::print, 0);
-      if (c.repeatable(x)) {
-        int run = c.run(x);
-        int through = last_dirty_in(x + 1, x + 1 + run);
-        for (int n : {run, through - x})
-          if (n >= 2) reach(x + 1 + n, drawn + counted_sequence_bytes(n), p, x, k, step::repeat, n);
-      }
-      if (erase && c.space(x)) {
-        pen e = {s.p.fg, c.bg(x)};
-        if (!c.free(x) && c.fg(x) != e.fg) continue;
-        int y = x + 1 + c.run(x);
-        int through = last_dirty_in(x, y);
-        if (through < 0) continue;
-        int n = through - x + 1;
-        int cost = s.cost + sgr_bytes(s.p, -1, e.bg);
-        int d = c.next_dirty[through + 1];
-        if (d == cols) {
-          // EL would take a right margin with it.
-          if (y == cols && last_column_wraps() && cost + 3 < best_end.cost)
-            best_end = {cost + 3, x, k, cols - x, ending::erase_line};
-          else if (ech && cost + counted_sequence_bytes(n) < best_end.cost)
-            best_end = {cost + counted_sequence_bytes(n), x, k, n, ending::erase};
-        } else if (ech) {
-          reach(d, cost + counted_sequence_bytes(n) + move_bytes(x, d), e, x, k, step::erase_skip,
-                n);
-        }
-      }
+  void say(const row_step &s) {
+    switch (s.how) {
+      case row_step_kind::enter:
+      case row_step_kind::skip:
+        move_to(s.x);
+        break;
+      case row_step_kind::print:
+        draw_cell(s.from);
+        stand_at(s.x);
+        break;
+      case row_step_kind::repeat:
+        draw_cell(s.from);
+        out += "\x1b[";
+        out += std::to_string(s.n);
+        out += 'b';
+        for (int y = s.from + 1; y < s.x; ++y) record(y, c.ch(s.from));
+        stand_at(s.x);
+        break;
+      case row_step_kind::erase_skip:
+        erase_cells(s.from, s.n, false);
+        move_to(s.x);
+        break;
     }
   }
 
-  // The path back from its end, then drawn from its start.
-  struct taken {
-    int x;
-    const path *s;
-  };
-  taken steps[2 * cols + 2];
-  int count = 0;
-  for (int x = best_end.x, k = best_end.k; x >= 0;) {
-    const path &s = path_at(x, k);
-    steps[count++] = {x, &s};
-    int from = s.from, from_path = s.from_path;
-    if (from < 0) break;
-    x = from;
-    k = from_path;
-  }
-  uint8_t *shown = state.cells + row * cols * 2;
-  auto record = [&](int x, uint8_t ch) {
-    // An unknown foreground (after erasing) is one no blank there cares
-    // about.
+  // An unknown foreground (after erasing) is one no blank there cares
+  // about.
+  void record(int x, uint8_t ch) {
     int fg = state.at_pen.fg >= 0 ? state.at_pen.fg : c.fg(x);
     shown[2 * x] = ch;
     shown[2 * x + 1] = (uint8_t)(fg | state.at_pen.bg << 4);
-  };
-  auto stand_at = [&](int x) {
-    if (x == cols && last_column_wraps())
+  }
+
+  void stand_at(int x) {
+    if (x == cols && encoder.last_column_wraps())
       state.at = {true, false, 0, trow};
     else
-      state.at = {true, true, terminal_col(x), trow};
-  };
-  auto draw_cell = [&](int x) {
-    pen p = pen_for(state.at_pen, x);
-    set_pen(p.fg, p.bg, state, out);
-    out += glyphs_[c.ch(x)];
+      state.at = {true, true, encoder.terminal_col(x), trow};
+  }
+
+  void move_to(int x) {
+    plan_move(state.at, encoder.terminal_col(x), trow, &out);
+    stand_at(x);
+  }
+
+  void draw_cell(int x) {
+    pen p = {c.free(x) && state.at_pen.fg >= 0 ? state.at_pen.fg : c.fg(x), c.bg(x)};
+    encoder.set_pen(p.fg, p.bg, state, out);
+    out += encoder.glyphs_[c.ch(x)];
     record(x, c.ch(x));
-  };
-  auto erase_cells = [&](int x, int n, bool line) {
-    set_pen(-1, c.bg(x), state, out);
+  }
+
+  void erase_cells(int x, int n, bool line) {
+    encoder.set_pen(-1, c.bg(x), state, out);
     if (line) {
       out += "\x1b[K";
     } else {
@@ -617,40 +458,15 @@ void frame_encoder::draw_row(const row_cells &c, int row, shown_state &state,
       out += 'X';
     }
     for (int y = x; y < x + n; ++y) record(y, ' ');
-  };
-  for (int i = count - 1; i >= 0; --i) {
-    int x = steps[i].x;
-    const path &s = *steps[i].s;
-    switch (s.how) {
-      case step::enter:
-        plan_move(state.at, terminal_col(x), trow, &out);
-        stand_at(x);
-        break;
-      case step::print:
-        draw_cell(s.from);
-        stand_at(x);
-        break;
-      case step::repeat:
-        draw_cell(s.from);
-        out += "\x1b[";
-        out += std::to_string(s.n);
-        out += 'b';
-        for (int y = s.from + 1; y < x; ++y) record(y, c.ch(s.from));
-        stand_at(x);
-        break;
-      case step::skip:
-        plan_move(state.at, terminal_col(x), trow, &out);
-        stand_at(x);
-        break;
-      case step::erase_skip:
-        erase_cells(s.from, s.n, false);
-        plan_move(state.at, terminal_col(x), trow, &out);
-        stand_at(x);
-        break;
-    }
   }
-  if (best_end.how != ending::stop)
-    erase_cells(best_end.x, best_end.n, best_end.how == ending::erase_line);
+};
+
+void frame_encoder::say_row(const row_cells &c, const row_plan &plan, int row, shown_state &state,
+                            std::string &out) const {
+  row_writer w = {*this, c, state, out, terminal_row(row), state.cells + row * cols * 2};
+  for (int i = plan.count - 1; i >= 0; --i) w.say(plan.steps[i]);
+  if (plan.ending != row_ending::stop)
+    w.erase_cells(plan.end_x, plan.end_n, plan.ending == row_ending::erase_line);
 }
 
 }  // namespace term

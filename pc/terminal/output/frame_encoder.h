@@ -14,6 +14,7 @@
 #include "pc/terminal/output/colour_form.h"
 #include "pc/terminal/output/cursor_moves.h"
 #include "pc/terminal/output/glyphs.h"
+#include "pc/terminal/output/row_plan.h"
 #include "pc/terminal/palette/palette_sequences.h"
 
 namespace term {
@@ -99,9 +100,6 @@ class frame_encoder {
   std::string colour_code(int colour, bool background, const screen_image &image) const;
 
   // What the terminal shows, as far as we drew it.
-  struct pen {
-    int fg = -1, bg = -1;  // attribute colours; -1 where not known
-  };
   struct shown_state {
     bool valid = false;
     // Each cell as drawn: a blank keeps the foreground it was drawn with,
@@ -112,15 +110,17 @@ class frame_encoder {
     bool cursor_state_known = false;
     bool cursor_shown = false;
   };
-  struct row_cells;
+  struct row_writer;
 
   void set_cursor_style(bool underline, std::string &out);
 
   void draw_cells(const screen_image &image, uint16_t recoloured, row_set maybe_changed, bool clear,
                   shown_state &state, std::string &out) const;
-  void draw_row(const row_cells &cells, int row, shown_state &state, std::string &out) const;
+  bool mark_changes(row_cells &cells, const uint8_t *was, bool valid, uint16_t recoloured,
+                    bool direct) const;
+  void say_row(const row_cells &cells, const row_plan &plan, int row, shown_state &state,
+               std::string &out) const;
   void clear_screen(int bg, shown_state &state, std::string &out) const;
-  int sgr_bytes(const pen &from, int fg, int bg) const;
   void set_pen(int fg, int bg, shown_state &state, std::string &out) const;
   // Terminal cells for page cells: the page's place on the terminal is
   // written only here.

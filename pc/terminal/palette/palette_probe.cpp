@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/terminal/output/direct_colour.h"
+#include "pc/terminal/caps/direct_colour.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_modes.h"
 

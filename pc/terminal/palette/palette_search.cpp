@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "pc/terminal/session/own_folder.h"
+#include "pc/terminal/session/user_folders.h"
 
 #ifndef HUEM_INSTALLED_PALETTES
 #define HUEM_INSTALLED_PALETTES "/usr/local/share/huem/palettes"
@@ -20,11 +21,8 @@ bool exists(const std::string &path) {
 }
 
 std::string user_folder() {
-  const char *config = getenv("XDG_CONFIG_HOME");
-  // A relative one is to be ignored, as the convention says.
-  if (config && config[0] == '/') return std::string(config) + "/huem";
-  const char *home = getenv("HOME");
-  return home && *home ? std::string(home) + "/.config/huem" : std::string();
+  std::string config = config_home();
+  return config.empty() ? config : config + "/huem";
 }
 
 // huem lies in <prefix>/bin, huem-schemes in <prefix>/libexec/huem (or

@@ -1,4 +1,4 @@
-#include "pc/terminal/output/direct_colour.h"
+#include "pc/terminal/caps/direct_colour.h"
 
 #include <strings.h>
 

@@ -1,0 +1,21 @@
+// The user's folders as the XDG base directories define them: where
+// configuration and data live, for HUEM's own palettes and for the other
+// programs' files `huem install` writes.
+#ifndef HUEM_PC_TERMINAL_SESSION_USER_FOLDERS_H
+#define HUEM_PC_TERMINAL_SESSION_USER_FOLDERS_H
+
+#include <string>
+
+namespace term {
+
+// $XDG_CONFIG_HOME, else ~/.config; "" when neither is known (no HOME).
+// A relative XDG_CONFIG_HOME is ignored, as the convention says.
+std::string config_home();
+// $XDG_DATA_HOME, else ~/.local/share; as config_home.
+std::string data_home();
+// $HOME; "" when it is not set or empty.
+std::string home_folder();
+
+}  // namespace term
+
+#endif
