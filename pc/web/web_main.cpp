@@ -48,6 +48,12 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int col, int row, unsigned buttons) {
   web::the_web_pc().take_pointer(col, row, (uint16_t)buttons);
 }
 
+// Notches of the scroll wheel over the cell, toward the user positive,
+// counted as a mouse driver with a wheel counts them.
+EMSCRIPTEN_KEEPALIVE void web_wheel(int col, int row, int notches) {
+  web::the_web_pc().take_wheel(col, row, notches);
+}
+
 // The bytes of a file the page takes at most: one byte past the readers'
 // bound is enough for them to say it is too large.
 EMSCRIPTEN_KEEPALIVE unsigned web_file_bytes_read() {

@@ -36,12 +36,18 @@ void web_pc::take_pointer(int col, int row, uint16_t buttons) {
   // the driver shows only where the pointer is at each poll.
   // The first one queued may be a press or release itself: kept.
   size_t n = pointer_.size();
-  if (n >= 2 && pointer_[n - 1].buttons == buttons && pointer_[n - 2].buttons == buttons) {
+  if (n >= 2 && pointer_[n - 1].buttons == buttons && pointer_[n - 2].buttons == buttons &&
+      pointer_[n - 1].wheel == 0) {
     pointer_.back().col = col;
     pointer_.back().row = row;
     return;
   }
-  pointer_.push_back({col, row, buttons});
+  pointer_.push_back({col, row, buttons, 0});
+}
+
+void web_pc::take_wheel(int col, int row, int notches) {
+  uint16_t buttons = pointer_.empty() ? held_ : pointer_.back().buttons;
+  pointer_.push_back({col, row, buttons, notches});
 }
 
 void web_pc::draw(emu::machine &pc) {
@@ -73,6 +79,8 @@ bool web_pc::hand_over(emu::machine &pc, emu::input_check kind) {
   pointer_.pop_front();
   pc.move_mouse(p.col, p.row);
   pc.set_buttons(p.buttons);
+  held_ = p.buttons;
+  if (p.wheel != 0) pc.turn_wheel(p.wheel);
   return true;
 }
 

@@ -21,6 +21,8 @@ class web_pc : public emu::input_source {
   // What the page reports, queued until the program next asks.
   void take_key(uint16_t bios_key);
   void take_pointer(int col, int row, uint16_t buttons);
+  // Notches of the scroll wheel at the cell, toward the user positive.
+  void take_wheel(int col, int row, int notches);
 
   // A file the page put where the editor reads: not one of its saves.
   void note_page_file(const char *name) { saved_.note_file(name); }
@@ -29,6 +31,7 @@ class web_pc : public emu::input_source {
   struct pointer_state {
     int col, row;
     uint16_t buttons;
+    int wheel;
   };
 
   void draw(emu::machine &pc);
@@ -37,6 +40,7 @@ class web_pc : public emu::input_source {
 
   std::deque<uint16_t> keys_;
   std::deque<pointer_state> pointer_;
+  uint16_t held_ = 0;  // the buttons the driver has been told of
   // What the page last drew, so that only a change draws.
   bool drawn_ = false;
   unsigned page_generation_ = 0;

@@ -175,6 +175,13 @@ class ConsoleRun:
             raise Failure("%s: the screen is now\n%s\ncursor %d,%d" % (
                 what, "\n".join(s.text(r).rstrip() for r in range(s.rows)),
                 s.cursor_col, s.cursor_row))
+        # The shell writes its next prompt in the colours the console is
+        # left in: the shell's own, not the editor's last.
+        s = self.screen()
+        prompt_attrs = [s.attr(c, row + 1) for c in range(len(prompt.rstrip()))]
+        check(prompt_attrs == [before.attr(c, row) for c in range(len(prompt.rstrip()))],
+              "%s: the next prompt in the shell's colours (%s)" % (
+                  what, [hex(a) for a in prompt_attrs]))
         # And what the display shows: the swatches' cells are as dark as
         # the blank cell in the corner.
         s = self.screen()

@@ -87,15 +87,19 @@ TEST_F(default_colour_sync_test, an_old_colour_told_back_stops_the_sets) {
   }
 }
 
-// In tmux with passthrough the terminal outside gets each set first:
-// what tmux is to pass on while it redraws the pane is lost.
+// In tmux with passthrough the terminal outside gets each set first
+// (what tmux is to pass on while it redraws the pane is lost), and is
+// the one asked back; the pane gets the sets after.
 TEST_F(default_colour_sync_test, passes_each_set_to_the_terminal_outside_tmux_first) {
   start(true);
   load_scheme();
   std::string out = update();
   EXPECT_EQ(out.find(tmux_passthrough("\x1b]10;rgb:12/34/56\x1b\\")), 0u) << out;
   EXPECT_NE(out.find(tmux_passthrough("\x1b]11;rgb:65/43/21\x1b\\")), std::string::npos);
-  EXPECT_GT(out.find("\x1b]10;rgb:12/34/56\x1b\\\x1b]10;?"), out.find("tmux;\x1b\x1b]11"));
+  EXPECT_NE(out.find(tmux_passthrough("\x1b]11;?\x1b\\")), std::string::npos);
+  const std::string pane = "\x1b]10;rgb:12/34/56\x1b\\\x1b]11;rgb:65/43/21\x1b\\";
+  ASSERT_GE(out.size(), pane.size());
+  EXPECT_EQ(out.substr(out.size() - pane.size()), pane);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "platform/colour_levels.h"
@@ -118,6 +119,28 @@ TEST_F(fault_trials_output, answers_still_on_their_way_at_the_end_do_not_show_in
     return false;
   }));
   quit_and_expect_given_back();
+  // Whatever the terminal still had to say would now be echoed there.
+  session->settle(500);
+  expect_terminal_given_back();
+}
+
+// A line that slows down to a crawl after the start brings the answers to
+// the question after an edit seconds late: the end waits for them only a
+// moment, so that Alt-Q does not feel like a hang.
+TEST_F(fault_trials_output, quitting_after_an_edit_waits_only_a_moment_for_a_late_answer) {
+  start();
+  session->set_reply_baud(50);
+  click(7, 5);
+  ASSERT_TRUE(session->wait_until([&] {
+    for (const std::string &set : session->colour_sets())
+      if (set.rfind("6;", 0) == 0) return true;
+    return false;
+  }));
+  auto quit = std::chrono::steady_clock::now();
+  quit_and_expect_given_back();
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - quit);
+  EXPECT_LT(took.count(), 1000);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // and "~/" is the home folder.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "support/temp_dir.h"
@@ -70,6 +73,46 @@ TEST_F(dialog_names, home_folder_and_a_character_refused_aloud) {
   ASSERT_TRUE(session->wait_for_text(8, "File loaded OK"));
   session->send("\x1bq");
   ASSERT_EQ(session->wait_exit(), 0);
+}
+
+// Only "~/" is the home folder: "~name" is a file of that name here (the
+// user's of that name is a shell's doing, which the dialog does not
+// copy), and an empty HOME is no home, not the root folder: the name
+// "~/tmp/..." must not write to /tmp/....
+TEST_F(dialog_names, tilde_alone_and_an_empty_home_are_not_the_home_folder) {
+  const char *own_home = getpwuid(getuid()) ? getpwuid(getuid())->pw_dir : nullptr;
+  if (!own_home || std::string(own_home) == "/")
+    GTEST_SKIP() << "this user's home in the password database is the root folder";
+  session_options options;
+  options.folder = dir.root();
+  options.env = {"HOME=" + dir.path("home")};
+  start(options);
+  save_as("~name.pal");
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"~name.pal"});
+
+  options.env = {"HOME="};
+  start(options);
+  save_as("~" + dir.path("b.pal"), "Not saved");
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_FALSE(dir.exists("b.pal"));
+}
+
+// A letter spelt in more bytes than it needs (é in three, ≡ in four) is
+// no letter: it types nothing, and the é after it in two bytes is kept.
+TEST_F(dialog_names, an_overlong_letter_types_nothing) {
+  session_options options;
+  options.folder = dir.root();
+  start(options);
+  save_as(
+      "a\xe0\x83\xa9"
+      "b\xf0\x82\x89\xa1"
+      "c\u00e9.pal");
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"abc\u00e9.pal"});
 }
 
 // Away from the name field such a character asks for nothing, so it

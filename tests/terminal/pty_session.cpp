@@ -218,6 +218,7 @@ void pty_session::start() {
     close(slave_);
     if (options_.as_a_job) become_job(0, job_pid[1]);
     if (options_.ignore_hangup) signal(SIGHUP, SIG_IGN);
+    if (!options_.folder.empty() && chdir(options_.folder.c_str()) != 0) _exit(126);
     if (options_.unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
       _exit(126);

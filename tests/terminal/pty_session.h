@@ -47,6 +47,7 @@ struct session_options {
   std::string program;            // run instead of huem, with the same arguments
   std::vector<std::string> args;  // after the program's name
   std::vector<std::string> env;   // NAME=value, over a plain xterm in UTF-8
+  std::string folder;             // the program's working folder; empty: the test's
   bool ignore_hangup = false;     // as under nohup
   bool non_blocking = false;      // the terminal left so by the program before
   bool unprivileged = false;      // as nobody when root, so that permissions bind
@@ -77,6 +78,9 @@ class pty_session {
   // read: the count written.
   size_t send_nowait(const std::string &bytes);
   void resize(int cols, int rows);
+  // From now on the terminal's answers go out at this rate, as on a line
+  // that has slowed down (see session_options::reply_baud).
+  void set_reply_baud(int baud) { options_.reply_baud = baud; }
   // The terminal goes away: its last holder closes it.
   void hang_up();
 

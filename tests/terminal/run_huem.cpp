@@ -18,7 +18,7 @@ std::string read_all(int fd) {
 }  // namespace
 
 run_result run_huem(const std::vector<std::string> &args, const std::vector<std::string> &env,
-                    const char *out_path, const std::string &program) {
+                    const char *out_path, const std::string &program, const char *folder) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) abort();
   pid_t pid = fork();
@@ -30,6 +30,7 @@ run_result run_huem(const std::vector<std::string> &args, const std::vector<std:
     dup2(err[1], 2);
     close(out[0]);
     close(err[0]);
+    if (folder && chdir(folder) != 0) _exit(126);
     unsetenv("TMUX");
     setenv("TERM", "xterm-256color", 1);
     for (const std::string &e : env) putenv(strdup(e.c_str()));

@@ -73,7 +73,7 @@ struct palettes_by_name : ::testing::Test {
 
   run_result load(const std::string &name) { return run({"LOAD", name}); }
   run_result run(const std::vector<std::string> &args, const char *out_path = nullptr) {
-    return run_huem(args, env, out_path, program);
+    return run_huem(args, env, out_path, program, folder);
   }
 
   temp_dir dir;
@@ -82,6 +82,7 @@ struct palettes_by_name : ::testing::Test {
   std::string program = dir.path("prefix/bin/huem");
   std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path("config"),
                                   "HOME=" + dir.path("home")};
+  const char *folder = nullptr;  // huem's working folder; null: the test's
 };
 
 TEST_F(palettes_by_name, user_folder_first_then_the_installed_palettes) {
@@ -97,6 +98,40 @@ TEST_F(palettes_by_name, user_folder_first_then_the_installed_palettes) {
   run_result mine = load("mine");
   ASSERT_EQ(mine.status, 0) << mine.err;
   EXPECT_EQ(mine.out, load(shipped("paper")).out);
+}
+
+// Run in the fixture's folder, where config/huem holds the user's dusk
+// (amber): a relative $XDG_CONFIG_HOME is ignored, so ~/.config/huem is
+// the user's folder; with HOME empty too there is no user's folder at all,
+// and none at the root. A palette here comes before one of its name in
+// the palette folders, with or without .pal; and `load` is LOAD.
+TEST_F(palettes_by_name, relative_config_empty_home_here_first_and_lower_case_load) {
+  folder = dir.root().c_str();
+  fs::create_directories(dir.path("home/.config/huem"));
+  fs::copy_file(shipped("paper"), dir.path("home/.config/huem/dusk.pal"));
+  env = {"XDG_CONFIG_HOME=config", "HOME=" + dir.path("home")};
+  EXPECT_EQ(load("dusk").out, load(shipped("paper")).out) << "relative XDG_CONFIG_HOME";
+
+  env = {"XDG_CONFIG_HOME=config", "HOME="};
+  run_result nowhere = load("nowhere");
+  EXPECT_NE(nowhere.err.find("in this folder, " + installed + "/ and "), std::string::npos)
+      << nowhere.err;
+  EXPECT_EQ(nowhere.err.find(".config"), std::string::npos) << nowhere.err;
+  EXPECT_EQ(nowhere.err.find("config/huem"), std::string::npos) << nowhere.err;
+
+  fs::copy_file(shipped("paper"), dir.path("green.pal"));
+  fs::copy_file(shipped("paper"), dir.path("dusk"));
+  for (const char *name : {"green", "dusk"}) {
+    run_result here = load(name);
+    ASSERT_EQ(here.status, 0) << name << ": " << here.err;
+    EXPECT_EQ(here.out, load(shipped("paper")).out) << name;
+  }
+
+  folder = nullptr;
+  run_result lower = run({"load", "green"});
+  ASSERT_EQ(lower.status, 0) << lower.err;
+  EXPECT_EQ(lower.out, load("green").out);
+  EXPECT_EQ(lower.out, load(shipped("green")).out);
 }
 
 // The error of old, word for word, and then where else it looked; a name

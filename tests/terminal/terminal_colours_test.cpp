@@ -183,6 +183,33 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--colour=256"}}),
     [](const auto &each) { return std::string(each.param.name); });
 
+// The 256-colour view draws a grey by the ramp where the ramp is nearer,
+// to its last step at both ends: attribute 0 two steps up each way is
+// 080808 (232, not the cube's black), attribute 15 four down is efefef
+// (255, eeeeee, not the cube's white).
+TEST_F(terminal_colours, the_256_colour_view_reaches_both_ends_of_the_grey_ramp) {
+  session_options options;
+  options.answer_colours = false;
+  options.args = {"--colour=256"};
+  start(options);
+  const int attr0_row = 2, attr15_row = 17;
+  for (int col : {7, 10, 14})
+    for (int step = 0; step < 4; ++step) {
+      if (step < 2) click(col, attr0_row);
+      click(col, attr15_row, 2);
+      session->settle(20);
+    }
+  EXPECT_TRUE(session->wait_until([&] {
+    return session->screen().fg_index(swatch_col, attr0_row) == 232 &&
+           session->screen().fg_index(swatch_col, attr15_row) == 255;
+  })) << session->screen().fg_index(swatch_col, attr0_row)
+      << " " << session->screen().fg_index(swatch_col, attr15_row) << " "
+      << session->screen().row_text(attr0_row) << "\n"
+      << session->screen().row_text(attr15_row);
+  session->send("\x1bq");
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
 // At 9600 baud the sixteen answers take about half a second to come; the
 // probe waits for them, so the palette is read, and set on a change.
 TEST_F(terminal_colours, at_9600_baud_the_palette_is_read_and_set) {

@@ -740,6 +740,33 @@ INSTANTIATE_TEST_SUITE_P(sizes, terminal_size,
                                            size_case{"wide_and_short_101x24", 101, 24, 10, 0}),
                          [](const auto &each) { return std::string(each.param.name); });
 
+// In computed colour the margins are drawn in the frame's colour itself,
+// not in a palette entry: an edit of that colour draws them again, all
+// round the centred page.
+TEST_F(huem_on_a_terminal, in_computed_colour_the_margins_follow_an_edit_of_the_frame_colour) {
+  session_options options;
+  options.cols = 120;
+  options.rows = 40;
+  options.answer_colours = false;
+  options.args = {"--colour=direct"};
+  session = std::make_unique<pty_session>(options);
+  session->start();
+  const int left = 20, top = 7, attr1_row = 3;
+  auto margins_are = [&](rgb8 want) {
+    for (auto [col, row] :
+         {std::pair{0, 0}, {119, 39}, {left - 1, top + 5}, {left + 80, top + 5}}) {
+      rgb8 bg;
+      if (!session->screen().bg_rgb(col, row, &bg) || !(bg == want)) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(session->wait_until([&] { return margins_are({0, 0, 0xaa}); }));
+  click(red_col + left, attr1_row + top);
+  EXPECT_TRUE(session->wait_until([&] { return margins_are({4, 0, 0xaa}); }));
+  session->send(alt_q);
+  ASSERT_EQ(session->wait_exit(), 0);
+}
+
 // On a terminal larger than the page, a press in the margin right beside
 // the page's first column or row does nothing, while one on that column or
 // row is taken. Neither has a control under it, so each press is held and

@@ -6,6 +6,8 @@
 // node bench.mjs [--screenshot FILE.png]
 import { stat, writeFile, mkdtemp } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import * as b from './browser.mjs';
 
@@ -32,13 +34,16 @@ const page = await b.serve();
 const empty = await b.serve(emptyDir);
 const browser = await b.launch();
 
-let bytes = 0;
+let bytes = 0, gzipped = 0;
 for (const f of ['index.html', 'huem-page.js', 'huem.js', 'huem.wasm', 'vga-font.bin']) {
   const size = (await stat(join(b.pageDir, f))).size;
   bytes += size;
+  gzipped += gzipSync(readFileSync(join(b.pageDir, f)), { level: 9 }).length;
   console.log(`web_bytes_${f.replace(/[.-]/g, '_')}: ${size}`);
 }
 console.log(`web_page_bytes: ${bytes}`);
+// What a server that compresses sends.
+console.log(`web_page_bytes_gzip: ${gzipped}`);
 
 // Each run a new context: nothing cached from the run before.
 async function timed(url, measure) {
@@ -105,11 +110,15 @@ console.log(`web_drag_cells_per_step: ${cells}`);
 console.log(`web_drag_step_ms: ${fixed(mean(log.map((f) => f.inputMs)), 3)}`);
 console.log(`web_drag_draw_ms: ${fixed(mean(log.map((f) => f.drawMs)), 3)}`);
 console.log(`web_canvas_fill_same_cells_ms: ${fixed(fill, 3)}`);
-if (shot) {
-  await p.mouse.move(0, 0);
-  await p.screenshot({ path: shot });
-}
 await context.close();
+// The README's picture: the first frame, in a window wide enough for the
+// screen at twice its size with the side column beside it.
+if (shot) {
+  const { context: c, page: s } = await b.openEditor(browser, page.url,
+                                                    { viewport: { width: 1680, height: 860 } });
+  await s.screenshot({ path: shot });
+  await c.close();
+}
 await browser.close();
 page.server.close();
 empty.server.close();

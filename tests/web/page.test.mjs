@@ -100,6 +100,16 @@ describe('the mouse', () => {
       assert.notEqual(b.rowText(s, hueRow, 75, 77), '60 ');
     }));
 
+  test('a notch up over R of attribute 4 raises it, two down lower it', (t) =>
+    withEditor(t, async (page) => {
+      const p = await b.cellPoint(page, R_COL, FIRST_ATTR_ROW + 4);
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.wheel(0, -100);
+      await b.screenUntil(page, (s) => swatch(s, 4)[0] === level8(43), 'R of 4 raised');
+      await page.mouse.wheel(0, 200);
+      await b.screenUntil(page, (s) => swatch(s, 4)[0] === level8(41), 'R of 4 lowered');
+    }));
+
   test('a touch is a left press', (t) =>
     withEditor(t, async (page) => {
       const p = await b.cellPoint(page, R_COL, FIRST_ATTR_ROW + 4);

@@ -37,7 +37,12 @@ void default_colour_sync::update(const emu::machine &pc, std::string &out) {
       checked_[k] = due_[k] = true;
       before_[k] = held_[k];
       after_[k] = c;
-      sets += default_colour_query(k);
+      // In tmux with passthrough the terminal outside is asked: the pane
+      // may tell a colour of its own, or none.
+      if (passthrough_)
+        passed += tmux_passthrough(default_colour_query(k));
+      else
+        sets += default_colour_query(k);
     }
     held_[k] = c;
   }

@@ -267,7 +267,6 @@
     running = false;
     stats.ended = code;
     $('editor').hidden = true;
-    $('keys').hidden = true;
     const box = $('ended');
     box.textContent = 'HUEM has ended. To start it again, reload the page (F5), or press ';
     const again = document.createElement('button');
@@ -342,6 +341,21 @@
     pointer(e, e.pointerType === 'touch' ? 0 : e.buttons & 7);
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A notch is 100 pixels or 3 lines in the browsers' wheel events; a
+  // touchpad's small steps add up to notches.
+  let wheelRest = 0;
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    if (!running) return;
+    wheelRest += e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+    const notches = Math.trunc(wheelRest);
+    if (notches === 0) return;
+    wheelRest -= notches;
+    const [col, row] = cellOf(e);
+    Module._web_wheel(col, row, notches);
+    if (inputAt === null) inputAt = performance.now();
+    resume();
+  }, { passive: false });
 
   for (const b of document.querySelectorAll('#keys button[data-key]')) {
     b.addEventListener('click', () => {
@@ -370,12 +384,12 @@
 
   // --- the screen's size: the largest whole scale that fits, or smaller
   // than 1 where even the 640x400 screen does not fit: never cut ---
-  // Room is kept for the lines under the screen, and for the preview
-  // beside it where the window is wide enough, else under it.
-  const BELOW_PX = 130, PREVIEW_PX = 300, MARGIN_PX = 16;
+  // Room is kept for the side column (preview, help, buttons) beside the
+  // screen where the window is wide enough; else it goes under the screen.
+  const SIDE_PX = 300, MARGIN_PX = 16;
   function fit() {
-    const high = (window.innerHeight - BELOW_PX - MARGIN_PX) / HEIGHT;
-    const besides = Math.min((window.innerWidth - PREVIEW_PX - 2 * MARGIN_PX) / WIDTH, high);
+    const high = (window.innerHeight - MARGIN_PX) / HEIGHT;
+    const besides = Math.min((window.innerWidth - SIDE_PX - 2 * MARGIN_PX) / WIDTH, high);
     const alone = Math.min((window.innerWidth - MARGIN_PX) / WIDTH, high);
     const room = besides >= 1 ? besides : alone;
     const scale = room >= 1 ? Math.floor(room) : Math.max(room, 0.05);
@@ -390,7 +404,7 @@
     const response = await fetch('vga-font.bin');
     if (!response.ok) throw new Error(`the font vga-font.bin did not load (${response.status})`);
     font = new Uint8Array(await response.arrayBuffer());
-    for (const id of ['editor', 'how', 'keys', 'notes']) $(id).hidden = false;
+    $('editor').hidden = false;
     fit();
     window.Module = {
       huemPage: window.huemPage,

@@ -354,3 +354,46 @@ TEST_F(install_gnome, a_profile_name_that_is_no_uuid_is_refused) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string hex(const term::rgb8 &c) {
+  char text[8];
+  snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  return text;
+}
+
+// Without FILE, as `huem export`: the palette the terminal has now.
+TEST_F(install_home, without_a_file_installs_the_terminals_own_palette) {
+  session_options o;
+  o.args = {"install", "--terminal", "kitty"};
+  o.env = {"HOME=" + home(), "XDG_CONFIG_HOME=", "KITTY_CONFIG_DIRECTORY="};
+  pty_session s(o);
+  s.start();
+  EXPECT_EQ(s.wait_exit(10000), 0) << s.output();
+  EXPECT_NE(s.output().find("huem install: for kitty, this terminal's palette"), std::string::npos)
+      << s.output();
+  std::string theme = text_of(home(".config/kitty/huem.conf"));
+  for (int n : {1, 9, 15})
+    EXPECT_NE(theme.find("color" + std::to_string(n) + " " + hex(s.palette[n])), std::string::npos)
+        << theme;
+}
+
+// What the terminal says of itself is text from outside.
+TEST_F(install_home, a_terminals_answer_is_shown_escaped) {
+  session_options o;
+  o.version_answer =
+      "kitty(0.26.5)\xc2\x9b"
+      "2J";
+  o.args = {"install", dusk};
+  o.env = {"HOME=" + home(), "XDG_CONFIG_HOME=", "KITTY_CONFIG_DIRECTORY="};
+  pty_session s(o);
+  s.start();
+  EXPECT_EQ(s.wait_exit(10000), 0) << s.output();
+  EXPECT_NE(s.output().find("huem install: for kitty (it answered XTVERSION with kitty(0.26.5)"),
+            std::string::npos)
+      << s.output();
+  EXPECT_EQ(s.output().find("\xc2\x9b"), std::string::npos) << s.output();
+}
+
+}  // namespace
