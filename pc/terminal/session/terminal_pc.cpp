@@ -307,6 +307,7 @@ void terminal_pc::check_continued() {
   if (!terminal_continued) return;
   terminal_continued = 0;
   sync_->start(image_.colours, false);
+  defaults_.resend();
   if (console_) keep_console_screen(out_fd_);
 }
 
