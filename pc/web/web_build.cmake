@@ -9,11 +9,6 @@ if(EXISTS /usr/share/nodejs)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 endif()
 
-# The formats catch their parsers' exceptions, so catching stays on (the
-# core itself is built without exceptions, as everywhere).
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
-
 # toml++ and nlohmann-json are header-only: their Debian headers serve as
 # they are, seen through a folder of their own, since the whole of the
 # host's include folder would put the host's C library before emscripten's.
@@ -28,6 +23,11 @@ add_subdirectory(control)
 add_subdirectory(editor)
 add_subdirectory(palette)
 add_subdirectory(platform)
+# The formats catch their parsers' exceptions, so catching stays on for
+# what follows; the core, above, is built without exceptions, as everywhere
+# (emscripten refuses the two together).
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 add_subdirectory(formats)
 add_subdirectory(pc/emulated)
 add_subdirectory(host)
