@@ -2,6 +2,7 @@
 #include <string>
 
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
 #include "formats/line_writer.h"
@@ -46,16 +47,23 @@ int sniff(std::string_view text) {
   return found >= 8 ? 3 : found > 0 ? 1 : 0;
 }
 
+std::optional<rgb> derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "cursor-text");
+}
+
 import_result read(std::string_view text, const import_options &) {
   import_result result;
   colour_slots slots;
+  std::vector<given_setting> given;
   for (const text_line &l : split_lines(text)) {
     setting s;
     if (!parse_setting(l.text, &s)) continue;
     if (s.key != "palette") {
       auto c = parse_colour(s.value, true);
-      if (c && !slots.set_default(s.key, {"foreground", "background", "cursor-color"}, *c))
+      if (c && !slots.set_default(s.key, {"foreground", "background", "cursor-color"}, *c)) {
         result.left_out.emplace_back(s.key);
+        given.push_back({std::string(s.key), *c});
+      }
       continue;
     }
     int n;
@@ -72,6 +80,7 @@ import_result read(std::string_view text, const import_options &) {
     slots.set(n, *c, "line " + std::to_string(l.number));
   }
   result.palette = slots.finish();
+  keep_derived(result, given, derived);
   return result;
 }
 

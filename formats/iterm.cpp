@@ -12,6 +12,7 @@
 
 #include "formats/colour_spaces.h"
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
 
@@ -125,6 +126,10 @@ int sniff(std::string_view text) {
   return plist && ansi ? 4 : ansi ? 2 : 0;
 }
 
+std::optional<rgb> derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "Cursor Text Color");
+}
+
 import_result read(std::string_view text, const import_options &) {
   if (text.substr(0, 6) == "bplist")
     fail("a binary property list; convert it to XML first (plutil -convert xml1 FILE)");
@@ -137,6 +142,7 @@ import_result read(std::string_view text, const import_options &) {
   import_result result;
   colour_slots slots;
   spaces_taken taken;
+  std::vector<given_setting> given;
   each_entry(dict, "", [&](const std::string &key, const pugi::xml_node &value) {
     int n = -1;
     if (sscanf(key.c_str(), "Ansi %d Color", &n) == 1 &&
@@ -147,9 +153,19 @@ import_result read(std::string_view text, const import_options &) {
                         read_colour(value, key, -1, &taken));
     } else {
       result.left_out.push_back(key);
+      if (key == "Cursor Text Color") {
+        // Read only to tell whether it is HUEM's own; a broken one is
+        // left out as any other setting.
+        try {
+          spaces_taken ignored;
+          given.push_back({key, read_colour(value, key, -1, &ignored)});
+        } catch (const format_error &) {
+        }
+      }
     }
   });
   result.palette = slots.finish();
+  keep_derived(result, given, derived);
   result.note = note_of(taken);
   return result;
 }

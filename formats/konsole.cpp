@@ -2,6 +2,7 @@
 #include <string>
 
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/ini_text.h"
 #include "formats/library_formats.h"
@@ -24,7 +25,30 @@ int konsole_number(const std::string &section) {
   return rest.empty() ? d - '0' : rest == "Intense" ? d - '0' + 8 : -1;
 }
 
-std::string take_konsole(const ini_entry &e, colour_slots &slots, import_result &result) {
+// Faint text (SGR 2) half way to the background, as terminals that draw
+// it at half strength show it: darker on a dark scheme, lighter on a light
+// one, and never the colour itself, which is what Konsole shows for a
+// scheme without the Faint sections.
+rgb faint_of(rgb c, rgb background) {
+  auto half = [](uint8_t a, uint8_t b) { return (uint8_t)((a + b + 1) / 2); };
+  return {half(c.r, background.r), half(c.g, background.g), half(c.b, background.b)};
+}
+
+// What HUEM writes for a section it derives: the faint forms, the
+// intense background and foreground (see write_konsole).
+std::optional<rgb> konsole_derived(const palette16 &p, std::string_view section) {
+  const rgb background = background_of(p);
+  if (section == "BackgroundFaint" || section == "BackgroundIntense") return background;
+  if (section == "ForegroundFaint") return faint_of(foreground_of(p), background);
+  if (section == "ForegroundIntense") return p.colour[15];
+  if (section.size() == 11 && section.substr(0, 5) == "Color" && section.substr(6) == "Faint" &&
+      section[5] >= '0' && section[5] <= '7')
+    return faint_of(p.colour[section[5] - '0'], background);
+  return std::nullopt;
+}
+
+std::string take_konsole(const ini_entry &e, colour_slots &slots, import_result &result,
+                         std::vector<given_setting> &given) {
   if (e.section == "General" && e.key == "Description") result.name = e.value;
   if (e.key != "Color") return "";
   int n = konsole_number(e.section);
@@ -34,6 +58,7 @@ std::string take_konsole(const ini_entry &e, colour_slots &slots, import_result 
     auto c = parse_triple(e.value);
     if (!c || !slots.set_default(e.section, {"Foreground", "Background", nullptr}, *c))
       result.left_out.push_back(e.section);
+    if (c) given.push_back({e.section, *c});
     return "";
   }
   auto c = parse_triple(e.value);
@@ -51,23 +76,16 @@ int sniff_konsole(std::string_view text) {
 import_result read_konsole(std::string_view text, const import_options &) {
   colour_slots slots;
   import_result result;
-  read_ini(text, [&](const ini_entry &e) { return take_konsole(e, slots, result); });
+  std::vector<given_setting> given;
+  read_ini(text, [&](const ini_entry &e) { return take_konsole(e, slots, result, given); });
   result.palette = slots.finish();
+  keep_derived(result, given, konsole_derived);
   return result;
 }
 
 std::string konsole_section(const std::string &section, rgb c) {
   return "[" + section + "]\nColor=" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
          std::to_string(c.b) + "\n\n";
-}
-
-// Faint text (SGR 2) half way to the background, as terminals that draw
-// it at half strength show it: darker on a dark scheme, lighter on a light
-// one, and never the colour itself, which is what Konsole shows for a
-// scheme without the Faint sections.
-rgb faint_of(rgb c, rgb background) {
-  auto half = [](uint8_t a, uint8_t b) { return (uint8_t)((a + b + 1) / 2); };
-  return {half(c.r, background.r), half(c.g, background.g), half(c.b, background.b)};
 }
 
 // The sections in the order Konsole writes them (by name), each colour

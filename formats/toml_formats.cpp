@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
 #include "formats/text_bounds.h"
@@ -87,13 +88,14 @@ std::optional<rgb> colour_if_any(const toml::node &node) {
 // The entries of table `name` in `colors` whose keys are among `names`
 // taken as default colours; the rest left out.
 void take_defaults(const toml::table &colors, std::string_view name, const default_names &names,
-                   colour_slots &slots, import_result &result) {
+                   colour_slots &slots, import_result &result, std::vector<given_setting> &given) {
   std::string where = "colors." + std::string(name);
   const toml::table *t = table_at(colors, name, where);
   for (auto &&[key, node] : *t) {
     auto c = colour_if_any(node);
-    if (!c || !slots.set_default(key.str(), names, *c))
-      result.left_out.push_back(where + "." + std::string(key.str()));
+    if (c && slots.set_default(key.str(), names, *c)) continue;
+    result.left_out.push_back(where + "." + std::string(key.str()));
+    if (c) given.push_back({result.left_out.back(), *c});
   }
 }
 
@@ -108,6 +110,10 @@ std::string to_toml(const toml::table &t) {
 const char *const colour_names[8] = {"black", "red",     "green", "yellow",
                                      "blue",  "magenta", "cyan",  "white"};
 
+std::optional<rgb> alacritty_derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "colors.cursor.text");
+}
+
 int sniff_alacritty(std::string_view text) {
   bool normal = text.find("[colors.normal]") != std::string_view::npos;
   bool bright = text.find("[colors.bright]") != std::string_view::npos;
@@ -120,6 +126,7 @@ import_result read_alacritty(std::string_view text, const import_options &) {
   if (!colors) fail("no [colors] table");
   import_result result;
   colour_slots slots;
+  std::vector<given_setting> given;
   const char *groups[2] = {"normal", "bright"};
   for (int g = 0; g < 2; ++g) {
     std::string group_key = std::string("colors.") + groups[g];
@@ -136,13 +143,15 @@ import_result read_alacritty(std::string_view text, const import_options &) {
   for (auto &&[name, node] : *colors) {
     if (name.str() == "normal" || name.str() == "bright") continue;
     if (name.str() == "primary" && node.is_table())
-      take_defaults(*colors, "primary", {"foreground", "background", nullptr}, slots, result);
+      take_defaults(*colors, "primary", {"foreground", "background", nullptr}, slots, result,
+                    given);
     else if (name.str() == "cursor" && node.is_table())
-      take_defaults(*colors, "cursor", {nullptr, nullptr, "cursor"}, slots, result);
+      take_defaults(*colors, "cursor", {nullptr, nullptr, "cursor"}, slots, result, given);
     else
       result.left_out.push_back("colors." + std::string(name.str()));
   }
   result.palette = slots.finish();
+  keep_derived(result, given, alacritty_derived);
   return result;
 }
 
@@ -173,6 +182,13 @@ int sniff_wezterm(std::string_view text) {
   return colors && ansi && brights ? 4 : ansi && brights ? 1 : 0;
 }
 
+// The cursor's border in the cursor's colour, the text under it in the
+// background's.
+std::optional<rgb> wezterm_derived(const palette16 &p, std::string_view name) {
+  if (name == "colors.cursor_border") return cursor_of(p);
+  return cursor_text_of(p, name, "colors.cursor_fg");
+}
+
 void take_eight(const toml::table &colors, const char *name, int first, colour_slots &slots) {
   std::string key = std::string("colors.") + name;
   const toml::node *n = colors.get(name);
@@ -195,16 +211,19 @@ import_result read_wezterm(std::string_view text, const import_options &) {
   colour_slots slots;
   take_eight(*colors, "ansi", 0, slots);
   take_eight(*colors, "brights", 8, slots);
+  std::vector<given_setting> given;
   for (auto &&[name, node] : *colors) {
     if (name.str() == "ansi" || name.str() == "brights") continue;
     auto c = colour_if_any(node);
-    if (!c || !slots.set_default(name.str(), {"foreground", "background", "cursor_bg"}, *c))
-      result.left_out.push_back("colors." + std::string(name.str()));
+    if (c && slots.set_default(name.str(), {"foreground", "background", "cursor_bg"}, *c)) continue;
+    result.left_out.push_back("colors." + std::string(name.str()));
+    if (c) given.push_back({result.left_out.back(), *c});
   }
   if (const toml::table *metadata = table_at(doc, "metadata", "metadata"))
     if (auto name = metadata->get_as<std::string>("name"))
       result.name = as_written(text, *name, name->get());
   result.palette = slots.finish();
+  keep_derived(result, given, wezterm_derived);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
 
@@ -38,8 +39,14 @@ int sniff(std::string_view text) {
   return 0;
 }
 
+std::optional<rgb> derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "ColorCursorForeground");
+}
+
 import_result read(std::string_view text, const import_options &) {
   import_result result;
+  std::vector<given_setting> given;
+  bool default_cursor = false;
   const entry *palette = nullptr;
   const std::vector<entry> all = entries(text);
   for (const entry &e : all) {
@@ -48,12 +55,23 @@ import_result read(std::string_view text, const import_options &) {
       palette = &e;
     } else if (e.key == "Name") {
       result.name = e.value;
+    } else if (e.key == "ColorCursorUseDefault") {
+      default_cursor = e.value == "TRUE";
+    } else if (e.key.size() > 10 && e.key.substr(e.key.size() - 10) == "UseDefault") {
+      // The switch of a colour that is left out itself.
     } else if (e.key.substr(0, 5) == "Color") {
       auto c = parse_colour(e.value);
       if (!c || !take_default_colour(result.palette, e.key,
                                      {"ColorForeground", "ColorBackground", "ColorCursor"}, *c))
         result.left_out.emplace_back(e.key);
+      if (c) given.push_back({std::string(e.key), *c});
     }
+  }
+  // xfce4-terminal draws a cursor in reverse video, not ColorCursor, while
+  // ColorCursorUseDefault is TRUE.
+  if (default_cursor && result.palette.cursor) {
+    result.palette.cursor.reset();
+    result.left_out.emplace_back("ColorCursor");
   }
   if (!palette) fail("no ColorPalette= line");
   std::string_view rest = palette->value;
@@ -73,6 +91,7 @@ import_result read(std::string_view text, const import_options &) {
   }
   if (n < 16)
     fail_at_line(palette->line, "ColorPalette has " + std::to_string(n) + " colours, not 16");
+  keep_derived(result, given, derived);
   return result;
 }
 

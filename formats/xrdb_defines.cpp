@@ -5,6 +5,7 @@
 
 #include "formats/colour_text.h"
 #include "formats/cpp_defines.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/line_formats.h"
 #include "formats/line_writer.h"
@@ -35,9 +36,14 @@ int sniff(std::string_view text) {
   return found >= 8 ? 2 : found > 0 ? 1 : 0;
 }
 
+std::optional<rgb> derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "Cursor_Text_Color");
+}
+
 import_result read(std::string_view text, const import_options &) {
   import_result result;
   colour_slots slots;
+  std::vector<given_setting> given;
   for (const cpp_define &d : defines_of(text)) {
     int n = ansi_number(d.name);
     if (n < 0) {
@@ -47,6 +53,7 @@ import_result read(std::string_view text, const import_options &) {
           !(c && slots.set_default(d.name, {"Foreground_Color", "Background_Color", "Cursor_Color"},
                                    *c)))
         result.left_out.push_back(d.name);
+      if (c) given.push_back({d.name, *c});
       continue;
     }
     auto c = parse_colour(d.value);
@@ -56,6 +63,7 @@ import_result read(std::string_view text, const import_options &) {
     slots.set(n, *c, "line " + std::to_string(d.line));
   }
   result.palette = slots.finish();
+  keep_derived(result, given, derived);
   return result;
 }
 

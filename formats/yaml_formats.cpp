@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "formats/colour_text.h"
+#include "formats/derived_settings.h"
 #include "formats/format_error.h"
 #include "formats/library_formats.h"
 #include "formats/text_bounds.h"
@@ -137,11 +138,16 @@ int sniff_alacritty_yaml(std::string_view text) {
   return colors && normal && bright ? 4 : 0;
 }
 
+std::optional<rgb> alacritty_yaml_derived(const palette16 &p, std::string_view name) {
+  return cursor_text_of(p, name, "colors.cursor.text");
+}
+
 import_result read_alacritty_yaml(std::string_view text, const import_options &) {
   YAML::Node doc = parse_yaml(text);
   if (!doc.IsMap() || !doc["colors"]) fail("no colors: mapping");
   import_result result;
   colour_slots slots;
+  std::vector<given_setting> given;
   bool groups_seen[2] = {};
   each_entry(
       doc["colors"], "colors",
@@ -157,8 +163,9 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
               std::string_view v = kv.second.Scalar();
               c = v.substr(0, 2) == "0x" ? parse_colour(v.substr(2), true) : parse_colour(v, true);
             }
-            if (!c || !slots.set_default(name, key == "primary" ? primary : cursor, *c))
-              result.left_out.push_back(full + "." + name);
+            if (c && slots.set_default(name, key == "primary" ? primary : cursor, *c)) continue;
+            result.left_out.push_back(full + "." + name);
+            if (c) given.push_back({result.left_out.back(), *c});
           }
           return;
         }
@@ -178,6 +185,7 @@ import_result read_alacritty_yaml(std::string_view text, const import_options &)
       });
   if (!groups_seen[0] || !groups_seen[1]) fail("colors: needs both normal: and bright:");
   result.palette = slots.finish();
+  keep_derived(result, given, alacritty_yaml_derived);
   return result;
 }
 

@@ -1,4 +1,5 @@
-// The reply to a colour query, parsed on its own and through the decoder.
+// The reply to a colour query, or to a default colour's, parsed on its
+// own and through the decoder.
 // Byte 0 of an input picks the terminator (bit 0: ST, else BEL); the rest
 // is the reply's text between "ESC ]" and the terminator. Each run checks
 // the parser against the grammar of a reply, that what it accepts comes
@@ -61,15 +62,8 @@ struct reference {
     }
     return n;
   }
-  bool parse(int *ansi, rgb8 *c) {
-    unsigned index;
-    if (!word("4;")) return false;
-    size_t n = digits(false, 4, &index);
-    // An answer may leave the index out, as tmux's do.
-    if (n == 0)
-      index = (unsigned)-1;
-    else if (n > 4 || index > 255 || !word(";"))
-      return false;
+  // "rgb:" and three channels or "rgba:" and four, to the end of the text.
+  bool channels(rgb8 *c) {
     bool alpha = word("rgba:");
     if (!alpha && !word("rgb:")) return false;
     uint8_t levels[4];
@@ -83,8 +77,29 @@ struct reference {
       levels[k] = (uint8_t)(value / full * 255.0 + 0.5);
     }
     if (at != text.size()) return false;
-    *ansi = (int)index;
     *c = {levels[0], levels[1], levels[2]};
+    return true;
+  }
+  bool parse(int *ansi, rgb8 *c) {
+    unsigned index;
+    if (!word("4;")) return false;
+    size_t n = digits(false, 4, &index);
+    // An answer may leave the index out, as tmux's do.
+    if (n == 0)
+      index = (unsigned)-1;
+    else if (n > 4 || index > 255 || !word(";"))
+      return false;
+    if (!channels(c)) return false;
+    *ansi = (int)index;
+    return true;
+  }
+  // "10;", "11;" or "12;" (the number of 1-4 decimal digits), then the
+  // channels: the default foreground, background or cursor colour.
+  bool parse_default(int *which, rgb8 *c) {
+    unsigned number;
+    size_t n = digits(false, 4, &number);
+    if (n < 1 || n > 4 || number < 10 || number > 12 || !word(";") || !channels(c)) return false;
+    *which = (int)number - 10;
     return true;
   }
 };
@@ -149,11 +164,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // Only a text that does not end the string early reaches the parser whole.
   for (char ch : *text)
     if (ends_a_string(ch)) return 0;
+  int which = -1;
+  rgb8 d = {};
+  bool a_default = term::parse_default_colour_reply(*text, &which, &d);
+  int want_which = -1;
+  rgb8 want_d = {};
+  bool valid_default = reference{*text}.parse_default(&want_which, &want_d);
+  require(a_default == valid_default,
+          valid_default ? "a default colour reply was refused"
+                        : "a malformed default colour reply was accepted",
+          *text);
+  if (a_default)
+    require(which == want_which && d == want_d, "a default colour reply was read wrongly", *text);
+
   std::vector<term::input_event> events = decode("\x1b]" + *text + terminator);
   if (accepted)
     require(events.size() == 1 && events[0].kind == term::event_kind::colour &&
                 events[0].ansi == ansi && events[0].colour == c,
             "the decoder does not yield the colour the parser reads", *text);
+  else if (a_default)
+    require(events.size() == 1 && events[0].kind == term::event_kind::default_colour &&
+                events[0].ansi == which && events[0].colour == d,
+            "the decoder does not yield the default colour the parser reads", *text);
   else
     require(events.empty(), "the decoder yields events for a reply the parser refuses", *text);
   return 0;

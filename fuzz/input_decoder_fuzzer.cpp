@@ -22,6 +22,7 @@
 #include "pc/terminal/input/input_decoder.h"
 #include "pc/terminal/palette/palette_probe.h"
 #include "pc/terminal/palette/palette_readback.h"
+#include "pc/terminal/palette/palette_sequences.h"
 
 namespace {
 
@@ -110,6 +111,10 @@ void check_event(const input_event &e) {
       // The levels are bytes by their type; only the index can stray. An
       // answer that does not say its index has -1.
       require(e.ansi >= -1 && e.ansi <= 255, "a colour reply for no palette entry", &e);
+      break;
+    case event_kind::default_colour:
+      require(e.ansi >= 0 && e.ansi < term::default_colour_count,
+              "a default colour reply for no default colour", &e);
       break;
     case event_kind::device_attributes:
     case event_kind::unshowable:

@@ -206,3 +206,19 @@ TEST(file_variant, gnome_profile_colours_it_does_not_show_are_left_out) {
   EXPECT_EQ(i.result.left_out, (std::vector<std::string>{"foreground-color", "background-color",
                                                          "cursor-background-color"}));
 }
+
+// So does an xfce4-terminal theme whose cursor is in reverse video.
+TEST(file_variant, xfce_cursor_in_reverse_video_is_left_out) {
+  formats::palette16 p = palette_of(dusk);
+  p.foreground = rgb{0xe6, 0xe1, 0xd8};
+  p.background = rgb{0x15, 0x14, 0x1a};
+  p.cursor = rgb{0xf2, 0xa9, 0x3b};
+  std::string text = formats::format_named("xfce4-terminal")->write(p, "");
+  const std::string from = "ColorCursorUseDefault=FALSE";
+  text.replace(text.find(from), from.size(), "ColorCursorUseDefault=TRUE");
+  formats::imported i = formats::import_text(text, "theme.theme", {});
+  formats::palette16 want = p;
+  want.cursor.reset();
+  EXPECT_EQ(i.result.palette, want);
+  EXPECT_EQ(i.result.left_out, std::vector<std::string>{"ColorCursor"});
+}

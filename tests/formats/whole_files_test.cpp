@@ -105,14 +105,14 @@ const read_case read_cases[] = {
               "",
               {"colors-dark.alpha", "colors-dark.selection-foreground",
                "colors-dark.selection-background", "colors-dark.urls"}},
-    read_case{"Dusk.wezterm.toml",
-              "wezterm",
-              &dusk,
-              all_three,
-              "Dusk",
-              {"colors.compose_cursor", "colors.cursor_border", "colors.cursor_fg",
-               "colors.indexed", "colors.scrollbar_thumb", "colors.selection_bg",
-               "colors.selection_fg", "colors.split", "colors.visual_bell"}},
+    read_case{
+        "Dusk.wezterm.toml",
+        "wezterm",
+        &dusk,
+        all_three,
+        "Dusk",
+        {"colors.compose_cursor", "colors.cursor_fg", "colors.indexed", "colors.scrollbar_thumb",
+         "colors.selection_bg", "colors.selection_fg", "colors.split", "colors.visual_bell"}},
     read_case{"Dusk.json", "windows-terminal", &dusk, all_three, "Dusk", {"selectionBackground"}},
     read_case{"Dusk.itermcolors",
               "iterm2",
@@ -121,7 +121,8 @@ const read_case read_cases[] = {
               "",
               {"Badge Color", "Bold Color", "Cursor Guide Color", "Cursor Text Color", "Link Color",
                "Selected Text Color", "Selection Color"}},
-    // As Konsole's editor saves it: Faint and Intense sections.
+    // As Konsole's editor saves it: Faint and Intense sections, none of
+    // them as HUEM derives them.
     read_case{"Dusk.colorscheme",
               "konsole",
               &dusk,
@@ -137,8 +138,7 @@ const read_case read_cases[] = {
               &dusk,
               all_three,
               "Dusk",
-              {"ColorCursorForeground", "ColorCursorUseDefault", "ColorSelection",
-               "ColorSelectionUseDefault", "ColorBold", "ColorBoldUseDefault"}},
+              {"ColorCursorForeground", "ColorSelection", "ColorBold"}},
     read_case{"Dusk.ghostty",
               "ghostty",
               &dusk,
@@ -200,6 +200,8 @@ TEST(whole_file, every_writer_writes_its_terminals_file_and_reads_it_back) {
     // A form for older versions of a terminal is read as today's.
     EXPECT_STREQ(back.format->name, f->read ? f->name : "foot");
     EXPECT_EQ(back.result.palette, as_kept_by(*f, p)) << f->name;
+    // What it writes beside the palette it writes from it: nothing lost.
+    EXPECT_EQ(back.result.left_out, std::vector<std::string>{}) << f->name;
   }
 }
 

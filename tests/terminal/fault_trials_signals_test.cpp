@@ -184,9 +184,11 @@ class fault_trials_stop : public fault_trial, public ::testing::WithParamInterfa
     ASSERT_TRUE(session->wait_until([&] { return session->stopped(); })) << "not stopped";
   }
 
-  // What was on the terminal meanwhile changed a colour and the settings.
+  // What was on the terminal meanwhile changed a colour, the default
+  // background and the settings.
   void use_terminal_meanwhile() {
     session->palette[brown] = {1, 2, 3};
+    session->defaults[1] = {4, 5, 6};
     session->set_settings(session->settings_before());
   }
 
@@ -196,6 +198,9 @@ class fault_trials_stop : public fault_trial, public ::testing::WithParamInterfa
         << "not redrawn: " << first_difference(snapshot(), edited_);
     EXPECT_TRUE(session->wait_until([&] { return session->palette[brown] == palette_[brown]; }))
         << "the edited colour did not come back";
+    EXPECT_TRUE(session->wait_until([&] {
+      return session->defaults[1] == pty_session::user_defaults[1];
+    })) << "the default background did not come back";
     for (int mode : {1049, 1002, 1006}) EXPECT_EQ(session->dec_mode(mode), 1) << mode;
     EXPECT_EQ(session->dec_mode(25), 0);
     EXPECT_EQ(session->settings().c_lflag & (ICANON | ECHO), 0u) << "not raw again";

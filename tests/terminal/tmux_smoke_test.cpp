@@ -31,11 +31,10 @@ class tmux_smoke : public ::testing::Test {
  protected:
   void SetUp() override {
     if (system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    // A server of our own, with no one's configuration.
-    // A socket for each test: a server just killed may still hold the last.
-    static int tests = 0;
-    tmux_ = "LANG=C.UTF-8 tmux -u -L huem-test-" + std::to_string(getpid()) + "-" +
-            std::to_string(++tests) + " -f /dev/null ";
+    // A server of our own, with no one's configuration, its socket in a
+    // folder of the test's that goes with it (tmux leaves the socket of a
+    // server killed).
+    tmux_ = "LANG=C.UTF-8 tmux -u -S " + socket_dir_.path("socket") + " -f /dev/null ";
     run(tmux_ + "new-session -d -x 80 -y 25 -s huem 'sleep 60'");
     run(tmux_ + "set-option -g remain-on-exit on");
     run(tmux_ + "respawn-pane -k -t huem " + HUEM_BINARY);
@@ -77,6 +76,7 @@ class tmux_smoke : public ::testing::Test {
   // Runs `command` in the pane, in place of what ran there.
   void respawn(const std::string &command) { run(tmux_ + "respawn-pane -k -t huem " + command); }
 
+  temp_dir socket_dir_;
   std::string tmux_;
 };
 
@@ -173,10 +173,10 @@ TEST(tmux_passthrough, the_terminal_outside_keeps_its_palette_and_gets_the_edits
   temp_dir dir;
   std::string conf = "set -g allow-passthrough on\nset -g mouse on\nset -g status off\n";
   dir.write("tmux.conf", std::vector<uint8_t>(conf.begin(), conf.end()));
-  std::string socket = "huem-pass-" + std::to_string(getpid());
+  std::string socket = dir.path("socket");
   session_options options;
   options.program = run("command -v tmux").substr(0, run("command -v tmux").find('\n'));
-  options.args = {"-u", "-L", socket, "-f", dir.path("tmux.conf"), "new-session", HUEM_BINARY};
+  options.args = {"-u", "-S", socket, "-f", dir.path("tmux.conf"), "new-session", HUEM_BINARY};
   pty_session outside(options);
   const term::rgb8 users = {0x12, 0x34, 0x56}, cyan = outside.palette[6];
   outside.palette[1] = users;
@@ -196,7 +196,7 @@ TEST(tmux_passthrough, the_terminal_outside_keeps_its_palette_and_gets_the_edits
   outside.wait_until(
       [&] { return outside.screen().row_text(1).find("Attr") == std::string::npos; });
   outside.settle(300);
-  run("tmux -L " + socket + " kill-server 2>/dev/null");
+  run("tmux -S " + socket + " kill-server 2>/dev/null");
   EXPECT_TRUE(got) << outside.screen().row_text(5);
   EXPECT_EQ(message.find("pane only"), std::string::npos) << message;
   EXPECT_EQ(message.find("unknown"), std::string::npos) << message;

@@ -82,7 +82,7 @@ launch() {
 if command -v dbus-run-session >/dev/null; then
   # A session bus for both windows, as a desktop has one.
   launch() {
-    setsid dbus-run-session -- bash -c "$(declare -f start_terminal); $(declare -p geometry); start_terminal \"\$1\"" _ "$1" \
+    setsid dbus-run-session --config-file="$x_dbus_config" -- bash -c "$(declare -f start_terminal); $(declare -p geometry); start_terminal \"\$1\"" _ "$1" \
       >"$x_dir/terminal.log" 2>&1 &
     term_pid=$!
   }

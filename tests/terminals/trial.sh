@@ -107,13 +107,13 @@ chmod +x "$x_dir/shell"
 
 start_in_session() {
   if command -v dbus-run-session >/dev/null; then
-    dbus-run-session -- bash -c "$(declare -f start_terminal); $(declare -p geometry); start_terminal \"\$1\"" _ "$1"
+    dbus-run-session --config-file="$x_dbus_config" -- bash -c "$(declare -f start_terminal); $(declare -p geometry); start_terminal \"\$1\"" _ "$1"
   else
     start_terminal "$1"
   fi
 }
 launch_terminal() {
-  setsid bash -c "$(declare -f start_terminal start_in_session); $(declare -p geometry); start_in_session \"\$1\"" _ "$x_dir/shell" >"$x_dir/terminal.log" 2>&1 &
+  setsid bash -c "$(declare -f start_terminal start_in_session); $(declare -p geometry x_dbus_config); start_in_session \"\$1\"" _ "$x_dir/shell" >"$x_dir/terminal.log" 2>&1 &
   term_pid=$!
 }
 terminal_up() { x_find_window || ! kill -0 "$term_pid" 2>/dev/null; }

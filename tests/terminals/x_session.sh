@@ -59,9 +59,23 @@ wait_until() {
 }
 
 # Xvfb picks a free display itself and says which, so tests run side by
-# side never share one.
+# side never share one. What the programs started here leave behind (a
+# terminal's socket and log, a session bus's socket) goes into x_dir's
+# own temporary and runtime folders, which x_stop removes with it: the
+# system's temporary folder is left as it was.
 x_start() {
-  x_dir=$(mktemp -d)
+  # In the folder the script was given, even when it starts X again.
+  : "${x_outer_tmp:=${TMPDIR:-/tmp}}"
+  x_dir=$(mktemp -d -p "$x_outer_tmp")
+  mkdir -m 0700 "$x_dir/own-tmp" "$x_dir/own-run"
+  export TMPDIR=$x_dir/own-tmp TMUX_TMPDIR=$x_dir/own-tmp XDG_RUNTIME_DIR=$x_dir/own-run
+  # The session bus listens in /tmp whatever TMPDIR says: dbus-run-session
+  # --config-file "$x_dbus_config" takes the system's session bus with the
+  # runtime folder to listen in.
+  x_dbus_config=$x_dir/dbus-session.conf
+  sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
+    -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
+    /usr/share/dbus-1/session.conf >"$x_dbus_config" 2>/dev/null || true
   Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_pid=$!
   # The number is whole once its line has ended: read sooner, "12" could

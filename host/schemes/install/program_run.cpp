@@ -1,5 +1,6 @@
 #include "host/schemes/install/program_run.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -64,14 +65,12 @@ program_result run_program(const std::vector<std::string> &args, int limit_ms) {
     if (left <= 0) break;
     struct pollfd p = {out[0], POLLIN, 0};
     int ready = poll(&p, 1, (int)left);
-    if (ready < 0) continue;
-    if (ready == 0) break;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
     char buf[4096];
     ssize_t n = read(out[0], buf, sizeof buf);
-    if (n <= 0) {
-      if (n < 0) continue;
-      break;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
     // A program that prints without end is cut off there.
     if (result.output.size() < (1u << 16)) result.output.append(buf, (size_t)n);
   }

@@ -146,9 +146,14 @@ identified identify_terminal(const terminal_clues &clues) {
       from_attributes(clues.attributes_answer, &found) || from_environment(clues, &found) ||
       from_ancestors(clues, &found))
     return found;
+  const char *term = clues.environment("TERM");
   // Several terminals are made of VTE and say only that.
   if (const char *vte = clues.environment("VTE_VERSION"); vte && *vte)
     found.clue = "it is a VTE terminal (VTE_VERSION is set), which could be any of several";
+  else if (term && strncmp(term, "linux", 5) == 0)
+    found.clue =
+        "it is the Linux console, which reads no theme file: huem export vtrgb or "
+        "vt-kernel writes its colours (see huem(1))";
   else if (!clues.version_answer.empty())
     found.clue = "it answered XTVERSION with " + clues.version_answer;
   return found;

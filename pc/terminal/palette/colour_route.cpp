@@ -200,6 +200,7 @@ bool colour_route::awaiting() const {
 
 void colour_route::after_stop(const rgb8 shown[16]) {
   sync_->start(shown, false);
+  defaults_.resend();
 }
 
 std::string colour_route::give_back() const {

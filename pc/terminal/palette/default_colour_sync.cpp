@@ -14,7 +14,8 @@ bool default_colour_sync::settled(const emu::machine &pc) const {
   for (int k = 0; k < default_colour_count; ++k) {
     uint8_t w[3];
     if (!pc.default_colour(k, w)) continue;
-    if (!told_[k] ? !untold_told_ : !ignored_ && !(rgb8{w[0], w[1], w[2]} == held_[k]))
+    if (!told_[k] ? !untold_told_
+                  : !ignored_ && (resend_[k] || !(rgb8{w[0], w[1], w[2]} == held_[k])))
       return false;
   }
   return true;
@@ -30,7 +31,8 @@ void default_colour_sync::update(const emu::machine &pc, std::string &out) {
       continue;
     }
     rgb8 c = {w[0], w[1], w[2]};
-    if (ignored_ || c == held_[k]) continue;
+    if (ignored_ || (c == held_[k] && !resend_[k])) continue;
+    resend_[k] = false;
     sets += default_colour_set(k, c);
     if (passthrough_) passed += tmux_passthrough(default_colour_set(k, c));
     if (!checked_[k]) {
@@ -49,6 +51,10 @@ void default_colour_sync::update(const emu::machine &pc, std::string &out) {
   // As the sixteen go: what tmux is to pass on goes before what makes it
   // redraw the pane.
   out += passed + sets;
+}
+
+void default_colour_sync::resend() {
+  for (int k = 0; k < default_colour_count; ++k) resend_[k] = told_[k];
 }
 
 bool default_colour_sync::take(const input_event &e) {

@@ -27,6 +27,10 @@ class default_colour_sync {
   // keeps its own through a set is found out.
   void update(const emu::machine &pc, std::string &out);
 
+  // Whatever ran while the editor was stopped may have set them: the next
+  // update sends each told one again.
+  void resend();
+
   // Takes a reply; true once when it shows a set was ignored: nothing is
   // set from then on.
   bool take(const input_event &e);
@@ -40,6 +44,7 @@ class default_colour_sync {
   bool told_[default_colour_count] = {};
   rgb8 held_[default_colour_count] = {};  // what the terminal shows now
   bool checked_[default_colour_count] = {};
+  bool resend_[default_colour_count] = {};
   bool due_[default_colour_count] = {};  // a query's reply awaited
   rgb8 before_[default_colour_count] = {};
   rgb8 after_[default_colour_count] = {};

@@ -201,7 +201,7 @@ case $terminal in
     export_to xfce4-terminal "$work/theme"
     { echo "[Configuration]"; grep '^Color' "$work/theme"; } \
       >"$XDG_CONFIG_HOME/xfce4/terminal/terminalrc"
-    dbus-run-session -- xfce4-terminal --disable-server -x "$program" >"$log" 2>&1 &
+    dbus-run-session --config-file="$x_dbus_config" -- xfce4-terminal --disable-server -x "$program" >"$log" 2>&1 &
     ;;
   foot)
     # A Wayland terminal: weston, itself a window on the X display, is its

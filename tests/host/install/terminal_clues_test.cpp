@@ -109,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "konsole",
                   "221203",
                   "KONSOLE_VERSION is set"},
+        clue_case{"linux_console",
+                  {{"TERM", "linux"}},
+                  "",
+                  "",
+                  {"bash", "login"},
+                  nullptr,
+                  "",
+                  "it is the Linux console, which reads no theme file: huem export vtrgb or "
+                  "vt-kernel writes its colours (see huem(1))"},
         clue_case{"unknown_answer", plain, "mlterm(3.9.3)", "24;279;0", shells, nullptr, "",
                   "it answered XTVERSION with mlterm(3.9.3)"}),
     printed_name());
