@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pc/emulated/bios_keys.h"
+#include "pc/terminal/caps/terminal_caps.h"
 #include "pc/terminal/console/console_screen.h"
 #include "pc/terminal/output/size_message.h"
 #include "pc/terminal/session/terminal_input.h"
