@@ -7,9 +7,10 @@
 // clang-format off
 EM_JS(void, huem_page_draw, (const uint8_t *page, const uint8_t *dac,
                              const uint8_t *palette_registers, int blink, int cursor_col,
-                             int cursor_row, int cursor_start, int cursor_end), {
+                             int cursor_row, int cursor_start, int cursor_end,
+                             uint32_t rows), {
   Module.huemPage.draw(page, dac, palette_registers, blink, cursor_col, cursor_row,
-                       cursor_start, cursor_end);
+                       cursor_start, cursor_end, rows);
 });
 
 // An asynchronous import (ASYNCIFY_IMPORTS): the program's stack is set

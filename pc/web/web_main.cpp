@@ -34,6 +34,11 @@ EMSCRIPTEN_KEEPALIVE char *web_text_buffer() {
   return room;
 }
 
+// The key word for a browser's key event, 0 for none.
+EMSCRIPTEN_KEEPALIVE unsigned web_bios_key(const char *key, const char *code, unsigned modifiers) {
+  return web::bios_key_for(key, code, modifiers);
+}
+
 // Whether the key was the PC's: the page then keeps it from the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char *key, const char *code, unsigned modifiers) {
   uint16_t word = web::bios_key_for(key, code, modifiers);

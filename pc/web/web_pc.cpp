@@ -56,13 +56,16 @@ void web_pc::draw(emu::machine &pc) {
               pc.colour_generation() == colour_generation_ && pc.background_blink() == blink_ &&
               std::equal(cursor, cursor + 4, cursor_);
   if (same) return;
+  uint32_t rows = 0;
+  for (int row = 0; row < emu::rows; ++row)
+    if (!drawn_ || pc.row_generation(row) > page_generation_) rows |= 1u << row;
   drawn_ = true;
   page_generation_ = pc.page_generation();
   colour_generation_ = pc.colour_generation();
   blink_ = pc.background_blink();
   std::copy(cursor, cursor + 4, cursor_);
   huem_page_draw(pc.page(), pc.dac(), pc.palette_registers(), blink_ ? 1 : 0, cursor[0], cursor[1],
-                 cursor[2], cursor[3]);
+                 cursor[2], cursor[3], rows);
   // A save the program made shows on its screen: that is when to look.
   saved_.offer_changed();
 }

@@ -139,6 +139,7 @@ const read_case read_cases[] = {
               all_three,
               "Dusk",
               {"ColorCursorForeground", "ColorSelection", "ColorBold"}},
+    // The selection's text in the background colour, not the cursor's.
     read_case{"Dusk.ghostty",
               "ghostty",
               &dusk,

@@ -106,6 +106,9 @@ TEST(fault_trials_show, a_signal_while_it_asks_puts_the_settings_back) {
   session_options options;
   options.args = {"show"};
   options.answer_colours = false;
+  // Nor the device attributes that would tell it at once that no colour
+  // is coming: it would put the settings back before they are looked at.
+  options.answer_device_attributes = false;
   pty_session session(options);
   session.start();
   ASSERT_TRUE(session.wait_until([&] { return session.queries_seen() > 0; }));

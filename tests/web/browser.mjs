@@ -91,6 +91,9 @@ export async function openEditor(browser, url, options = {}) {
   page.setDefaultTimeout(WAIT_MS);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // A file chooser is caught only once Chromium was told to, which a
+  // listener does, asynchronously: told before the page runs, not raced.
+  page.on('filechooser', () => {});
   await page.goto(url);
   await page.waitForFunction(() => window.huemPage && window.huemPage.stats.frames > 0);
   return { context, page, errors };

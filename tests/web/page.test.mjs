@@ -63,11 +63,16 @@ describe('the first frame', () => {
       assert.match(b.rowText(s, 2), /Now is the time for all good men/);
     }));
 
-  test('nothing is drawn while nothing changes', (t) =>
+  test('an idle editor draws nothing and waits for the user', (t) =>
     withEditor(t, async (page) => {
-      const before = await b.frames(page);
-      await page.waitForTimeout(500);
-      assert.equal(await b.frames(page), before);
+      await page.waitForTimeout(200);
+      const count = () => page.evaluate(() => [window.huemPage.stats.frames, window.huemPage.stats.turns]);
+      const [frames, turns] = await count();
+      await page.waitForTimeout(2000);
+      const [framesAfter, turnsAfter] = await count();
+      assert.equal(framesAfter, frames);
+      // It looks again once a second all the same, never in a loop.
+      assert.ok(turnsAfter - turns <= 4, `${turnsAfter - turns} turns in 2 s`);
     }));
 });
 
@@ -119,6 +124,35 @@ describe('the mouse', () => {
 });
 
 describe('the keys', () => {
+  // What the keyboard BIOS gets for a browser's key event: the PC's word.
+  const keyWords = [
+    ['Tab', 'Tab', 0, 0x0F09], ['Tab', 'Tab', 1, 0x0F00], ['Enter', 'Enter', 0, 0x1C0D],
+    [' ', 'Space', 0, 0x3920], ['+', 'Equal', 1, 0x0D2B], ['-', 'Minus', 0, 0x0C2D],
+    ['+', 'NumpadAdd', 0, 0x4E2B], ['-', 'NumpadSubtract', 0, 0x4A2D],
+    ['ArrowUp', 'ArrowUp', 0, 0x4800], ['ArrowLeft', 'ArrowLeft', 0, 0x4B00],
+    ['Escape', 'Escape', 0, 0x011B], ['Backspace', 'Backspace', 0, 0x0E08],
+    ['F1', 'F1', 0, 0x3B00], ['F10', 'F10', 0, 0x4400],
+    ['h', 'KeyH', 4, 0x2300], ['l', 'KeyL', 4, 0x2600], ['s', 'KeyS', 4, 0x1F00],
+    ['c', 'KeyC', 4, 0x2E00], ['p', 'KeyP', 4, 0x1900], ['q', 'KeyQ', 4, 0x1000],
+    // A Mac's Option-H types a character of its own; the key is still H.
+    ['\u02D9', 'KeyH', 4, 0x2300],
+    ['H', 'KeyH', 5, 0x2300], ['q', 'KeyQ', 2, 0x1011], ['z', 'KeyZ', 2, 0x2C1A],
+    ['a', 'KeyA', 0, 0x1E61], ['A', 'KeyA', 1, 0x1E41], ['\u00E9', 'KeyE', 0, 0x0082],
+    ['\u20AC', 'KeyE', 0, 0xFF00], ['Shift', 'ShiftLeft', 1, 0], ['1', 'Digit1', 4, 0],
+    ['Dead', 'Quote', 0, 0],
+  ];
+  test('each key event gives the PC keyboard\'s word', (t) =>
+    withEditor(t, async (page) => {
+      const got = await page.evaluate((cases) => cases.map(([key, code, mods]) => {
+        const buf = Module._web_text_buffer();
+        Module.stringToUTF8(key, buf, 512);
+        Module.stringToUTF8(code, buf + 512, 512);
+        return Module._web_bios_key(buf, buf + 512, mods);
+      }), keyWords);
+      const hex = (w) => w.toString(16).padStart(4, '0');
+      assert.deepEqual(got.map(hex), keyWords.map((k) => hex(k[3])));
+    }));
+
   test('Tab to the table, Right, Enter raises R of attribute 0', (t) =>
     withEditor(t, async (page) => {
       for (const k of ['Tab', 'ArrowRight', 'Enter']) await page.keyboard.press(k);
@@ -200,6 +234,15 @@ describe('files', () => {
       const exported = execFileSync(b.huemBin, ['export', 'kitty', join(dir, 'raised.pal')]);
       assert.equal(kitty.toString(), exported.toString().replace(/raised/g, 'kitty'));
       assert.match(kitty.toString(), /color1 +#ae0000/);
+    }));
+
+  test('Alt-L opens the file picker, and the file chosen is loaded', (t) =>
+    withEditor(t, async (page) => {
+      const chooser = page.waitForEvent('filechooser');
+      await page.keyboard.press('Alt+l');
+      const text = readFileSync(join(b.top, 'tests/formats/fixtures/kitty.conf'));
+      await (await chooser).setFiles({ name: 'kitty.conf', mimeType: 'text/plain', buffer: text });
+      await b.screenUntil(page, (s) => /Read as kitty/.test(message(s)), 'the file read');
     }));
 
   test('a dropped scheme file is loaded', (t) =>

@@ -42,7 +42,7 @@
 
   // Figures for tests and the benchmark.
   const stats = {
-    frames: 0, firstFrameMs: null, cellsDrawn: 0, lastFrameCells: 0,
+    frames: 0, turns: 0, firstFrameMs: null, cellsDrawn: 0, lastFrameCells: 0,
     ended: null, downloads: [],
     // The last frames: cells drawn, ms in draw, ms since the input before it.
     log: [],
@@ -143,7 +143,7 @@
 
   // The machine's frame: only the cells that changed are drawn, or all of
   // them where a colour did.
-  function draw(page, dac, regs, blink, ccol, crow, cstart, cend) {
+  function draw(page, dac, regs, blink, ccol, crow, cstart, cend, rows) {
     const t0 = performance.now();
     const heap = Module.HEAPU8;
     const all = takeColours(heap, dac, regs) || blink !== shownBlink || stats.frames === 0;
@@ -151,8 +151,14 @@
     const oldCursor = cursor.row * COLS + cursor.col;
     cursor = { col: ccol, row: crow, start: cstart, end: cend };
     const newCursor = crow * COLS + ccol;
+    // The rows the machine says changed, and the cursor's old and new ones.
+    const look = all ? 0x1FFFFFF : rows | (1 << cursor.row) | (1 << Math.floor(oldCursor / COLS));
     let n = 0;
     for (let i = 0; i < COLS * ROWS; i++) {
+      if (!(look & (1 << Math.floor(i / COLS)))) {
+        i += COLS - 1;
+        continue;
+      }
       const ch = heap[page + i * 2], at = heap[page + i * 2 + 1];
       if (!all && ch === shown[i * 2] && at === shown[i * 2 + 1] && i !== oldCursor && i !== newCursor)
         continue;
@@ -225,6 +231,7 @@
   const channel = new MessageChannel();
   channel.port1.onmessage = () => resume();
   function wait(ms, wake) {
+    stats.turns++;
     wakeUp = wake;
     if (ms <= 0) channel.port2.postMessage(0);
     else waitTimer = setTimeout(resume, ms);
@@ -305,9 +312,18 @@
     }
     return taken !== 0;
   }
+  // Alt-L, by key or button, opens the browser's file picker: a page's
+  // files are the user's, not in the program's memory. The file chosen
+  // goes into the editor's own Load dialog (takeFile).
+  const openPicker = () => { if (running) $('picker').click(); };
   canvas.addEventListener('keydown', (e) => {
     // Shift with Ctrl (the browser's own tools) stays the browser's.
     if (e.ctrlKey && e.shiftKey) return;
+    if (e.altKey && !e.ctrlKey && e.code === 'KeyL') {
+      e.preventDefault();
+      openPicker();
+      return;
+    }
     if (pressKey(e.key, e.code, modifiers(e))) e.preventDefault();
   });
   // Alt alone would take some browsers to their menu bar.
@@ -365,7 +381,7 @@
     });
   }
   const picker = $('picker');
-  $('load').addEventListener('click', () => picker.click());
+  $('load').addEventListener('click', openPicker);
   picker.addEventListener('change', () => {
     takeFile(picker.files[0]);
     picker.value = '';
