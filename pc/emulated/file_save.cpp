@@ -20,6 +20,7 @@
 #include <string>
 
 #include "pc/emulated/file_save.h"
+#include "pc/emulated/theme_save.h"
 #include "pc/emulated/write_all.h"
 #include "platform/pc.h"
 
@@ -315,6 +316,10 @@ void forget_known_file() {
 }  // namespace emu
 
 int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *bytes) {
+  // A terminal's theme: written by the scheme helper as the save's export,
+  // or refused there; never a file of that name here.
+  if (emu::names_terminal(target))
+    return emu::take_theme_written(target) ? pc_save_ok : pc_save_cannot_open;
   file_bytes b = {bytes->head, bytes->head_size, bytes->body, bytes->body_size};
   endings_held held;
   switch (kind) {
