@@ -29,7 +29,7 @@
 #include "bench/replay_sessions.h"
 #include "bench/screen_check.h"
 #include "control/entry.h"
-#include "pc/terminal/caps/drawing_caps.h"
+#include "pc/terminal/caps/terminal_caps.h"
 
 namespace {
 

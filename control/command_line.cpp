@@ -14,12 +14,6 @@ char ascii_upper(char c) {
   return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
 }
 
-bool is_load_keyword(const char *word) {
-  const char *keyword = "LOAD";
-  while (*keyword && ascii_upper(*word) == *keyword) ++word, ++keyword;
-  return *keyword == 0 && *word == 0;
-}
-
 // What went wrong, in the words around the file's name. Written piece by
 // piece rather than formatted: DOS then needs no formatted stream output.
 struct load_error {
@@ -46,6 +40,12 @@ void say(const char *text) {
 }
 
 }  // namespace
+
+bool is_load_keyword(const char *word) {
+  const char *keyword = "LOAD";
+  while (*keyword && ascii_upper(*word) == *keyword) ++word, ++keyword;
+  return *keyword == 0 && *word == 0;
+}
 
 void tell_load_error(uint16_t result, const char *name) {
   load_error error = load_error_message(result);

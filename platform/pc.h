@@ -21,6 +21,8 @@
 
 #include <stdint.h>
 
+#include "platform/file_codes.h"
+
 // The registers of one software-interrupt call. The byte halves are reached
 // through the helpers below rather than a union, so the layout does not
 // depend on the host's byte order. `buf` stands in for ES:DX: a host pointer
@@ -75,81 +77,33 @@ void pc_reset_default_colours();
 // the link. Returns the path in memory from malloc (the caller frees it),
 // or 0 when it cannot be found (a link that loops or cannot be read), and
 // tells what lies there now: the load asks too, to keep away from pipes.
-enum pc_file_kind {
-  pc_file_none = 0,     // nothing yet: the save creates it
-  pc_file_regular = 1,  // a file
-  pc_file_other = 2,    // a folder, a device: never replaced
-  pc_file_pipe = 3,     // a named pipe: opening it waits for the other end, maybe for ever
-  // A device that a save must not write: DOS's, where one is a name in
-  // every folder, CON the very screen the editor is on.
-  pc_file_device = 4,
-};
-char *pc_file_target(const char *name, pc_file_kind *kind);
-
-// What a save met. The first three are all a machine must tell (DOS
-// tells no more); the rest name the cause, for the user's own words.
-enum pc_save_result {
-  pc_save_ok = 0,
-  pc_save_cannot_open = 1,  // the cause untold
-  pc_save_write_error = 2,  // the cause untold
-  pc_save_no_space = 3,
-  pc_save_over_quota = 4,
-  pc_save_denied = 5,          // the folder (or a folder on the way) may not be written
-  pc_save_file_read_only = 6,  // the file may not be written
-  pc_save_disk_read_only = 7,
-  pc_save_no_folder = 8,
-  pc_save_not_folder = 9,  // a name on the way is no folder
-  pc_save_is_folder = 10,
-  pc_save_is_pipe = 11,
-  pc_save_name_too_long = 12,
-  pc_save_too_large = 13,  // beyond what the file system or the user's limit allows
-  pc_save_disk_error = 14,
-  pc_save_busy = 15,
-  pc_save_too_many_files = 16,
-  pc_save_no_memory = 17,
-  pc_save_is_device = 18,  // a device the machine will not write (pc_file_device)
-  pc_save_result_count = 19,
-};
+char *pc_file_target(const char *name, file_kind *kind);
 
 // Writes the head and then the body as the whole of the file at `target`,
 // of the kind pc_file_target told. A file is replaced only by a complete
 // new one, or, where it cannot be replaced whole, overwritten with its
 // old bytes put back on failure; a device is written as it is, a pipe
-// refused. Returns a pc_save_result. The file saved is the one the
+// refused. Returns a save_result. The file saved is the one the
 // machine remembers (pc_note_loaded_file).
-struct pc_file_bytes {
-  const void *head;  // a signature, or nothing
-  uint32_t head_size;
-  const void *body;
-  uint32_t body_size;
-};
-int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *bytes);
+int pc_save_file(const char *target, file_kind kind, const file_bytes *bytes);
 // The machine remembers the file last loaded or saved as it stood then
 // (where it can tell files' states apart: its size, time and identity),
 // so that a save over it after another program changed it can ask first.
 void pc_note_loaded_file(const char *name);
-enum pc_file_change {
-  pc_file_as_known = 0,  // not the file remembered, or as it was
-  pc_file_changed_since_load = 1,
-  pc_file_changed_since_save = 2,
-};
+// A file_change.
 int pc_file_changed(const char *target);
 
 // Palettes in other programs' formats (a terminal's configuration, a
 // colour scheme), which only a host machine reads and writes; the DOS
 // machine knows none, so to it every such file is not a palette file.
-enum pc_scheme_result {
-  pc_scheme_none = 0,    // no format of the machine's: a HUEM file's business
-  pc_scheme_done = 1,    // read, or made
-  pc_scheme_broken = 2,  // a format's, but unusable: pc_scheme_problem says why
-};
+// Each returns a scheme_result.
 // Reads the file's sixteen colours into the entries of `dac` (a 768-byte
 // dac_table) that the machine's palette registers give the attributes,
 // leaving the rest as they are, and keeps what came at 8 bits exactly.
 int pc_import_scheme(const char *name, uint8_t *dac);
 // The bytes of the file that a name ending as a format's (kitty.conf,
 // theme.itermcolors) asks for, with the colours the attributes show in
-// `dac`; malloc'd into *bytes, the caller frees them. pc_scheme_none for
+// `dac`; malloc'd into *bytes, the caller frees them. scheme_none for
 // a name that asks for a HUEM file.
 int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size);
 // Why the last import or export was broken, one line for the error stream;

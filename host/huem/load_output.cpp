@@ -7,7 +7,7 @@
 #include <array>
 
 #include "host/schemes/common/scheme_colours.h"
-#include "pc/terminal/caps/terminal_profile.h"
+#include "pc/terminal/caps/terminal_caps.h"
 #include "pc/terminal/console/linux_console.h"
 #include "pc/terminal/palette/palette_sequences.h"
 #include "pc/terminal/palette/tmux_pane.h"

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "control/banner.h"
+#include "control/command_line.h"
 #include "control/entry.h"
 #include "host/schemes/common/scheme_colours.h"
 #include "pc/terminal/palette/palette_search.h"
@@ -42,16 +43,6 @@ const char usage_text[] =
 
 bool is_word(const char *arg, const char *word) {
   return strcmp(arg, word) == 0;
-}
-
-// As the core's command line reads it: A-Z and a-z folded, nothing else.
-bool is_load_keyword(const char *word) {
-  const char *keyword = "LOAD";
-  for (; *keyword; ++word, ++keyword) {
-    char c = *word >= 'a' && *word <= 'z' ? (char)(*word - 'a' + 'A') : *word;
-    if (c != *keyword) return false;
-  }
-  return *word == 0;
 }
 
 // `LOAD FILE [--scheme NAME]`, the option before or after the file, read

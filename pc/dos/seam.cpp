@@ -87,11 +87,11 @@ uint16_t pc_read_low_word(uint16_t address) {
 
 // Terminal schemes are a host's business: here a HUEM file is all there is.
 int pc_import_scheme(const char *, uint8_t *) {
-  return pc_scheme_none;
+  return scheme_none;
 }
 
 int pc_export_scheme(const char *, const uint8_t *, char **, uint32_t *) {
-  return pc_scheme_none;
+  return scheme_none;
 }
 
 const char *pc_scheme_problem() {
@@ -127,21 +127,21 @@ int opens_as_device(const char *name) {
   return device;
 }
 
-pc_file_kind kind_of(const char *name) {
+file_kind kind_of(const char *name) {
   uint16_t attr = 0;
   bool found = dos_attributes(name, &attr);
-  if (found && (attr & attr_directory)) return pc_file_other;
+  if (found && (attr & attr_directory)) return file_other;
   // A device name is taken in every folder and need not show in the
   // directory, so it is asked for by opening it.
   int device = opens_as_device(name);
-  if (device == 1) return pc_file_device;
-  return found || device == 0 ? pc_file_regular : pc_file_none;
+  if (device == 1) return file_device;
+  return found || device == 0 ? file_regular : file_none;
 }
 
 }  // namespace
 
 // DOS has no links: a save replaces the name itself.
-char *pc_file_target(const char *name, pc_file_kind *kind) {
+char *pc_file_target(const char *name, file_kind *kind) {
   size_t size = strlen(name) + 1;
   char *copy = (char *)malloc(size);
   if (!copy) return 0;
@@ -156,8 +156,6 @@ char *pc_file_target(const char *name, pc_file_kind *kind) {
 // write.
 namespace {
 
-using file_bytes = pc_file_bytes;
-
 bool write_bytes(FILE *f, const file_bytes &b) {
   if (fwrite(b.head, 1, b.head_size, f) != b.head_size) return false;
   if (fwrite(b.body, 1, b.body_size, f) != b.body_size) return false;
@@ -167,10 +165,10 @@ bool write_bytes(FILE *f, const file_bytes &b) {
 // Devices are written as they are: there is nothing to replace.
 int save_in_place(const char *target, const file_bytes &b) {
   FILE *f = fopen(target, "wb");
-  if (!f) return pc_save_cannot_open;
+  if (!f) return save_cannot_open;
   bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
-  return written ? pc_save_ok : pc_save_write_error;
+  return written ? save_ok : save_write_error;
 }
 
 bool file_writable(const char *path) {
@@ -212,12 +210,12 @@ FILE *create_temp_beside(const char *target, char **temp_name) {
   return 0;
 }
 
-int replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
-  if (*file_part(target) == 0) return pc_save_cannot_open;
-  if (kind == pc_file_regular && !file_writable(target)) return pc_save_cannot_open;
+int replace_file(const char *target, file_kind kind, const file_bytes &b) {
+  if (*file_part(target) == 0) return save_cannot_open;
+  if (kind == file_regular && !file_writable(target)) return save_cannot_open;
   char *temp = 0;
   FILE *f = create_temp_beside(target, &temp);
-  if (!f) return pc_save_cannot_open;
+  if (!f) return save_cannot_open;
   errno = 0;
   bool written = write_bytes(f, b);
   if (fclose(f) != 0) written = false;
@@ -225,16 +223,16 @@ int replace_file(const char *target, pc_file_kind kind, const file_bytes &b) {
   bool full = errno == ENOSPC;
   if (!written) remove(temp);
   free(temp);
-  return written ? pc_save_ok : full ? pc_save_no_space : pc_save_write_error;
+  return written ? save_ok : full ? save_no_space : save_write_error;
 }
 
 }  // namespace
 
-int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *b) {
-  return kind == pc_file_pipe     ? pc_save_cannot_open
-         : kind == pc_file_device ? pc_save_is_device
-         : kind == pc_file_other  ? save_in_place(target, *b)
-                                  : replace_file(target, kind, *b);
+int pc_save_file(const char *target, file_kind kind, const file_bytes *b) {
+  return kind == file_pipe     ? save_cannot_open
+         : kind == file_device ? save_is_device
+         : kind == file_other  ? save_in_place(target, *b)
+                               : replace_file(target, kind, *b);
 }
 
 // DOS runs one program at a time: no other editor changes a file behind
@@ -242,5 +240,5 @@ int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *b) 
 void pc_note_loaded_file(const char *) {}
 
 int pc_file_changed(const char *) {
-  return pc_file_as_known;
+  return file_as_known;
 }

@@ -29,46 +29,42 @@ namespace {
 int cause_of(int err) {
   switch (err) {
     case ENOSPC:
-      return pc_save_no_space;
+      return save_no_space;
     case EDQUOT:
-      return pc_save_over_quota;
+      return save_over_quota;
     case EACCES:
     case EPERM:
-      return pc_save_denied;
+      return save_denied;
     case EROFS:
-      return pc_save_disk_read_only;
+      return save_disk_read_only;
     case ENOENT:
-      return pc_save_no_folder;
+      return save_no_folder;
     case ENOTDIR:
-      return pc_save_not_folder;
+      return save_not_folder;
     case EISDIR:
-      return pc_save_is_folder;
+      return save_is_folder;
     case ENAMETOOLONG:
-      return pc_save_name_too_long;
+      return save_name_too_long;
     case EFBIG:
-      return pc_save_too_large;
+      return save_too_large;
     case EIO:
-      return pc_save_disk_error;
+      return save_disk_error;
     case EBUSY:
     case ETXTBSY:
-      return pc_save_busy;
+      return save_busy;
     case EMFILE:
     case ENFILE:
-      return pc_save_too_many_files;
+      return save_too_many_files;
     case ENOMEM:
-      return pc_save_no_memory;
+      return save_no_memory;
     default:
-      return pc_save_write_error;
+      return save_write_error;
   }
 }
 
-struct file_bytes {
-  const void *head;
-  size_t head_size;
-  const void *body;
-  size_t body_size;
-  size_t size() const { return head_size + body_size; }
-};
+size_t size_of(const file_bytes &b) {
+  return (size_t)b.head_size + b.body_size;
+}
 
 bool write_bytes(int fd, const file_bytes &b) {
   return emu::write_all(fd, b.head, b.head_size, {0, 0}) &&
@@ -210,7 +206,7 @@ void sync_folder(const std::string &folder) {
 // byte of the old one is touched.
 int write_in_place(const char *target, const file_bytes &b) {
   int fd = open(target, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
-  if (fd < 0) return errno == EACCES ? pc_save_file_read_only : cause_of(errno);
+  if (fd < 0) return errno == EACCES ? save_file_read_only : cause_of(errno);
   struct stat st;
   if (fstat(fd, &st) != 0) {
     int err = errno;
@@ -232,12 +228,12 @@ int write_in_place(const char *target, const file_bytes &b) {
     return cause_of(err);
   }
   old.resize((size_t)got);
-  if (b.size() > old.size()) {
-    err = posix_fallocate(fd, (off_t)old.size(), (off_t)(b.size() - old.size()));
+  if (size_of(b) > old.size()) {
+    err = posix_fallocate(fd, (off_t)old.size(), (off_t)(size_of(b) - old.size()));
     // A file system that cannot set room aside still takes the writes.
     if (err == EINVAL || err == EOPNOTSUPP) err = 0;
   }
-  if (err == 0 && (!write_bytes(fd, b) || ftruncate(fd, (off_t)b.size()) != 0 || fsync(fd) != 0))
+  if (err == 0 && (!write_bytes(fd, b) || ftruncate(fd, (off_t)size_of(b)) != 0 || fsync(fd) != 0))
     err = errno;
   if (err != 0) {
     emu::write_all(fd, old.data(), old.size(), {0, 0});
@@ -248,7 +244,7 @@ int write_in_place(const char *target, const file_bytes &b) {
   bool stamped = fstat(fd, &st) == 0;
   if (close(fd) != 0) return cause_of(errno);
   if (stamped) remember(target, st, true);
-  return pc_save_ok;
+  return save_ok;
 }
 
 int write_device(const char *target, const file_bytes &b) {
@@ -257,7 +253,7 @@ int write_device(const char *target, const file_bytes &b) {
   bool done = write_stream(fd, b.head, b.head_size) && write_stream(fd, b.body, b.body_size);
   int err = done ? 0 : errno;
   if (close(fd) != 0 && err == 0) err = errno;
-  return err ? cause_of(err) : pc_save_ok;
+  return err ? cause_of(err) : save_ok;
 }
 
 // The new file, complete and on the disk, before its rename: a crash at
@@ -267,12 +263,12 @@ int fill_temp(int fd, const file_bytes &b, const struct stat *old, struct stat *
   if (old && !keep_owner_and_mode(fd, *old)) return cause_of(errno);
   if (fsync(fd) != 0) return cause_of(errno);
   if (fstat(fd, written) != 0) return cause_of(errno);
-  return pc_save_ok;
+  return save_ok;
 }
 
 int replace_file(const char *target, bool exists, const file_bytes &b) {
   std::string path = target, folder = folder_of(path);
-  if (folder.size() == path.size()) return pc_save_cannot_open;
+  if (folder.size() == path.size()) return save_cannot_open;
   struct stat old;
   if (exists) {
     if (stat(target, &old) != 0) return cause_of(errno);
@@ -280,7 +276,7 @@ int replace_file(const char *target, bool exists, const file_bytes &b) {
     // for what the user may do; a file we may not write is not ours to
     // replace, though the folder would let us.
     if (faccessat(AT_FDCWD, target, W_OK, AT_EACCESS) != 0)
-      return errno == EACCES ? pc_save_file_read_only : cause_of(errno);
+      return errno == EACCES ? save_file_read_only : cause_of(errno);
     // A new file would leave the other names with the old one.
     if (old.st_nlink > 1) return write_in_place(target, b);
   }
@@ -294,15 +290,15 @@ int replace_file(const char *target, bool exists, const file_bytes &b) {
   }
   struct stat written;
   int result = fill_temp(fd, b, exists ? &old : nullptr, &written);
-  if (close(fd) != 0 && result == pc_save_ok) result = cause_of(errno);
-  if (result == pc_save_ok && rename(temp.c_str(), target) != 0) result = cause_of(errno);
-  if (result != pc_save_ok) {
+  if (close(fd) != 0 && result == save_ok) result = cause_of(errno);
+  if (result == save_ok && rename(temp.c_str(), target) != 0) result = cause_of(errno);
+  if (result != save_ok) {
     unlink(temp.c_str());
     return result;
   }
   sync_folder(folder);
   remember(target, written, true);
-  return pc_save_ok;
+  return save_ok;
 }
 
 }  // namespace
@@ -315,19 +311,19 @@ void forget_known_file() {
 
 }  // namespace emu
 
-int pc_save_file(const char *target, pc_file_kind kind, const pc_file_bytes *bytes) {
+int pc_save_file(const char *target, file_kind kind, const file_bytes *bytes) {
   // A terminal's theme: written by the scheme helper as the save's export,
   // or refused there; never a file of that name here.
   if (emu::names_terminal(target))
-    return emu::take_theme_written(target) ? pc_save_ok : pc_save_cannot_open;
-  file_bytes b = {bytes->head, bytes->head_size, bytes->body, bytes->body_size};
+    return emu::take_theme_written(target) ? save_ok : save_cannot_open;
+  const file_bytes &b = *bytes;
   endings_held held;
   switch (kind) {
-    case pc_file_pipe:
-      return pc_save_is_pipe;
-    case pc_file_other:
+    case file_pipe:
+      return save_is_pipe;
+    case file_other:
       return write_device(target, b);
-    case pc_file_regular:
+    case file_regular:
       return replace_file(target, true, b);
     default:
       return replace_file(target, false, b);
@@ -343,8 +339,8 @@ void pc_note_loaded_file(const char *target) {
 }
 
 int pc_file_changed(const char *target) {
-  if (known.path.empty() || full_path(target) != known.path) return pc_file_as_known;
+  if (known.path.empty() || full_path(target) != known.path) return file_as_known;
   struct stat st;
-  if (stat(target, &st) == 0 && stamp_from(st) == known.was) return pc_file_as_known;
-  return known.saved ? pc_file_changed_since_save : pc_file_changed_since_load;
+  if (stat(target, &st) == 0 && stamp_from(st) == known.was) return file_as_known;
+  return known.saved ? file_changed_since_save : file_changed_since_load;
 }

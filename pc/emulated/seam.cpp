@@ -106,10 +106,10 @@ char *copy_out(const std::string &path) {
 
 // Replacing a link would cut it off from what it names, so a save goes to
 // the end of the chain instead.
-char *pc_file_target(const char *name, pc_file_kind *kind) {
+char *pc_file_target(const char *name, file_kind *kind) {
   // "kitty:" is a terminal's theme, not a file here to ask about replacing.
   if (emu::names_terminal(name)) {
-    *kind = pc_file_none;
+    *kind = file_none;
     return copy_out(name);
   }
   std::string path = emu::the_pc().host_file_name(name);
@@ -118,13 +118,11 @@ char *pc_file_target(const char *name, pc_file_kind *kind) {
     if (lstat(path.c_str(), &st) != 0) {
       // Nothing there yet (or nothing we may look at): the save finds out.
       if (errno == ELOOP) return nullptr;
-      *kind = pc_file_none;
+      *kind = file_none;
       return copy_out(path);
     }
     if (!S_ISLNK(st.st_mode)) {
-      *kind = S_ISREG(st.st_mode)    ? pc_file_regular
-              : S_ISFIFO(st.st_mode) ? pc_file_pipe
-                                     : pc_file_other;
+      *kind = S_ISREG(st.st_mode) ? file_regular : S_ISFIFO(st.st_mode) ? file_pipe : file_other;
       return copy_out(path);
     }
     if (hops == max_link_hops) return nullptr;

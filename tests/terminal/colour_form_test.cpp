@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/terminal/caps/direct_colour.h"
+#include "pc/terminal/caps/terminal_caps.h"
 
 namespace term {
 namespace {

@@ -1,4 +1,4 @@
-#include "pc/terminal/caps/drawing_caps.h"
+#include "pc/terminal/caps/terminal_caps.h"
 
 #include <gtest/gtest.h>
 

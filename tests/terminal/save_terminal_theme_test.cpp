@@ -58,9 +58,7 @@ class save_terminal_theme : public fault_trial {
   std::string save(const std::string &name, const std::string &expected) {
     return ask("\x1bs", "SAVE", name, expected);
   }
-  std::string load(const std::string &name) {
-    return ask("\x1bl", "LOAD", name, "File loaded OK");
-  }
+  std::string load(const std::string &name) { return ask("\x1bl", "LOAD", name, "File loaded OK"); }
   temp_dir dir;
 };
 

@@ -111,7 +111,10 @@ x_find_window() {
   local id best='' area best_area=0 WIDTH HEIGHT X Y SCREEN WINDOW
   for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    # A window gone between the two questions gives no geometry at all.
+    WIDTH='' HEIGHT=''
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || continue
     area=$((WIDTH * HEIGHT))
     [ "$area" -gt 400 ] && [ "$area" -gt "$best_area" ] || continue
     best=$id best_area=$area

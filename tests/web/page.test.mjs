@@ -63,11 +63,16 @@ describe('the first frame', () => {
       assert.match(b.rowText(s, 2), /Now is the time for all good men/);
     }));
 
-  test('nothing is drawn while nothing changes', (t) =>
+  test('an idle editor draws nothing and waits for the user', (t) =>
     withEditor(t, async (page) => {
-      const before = await b.frames(page);
-      await page.waitForTimeout(500);
-      assert.equal(await b.frames(page), before);
+      await page.waitForTimeout(200);
+      const count = () => page.evaluate(() => [window.huemPage.stats.frames, window.huemPage.stats.turns]);
+      const [frames, turns] = await count();
+      await page.waitForTimeout(2000);
+      const [framesAfter, turnsAfter] = await count();
+      assert.equal(framesAfter, frames);
+      // It looks again once a second all the same, never in a loop.
+      assert.ok(turnsAfter - turns <= 4, `${turnsAfter - turns} turns in 2 s`);
     }));
 });
 

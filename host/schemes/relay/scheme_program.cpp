@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/schemes/common/scheme_protocol.h"
+#include "pc/terminal/session/own_folder.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_signals.h"
 #include "pc/terminal/session/user_messages.h"
@@ -31,15 +32,6 @@ namespace {
 const int answer_ms = scheme_answer_seconds * 1000;
 // More than any file it writes.
 const size_t max_answer = (2u << 20);
-
-std::string own_folder() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return std::string();
-  std::string path(exe, (size_t)n);
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 std::vector<std::string> places() {
   std::vector<std::string> folders;

@@ -26,7 +26,7 @@ std::string problem;
 int broken(const std::string &why, const std::string &notice) {
   problem = why;
   emu::post_scheme_notice(notice);
-  return pc_scheme_broken;
+  return scheme_broken;
 }
 
 int helper_failed(term::scheme_run run) {
@@ -76,15 +76,15 @@ bool ends_with_pal(const char *name) {
 
 int pc_import_scheme(const char *name, uint8_t *dac) {
   // Devices and pipes are read as HUEM files only: one can go on for ever.
-  pc_file_kind kind = pc_file_none;
+  file_kind kind = file_none;
   char *target = pc_file_target(name, &kind);
-  int fd = target && kind == pc_file_regular ? open(target, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+  int fd = target && kind == file_regular ? open(target, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
   free(target);
   struct stat st;
   if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) close(fd);
     emu::forget_scheme_defaults();
-    return pc_scheme_none;
+    return scheme_none;
   }
   std::string answer;
   term::scheme_run run =
@@ -96,7 +96,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   answer_reader r{answer};
   std::string word, hex, notice;
   if (!r.greeted() || !r.line(&word)) return helper_failed(term::scheme_run::failed);
-  if (word == protocol::none_word) return emu::forget_scheme_defaults(), pc_scheme_none;
+  if (word == protocol::none_word) return emu::forget_scheme_defaults(), scheme_none;
   if (word == protocol::broken_word) return broken_answer(r);
   formats::palette16 colours{};
   if (word != protocol::done_word || !r.line(&hex) || !protocol::read_colours(hex, &colours) ||
@@ -104,7 +104,7 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
     return helper_failed(term::scheme_run::failed);
   emu::take_scheme_colours(emu::the_pc(), colours, dac);
   emu::post_scheme_notice(notice);
-  return pc_scheme_done;
+  return scheme_done;
 }
 
 namespace {
@@ -129,14 +129,14 @@ int install_theme(const char *name, const uint8_t *dac, char **bytes, uint32_t *
   *size = 0;
   emu::theme_written(name);
   emu::post_scheme_notice(notice);
-  return pc_scheme_done;
+  return scheme_done;
 }
 
 }  // namespace
 
 int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size) {
   // HUEM's own ending: no format claims it, and no helper is needed.
-  if (ends_with_pal(name)) return pc_scheme_none;
+  if (ends_with_pal(name)) return scheme_none;
   if (emu::names_terminal(name)) return install_theme(name, dac, bytes, size);
   std::string answer;
   term::scheme_run run =
@@ -147,7 +147,7 @@ int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_
   answer_reader r{answer};
   std::string word;
   if (!r.greeted() || !r.line(&word)) return helper_failed(term::scheme_run::failed);
-  if (word == protocol::none_word) return pc_scheme_none;
+  if (word == protocol::none_word) return scheme_none;
   if (word == protocol::broken_word) return broken_answer(r);
   if (word != protocol::done_word) return helper_failed(term::scheme_run::failed);
   size_t rest = r.at;
@@ -156,7 +156,7 @@ int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_
   if (!*bytes) return broken("out of memory", "Out of memory");
   memcpy(*bytes, answer.data() + rest, n);
   *size = (uint32_t)n;
-  return pc_scheme_done;
+  return scheme_done;
 }
 
 const char *pc_scheme_problem() {

@@ -1,10 +1,6 @@
 #include "pc/terminal/caps/direct_colour.h"
 
-#include <strings.h>
-
 #include <vector>
-
-#include "pc/terminal/caps/terminfo_entry.h"
 
 namespace term {
 
@@ -34,12 +30,6 @@ bool is_level(int v) {
 }
 
 }  // namespace
-
-bool direct_colour_named(const char *colorterm, const char *term_name) {
-  if (colorterm && (strcasecmp(colorterm, "truecolor") == 0 || strcasecmp(colorterm, "24bit") == 0))
-    return true;
-  return terminfo::read_entry(term_name).direct_colour;
-}
 
 std::string direct_colour_query() {
   return "\x1b[38;2;1;2;3m\x1bP$qm\x1b\\\x1b[m";

@@ -9,10 +9,6 @@
 
 namespace term {
 
-// COLORTERM naming 24-bit colour, or the terminfo entry of `term_name`
-// (RGB, or the older Tc) saying so.
-bool direct_colour_named(const char *colorterm, const char *term_name);
-
 // Sets a 24-bit foreground, asks the terminal what it now draws with
 // (DECRQSS for SGR), and sets the pen back.
 std::string direct_colour_query();

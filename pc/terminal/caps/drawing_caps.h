@@ -1,10 +1,8 @@
 // What a terminal can do that saves bytes when drawing, as far as the
 // frame encoder goes: each is used only where the terminal is known to
-// have it.
+// have it. terminal_caps.h decides them.
 #ifndef HUEM_PC_TERMINAL_DRAWING_CAPS_H
 #define HUEM_PC_TERMINAL_DRAWING_CAPS_H
-
-#include "pc/terminal/caps/terminal_profile.h"
 
 namespace term {
 
@@ -21,16 +19,6 @@ struct drawing_caps {
   // DECSCUSR, CSI n SP q: the cursor drawn as a block or an underline.
   bool cursor_style = false;
 };
-
-// From the terminfo entry for `term` (read through libtinfo); nothing for
-// a terminal it does not know. A capability counts only where its string
-// is the sequence the encoder sends.
-drawing_caps caps_from_terminfo(const char *term);
-
-// For the terminal `profile` describes, `TERM` naming its entry: the
-// Linux console and tmux by what they do whatever TERM says, the others
-// by their terminfo entry.
-drawing_caps detect_drawing_caps(const terminal_profile &profile, const char *term);
 
 }  // namespace term
 

@@ -1,4 +1,5 @@
-// What kind of terminal we are on, as far as drawing and colours go.
+// What kind of terminal we are on, as far as drawing and colours go, as
+// terminal_caps.h decides it.
 #ifndef HUEM_PC_TERMINAL_TERMINAL_PROFILE_H
 #define HUEM_PC_TERMINAL_TERMINAL_PROFILE_H
 
@@ -19,10 +20,6 @@ struct terminal_profile {
   bool tmux_passthrough;
   colour_choice chosen_colour;
 };
-
-terminal_profile detect_terminal(int fd);
-// Only whether `fd` is the Linux console: cheaper than all of the above.
-bool on_linux_console(int fd);
 
 // The sixteen colours of the Linux console `fd` is on, in ANSI order, as
 // 8-bit levels (48 bytes). False when they cannot be read.

@@ -5,6 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "pc/terminal/session/own_folder.h"
 #include "pc/terminal/session/user_folders.h"
 
 #ifndef HUEM_INSTALLED_PALETTES
@@ -27,11 +28,8 @@ std::string user_folder() {
 // huem lies in <prefix>/bin, huem-schemes in <prefix>/libexec/huem (or
 // beside huem): the two places huem looks for its helper.
 std::string installed_folder_beside_program() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return std::string();
-  std::string folder(exe, (size_t)n);
-  folder.erase(folder.rfind('/'));
+  std::string folder = own_folder();
+  if (folder.empty()) return std::string();
   const std::string helper_folder = "/libexec/huem";
   if (folder.size() > helper_folder.size() &&
       folder.compare(folder.size() - helper_folder.size(), helper_folder.size(), helper_folder) ==

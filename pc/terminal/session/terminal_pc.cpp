@@ -1,5 +1,7 @@
 #include "pc/terminal/session/terminal_pc.h"
 
+#include "pc/terminal/caps/terminal_caps.h"
+
 #include <errno.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -87,10 +89,8 @@ void terminal_pc::start(emu::machine &pc) {
   terminal_palette found =
       ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_,
                   profile_.in_tmux ? probe_plan::tmux_pane : probe_plan::terminal);
-  bool direct = profile_.chosen_colour == colour_choice::told
-                    ? profile_.direct_colour_named || found.shows_direct
-                    : profile_.chosen_colour == colour_choice::direct;
-  computed_mode_ = direct ? colour_mode::direct : colour_mode::cube;
+  computed_mode_ =
+      draws_direct_colour(profile_, found.shows_direct) ? colour_mode::direct : colour_mode::cube;
   readback_ = palette_readback(found.answered);
   if (profile_.in_tmux) {
     // tmux keeps a palette for each pane, takes OSC 4 for it and reports

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "pc/emulated/emulated_pc.h"
-#include "pc/terminal/caps/terminal_profile.h"
+#include "pc/terminal/caps/terminal_caps.h"
 #include "pc/terminal/console/linux_console.h"
 #include "pc/terminal/session/file_names.h"
 #include "pc/terminal/session/terminal_modes.h"

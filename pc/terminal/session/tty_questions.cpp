@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "pc/terminal/caps/terminal_caps.h"
 #include "pc/terminal/session/terminal_signals.h"
 
 namespace term {

@@ -42,7 +42,7 @@
 
   // Figures for tests and the benchmark.
   const stats = {
-    frames: 0, firstFrameMs: null, cellsDrawn: 0, lastFrameCells: 0,
+    frames: 0, turns: 0, firstFrameMs: null, cellsDrawn: 0, lastFrameCells: 0,
     ended: null, downloads: [],
     // The last frames: cells drawn, ms in draw, ms since the input before it.
     log: [],
@@ -231,6 +231,7 @@
   const channel = new MessageChannel();
   channel.port1.onmessage = () => resume();
   function wait(ms, wake) {
+    stats.turns++;
     wakeUp = wake;
     if (ms <= 0) channel.port2.postMessage(0);
     else waitTimer = setTimeout(resume, ms);
