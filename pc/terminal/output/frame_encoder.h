@@ -72,6 +72,7 @@ class frame_encoder {
   }
   // The colours are to be written another way from the next frame on.
   void set_mode(colour_mode mode);
+  colour_mode mode() const { return mode_; }
 
   // The Linux console's own codes for the sixteen colours.
   void use_console_codes() {

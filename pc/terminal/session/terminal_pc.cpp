@@ -1,7 +1,5 @@
 #include "pc/terminal/session/terminal_pc.h"
 
-#include "pc/terminal/caps/terminal_caps.h"
-
 #include <errno.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -11,34 +9,17 @@
 #include <string>
 
 #include "pc/emulated/bios_keys.h"
+#include "pc/terminal/caps/terminal_caps.h"
 #include "pc/terminal/console/console_screen.h"
 #include "pc/terminal/output/size_message.h"
-#include "pc/terminal/palette/palette_probe.h"
-#include "pc/terminal/palette/set_trial.h"
 #include "pc/terminal/session/terminal_input.h"
 #include "pc/terminal/session/terminal_modes.h"
 #include "pc/terminal/session/terminal_signals.h"
-#include "platform/colour_levels.h"
 
 namespace term {
 
 namespace {
 
-// What the user is told of colours that will not stay, on the Message line.
-const char *const notice_direct = "Direct colour: edits not kept";
-const char *const notice_cube = "256-colour view: edits not kept";
-const char *const notice_locked_direct = "Palette locked: edits not kept";
-const char *const notice_locked_cube = "Palette locked: 256-colour view";
-const char *const notice_pane_only = "Edits kept in this pane only";
-const char *const notice_pane_unknown = "Pane colours unknown: VGA shown";
-// The terminal told a palette but kept it through a set: what it told
-// may not be what it draws either.
-const char *const notice_unset_direct = "Palette locked: VGA shown";
-const char *const notice_unset_cube = "Palette locked: 256-colour VGA";
-// A scheme's default foreground, background or cursor that the terminal
-// told its own back after a set (one it did not tell is not set: the
-// sync says which).
-const char *const notice_defaults_ignored = "Terminal kept its FG/BG/cursor";
 // The event loop asks twice a pass (keyboard, then mouse). Once a whole
 // pass has brought no input and drawn nothing, or right after a check
 // that sent a frame, it waits at each check: input still wakes it at
@@ -86,93 +67,17 @@ void terminal_pc::start(emu::machine &pc) {
     start_console(pc);
     return;
   }
-  terminal_palette found =
-      ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_,
-                  profile_.in_tmux ? probe_plan::tmux_pane : probe_plan::terminal);
-  computed_mode_ =
-      draws_direct_colour(profile_, found.shows_direct) ? colour_mode::direct : colour_mode::cube;
-  readback_ = palette_readback(found.answered);
-  if (profile_.in_tmux) {
-    // tmux keeps a palette for each pane, takes OSC 4 for it and reports
-    // the colours it was given; where it has none the pane shows the
-    // terminal outside, which passthrough lets us ask. The ones nobody
-    // tells the pane is given, so that it shows what the table says.
-    pane_only_ = !profile_.tmux_passthrough;
-    if (profile_.tmux_passthrough && found.answered) take_outside_colours(found);
-    start_defaults(found, profile_.tmux_passthrough);
-    start_colours(pc, palette_route::osc, colour_mode::indexed, profile_.tmux_passthrough, true,
-                  found.known, found.colour);
-    if (!found.complete()) pc.post_notice(notice_pane_unknown);
-    return;
-  }
-  start_defaults(found, false);
-  // A terminal that does not tell its colours is not trusted to set them:
-  // computed colour shows the right ones whatever its palette holds.
-  if (found.complete() && try_a_set(in_fd_, out_fd_, decoder_, palette_timing, found, early_) !=
-                              set_trial_result::ignored) {
-    start_colours(pc, palette_route::osc, colour_mode::indexed, false, false, found.known,
-                  found.colour);
-    return;
-  }
-  readback_ = palette_readback(false);
-  if (found.complete()) {
-    // Neither its report nor its sets can be trusted: the VGA's colours.
-    const bool none[16] = {};
-    start_colours(pc, palette_route::none, computed_mode_, false, false, none, found.colour);
-    pc.post_notice(computed_mode_ == colour_mode::direct ? notice_unset_direct : notice_unset_cube);
-    return;
-  }
-  start_colours(pc, palette_route::none, computed_mode_, false, false, found.known, found.colour);
-  pc.post_notice(computed_mode_ == colour_mode::direct ? notice_direct : notice_cube);
-}
-
-void terminal_pc::take_outside_colours(terminal_palette &found) {
-  terminal_palette outside =
-      ask_palette(in_fd_, out_fd_, decoder_, palette_timing, early_, probe_plan::outside_tmux);
-  for (int n = 0; n < 16; ++n) {
-    if (found.known[n] || !outside.known[n]) continue;
-    found.known[n] = true;
-    found.colour[n] = outside.colour[n];
-  }
-  for (int k = 0; k < default_colour_count; ++k) {
-    if (found.default_known[k] || !outside.default_known[k]) continue;
-    found.default_known[k] = true;
-    found.default_colour[k] = outside.default_colour[k];
-  }
-}
-
-void terminal_pc::start_defaults(const terminal_palette &found, bool passthrough) {
-  defaults_.start(found, passthrough);
-  // A Save to a scheme file writes them where no scheme gave its own.
-  for (int k = 0; k < default_colour_count; ++k) {
-    const rgb8 &c = found.default_colour[k];
-    const uint8_t level[3] = {c.r, c.g, c.b};
-    if (found.default_known[k]) emu::the_pc().keep_terminal_default(k, level);
-  }
-}
-
-void terminal_pc::update_defaults(emu::machine &pc, std::string &out) {
-  // The Linux console has no such colours: its text is colour 7 on 0.
-  if (console_) return;
-  defaults_.update(pc, out);
-  std::string untold = defaults_.take_untold_notice();
-  if (!untold.empty()) pc.post_notice(untold.c_str());
-  if (defaults_ignored_) pc.post_notice(notice_defaults_ignored);
-  defaults_ignored_ = false;
+  colours_.start(pc, decoder_, early_);
+  encoder_ = std::make_unique<frame_encoder>(colours_.mode(), glyphs_, caps_);
 }
 
 void terminal_pc::start_console(emu::machine &pc) {
   console_ = std::make_unique<linux_console>(out_fd_);
   keep_console_screen(out_fd_);
   rgb8 colour[16] = {};
-  bool none[16] = {};
-  bool all[16];
-  std::fill(all, all + 16, true);
-  // Where the kernel keeps the palette for us, that is where it goes;
-  // otherwise ESC ] P, whose colours nobody can read back.
   bool kept = console_->take_palette(colour);
-  start_colours(pc, kept ? palette_route::none : palette_route::linux_console, colour_mode::indexed,
-                false, true, kept ? all : none, colour);
+  colours_.start_console(pc, kept, colour);
+  encoder_ = std::make_unique<frame_encoder>(colours_.mode(), glyphs_, caps_);
   encoder_->use_console_codes();
   // A terminal that only calls itself linux may well report the mouse.
   // Without gpm nothing there reports the mouse: the editor is then told
@@ -183,76 +88,18 @@ void terminal_pc::start_console(emu::machine &pc) {
   }
 }
 
-void terminal_pc::start_colours(emu::machine &pc, palette_route route, colour_mode mode,
-                                bool passthrough, bool send_unknown, const bool known[16],
-                                const rgb8 colour[16]) {
-  sync_ = std::make_unique<palette_sync>(route, passthrough);
-  encoder_ = std::make_unique<frame_encoder>(mode, glyphs_, caps_);
-  bool holds[16];
-  for (int n = 0; n < 16; ++n) {
-    int attr = ansi_to_vga(n);
-    holds[attr] = known[n] || !send_unknown;
-    if (!known[n]) continue;
-    const rgb8 &c = colour[n];
-    int entry = pc.palette_registers()[attr];
-    pc.set_dac(entry, level_8_to_6(c.r), level_8_to_6(c.g), level_8_to_6(c.b));
-    const uint8_t exact[3] = {c.r, c.g, c.b};
-    pc.keep_exact(entry, exact);
-    sync_->set_original(attr, c);
-  }
-  rgb8 now[16];
-  sync_->colours_of(pc, now);
-  sync_->start(now, holds);
-  if (!profile_.in_tmux) return;
-  for (int a = 0; a < 16; ++a) {
-    reset_at_end_[a] = !holds[a];
-    start_colour_[a] = now[a];
-  }
-}
-
 void terminal_pc::finish() {
   // Answers still on their way would come after the terminal is given
   // back and show in the shell: a slow line has a while to bring them.
   // So has the release of a click that quit (on Quit, or a press whose
   // release comes with it): its report would be typed at the shell.
-  for (int64_t end = monotonic_ms() + late_answers_ms;
-       readback_.awaiting() || defaults_.awaiting() || buttons_down_;) {
+  for (int64_t end = monotonic_ms() + late_answers_ms; colours_.awaiting() || buttons_down_;) {
     int64_t left = end - monotonic_ms();
     if (left <= 0) break;
     take_input((int)left);
   }
-  std::string out;
-  for (int a = 0; a < 16; ++a) {
-    rgb8 c;
-    if (!reset_at_end_[a] || !sync_->held(a, &c) || !(c == start_colour_[a])) continue;
-    std::string reset = colour_reset(vga_to_ansi(a));
-    // Passed on first, as the palette sync does.
-    if (profile_.tmux_passthrough) out.insert(0, tmux_passthrough(reset));
-    out += reset;
-  }
+  std::string out = colours_.give_back();
   if (!out.empty()) write_terminal(out_fd_, out);
-}
-
-void terminal_pc::after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
-                                      const rgb8 before[16], std::string &out) {
-  bool edited = false;
-  for (int a = 0; a < 16; ++a) {
-    if (!((changed >> a) & 1) || !had[a]) continue;
-    edited = true;
-    readback_.after_set(vga_to_ansi(a), before[a], image_.colours[a], out);
-  }
-  if (edited && pane_only_ && !pane_only_told_) {
-    pane_only_told_ = true;
-    pc.post_notice(notice_pane_only);
-  }
-}
-
-void terminal_pc::stop_setting_colours(emu::machine &pc) {
-  colours_ignored_ = false;
-  sync_->set_route(palette_route::none);
-  encoder_->set_mode(computed_mode_);
-  pane_only_ = false;
-  pc.post_notice(computed_mode_ == colour_mode::direct ? notice_locked_direct : notice_locked_cube);
 }
 
 void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
@@ -306,8 +153,7 @@ void terminal_pc::on_input_check(emu::machine &pc, emu::input_check kind) {
 void terminal_pc::check_continued() {
   if (!terminal_continued) return;
   terminal_continued = 0;
-  sync_->start(image_.colours, false);
-  defaults_.resend();
+  colours_.after_stop(image_.colours);
   if (console_) keep_console_screen(out_fd_);
 }
 
@@ -337,28 +183,15 @@ std::string terminal_pc::give_back_bytes() const {
 
 bool terminal_pc::draw(emu::machine &pc) {
   // Most checks find nothing changed: they cost no more than this.
-  if (!colours_ignored_ && pc.colour_generation() == drawn_colours_ &&
-      pc.whole_palette_sets() == drawn_palette_sets_ && sync_->settled() &&
-      encoder_->up_to_date() && pc.page_generation() == drawn_page_ && same_cursor(pc, image_) &&
-      !defaults_ignored_ && (console_ || defaults_.settled(pc)))
+  if (colours_.settled(pc) && encoder_->up_to_date() && pc.page_generation() == drawn_page_ &&
+      same_cursor(pc, image_))
     return false;
-  if (colours_ignored_) stop_setting_colours(pc);
-  // Nobody can tell what the console shows: whatever it holds now, a
-  // program that sets the whole palette (the panic reset, a Load) means
-  // every colour of it to reach the console.
-  if (console_ && pc.whole_palette_sets() != drawn_palette_sets_)
-    sync_->start(image_.colours, false);
-  drawn_palette_sets_ = pc.whole_palette_sets();
   std::string out;
-  bool had[16];
-  rgb8 before[16];
-  for (int a = 0; a < 16; ++a) had[a] = sync_->held(a, &before[a]);
-  sync_->colours_of(pc, image_.colours);
-  uint16_t recoloured = sync_->update(image_.colours, out);
-  drawn_colours_ = pc.colour_generation();
-  if (recoloured) after_colour_change(pc, recoloured, had, before, out);
+  uint16_t recoloured = colours_.update(pc, image_.colours, out);
+  // Where the terminal is found to keep its palette through the sets, the
+  // cells are drawn in computed colour from now on.
+  if (encoder_->mode() != colours_.mode()) encoder_->set_mode(colours_.mode());
   if (console_ && recoloured) console_->show_colours(image_.colours, out);
-  update_defaults(pc, out);
   bool unchanged = encoder_->up_to_date() && recoloured == 0 &&
                    pc.page_generation() == drawn_page_ && same_cursor(pc, image_);
   if (!too_small_ && !unchanged) {
@@ -425,8 +258,7 @@ void terminal_pc::apply(const input_event &e) {
     if (!too_small_ && keys_.size() < key_queue_size) keys_.push_back(e.key);
   }
   // The other replies answer the read-back.
-  if (readback_.take(e) == readback_verdict::ignored) colours_ignored_ = true;
-  if (defaults_.take(e)) defaults_ignored_ = true;
+  colours_.take(e);
 }
 
 // Nothing of the editor is on the screen to put back: the end is the

@@ -19,10 +19,7 @@
 #include "pc/terminal/input/mouse_tracker.h"
 #include "pc/terminal/output/frame_encoder.h"
 #include "pc/terminal/output/glyphs.h"
-#include "pc/terminal/palette/default_colour_sync.h"
-#include "pc/terminal/palette/palette_probe.h"
-#include "pc/terminal/palette/palette_readback.h"
-#include "pc/terminal/palette/palette_sync.h"
+#include "pc/terminal/palette/colour_route.h"
 
 namespace term {
 
@@ -42,17 +39,7 @@ class terminal_pc : public emu::input_source {
   void finish();
 
  private:
-  void start_colours(emu::machine &pc, palette_route route, colour_mode mode, bool passthrough,
-                     bool send_unknown, const bool known[16], const rgb8 colour[16]);
-  void after_colour_change(emu::machine &pc, uint16_t changed, const bool had[16],
-                           const rgb8 before[16], std::string &out);
-  void stop_setting_colours(emu::machine &pc);
-  // The default colours the terminal told, kept by the machine and synced.
-  void start_defaults(const terminal_palette &found, bool passthrough);
-  void update_defaults(emu::machine &pc, std::string &out);
   void start_console(emu::machine &pc);
-  // Fills the colours tmux did not tell from the terminal outside it.
-  void take_outside_colours(terminal_palette &found);
   bool take_mouse_or_input(int timeout_ms, std::vector<input_event> &events);
   void check_continued();
   void check_size();
@@ -68,17 +55,7 @@ class terminal_pc : public emu::input_source {
   drawing_caps caps_;
   glyph_table glyphs_;
   input_decoder decoder_;
-  std::unique_ptr<palette_sync> sync_;
-  palette_readback readback_{false};
-  bool colours_ignored_ = false;  // the read-back found the sets ignored
-  default_colour_sync defaults_;
-  bool defaults_ignored_ = false;  // a set of them was found ignored, yet untold
-  // How cells are drawn where the palette cannot be set.
-  colour_mode computed_mode_ = colour_mode::direct;
-  bool pane_only_ = false;  // in tmux, the pane keeps the colours, the terminal not
-  bool pane_only_told_ = false;
-  bool reset_at_end_[16] = {};  // attributes the pane was given, unasked, at the start
-  rgb8 start_colour_[16] = {};
+  colour_route colours_{in_fd_, out_fd_, profile_};
   std::unique_ptr<frame_encoder> encoder_;
   mouse_tracker mouse_;
   uint16_t buttons_down_ = 0;  // as the terminal last reported them
@@ -104,9 +81,7 @@ class terminal_pc : public emu::input_source {
   // The page's generation the encoder last drew: a check that finds it,
   // the cursor and the colours unchanged has nothing to draw.
   unsigned drawn_page_ = 0;
-  unsigned drawn_colours_ = 0;       // the machine's colour generation last sent
-  unsigned drawn_palette_sets_ = 0;  // the machine's whole-palette sets last sent
-  std::vector<input_event> early_;   // typed while the palette was being read
+  std::vector<input_event> early_;  // typed while the palette was being read
   bool size_known_ = false;
   bool too_small_ = false;
   viewport view_;
