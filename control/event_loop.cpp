@@ -124,8 +124,10 @@ void run_event_loop() {
   } while (quit_flag == 0);
 }
 
-// The focus's pointers are off the screen while a command draws; nested
-// calls (a key that clicks) leave that to the outermost.
+// The focus's pointers are off the screen while a command draws. A nested
+// call (a key that clicks) shows them again when it returns, so whatever
+// the outer command draws after it is drawn with them on the screen; the
+// outer call's own show then finds them shown already.
 void dispatch_key(key_code key) {
   focus_hide();
   run_key(key);

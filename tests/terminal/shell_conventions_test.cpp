@@ -1,7 +1,9 @@
 // `huem` as a shell user expects it: --help and --version, and palettes
 // found by name in the user's folder and among the installed ones.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -102,9 +104,10 @@ TEST_F(palettes_by_name, user_folder_first_then_the_installed_palettes) {
 
 // Run in the fixture's folder, where config/huem holds the user's dusk
 // (amber): a relative $XDG_CONFIG_HOME is ignored, so ~/.config/huem is
-// the user's folder; with HOME empty too there is no user's folder at all,
-// and none at the root. A palette here comes before one of its name in
-// the palette folders, with or without .pal; and `load` is LOAD.
+// the user's folder; with HOME empty too, ~ is this user's home in the
+// password database (as for the dialog's "~/" and huem install), never the
+// root. A palette here comes before one of its name in the palette
+// folders, with or without .pal; and `load` is LOAD.
 TEST_F(palettes_by_name, relative_config_empty_home_here_first_and_lower_case_load) {
   folder = dir.root().c_str();
   fs::create_directories(dir.path("home/.config/huem"));
@@ -114,10 +117,12 @@ TEST_F(palettes_by_name, relative_config_empty_home_here_first_and_lower_case_lo
 
   env = {"XDG_CONFIG_HOME=config", "HOME="};
   run_result nowhere = load("nowhere");
-  EXPECT_NE(nowhere.err.find("in this folder, " + installed + "/ and "), std::string::npos)
+  const struct passwd *own = getpwuid(getuid());
+  std::string own_folder = own && *own->pw_dir ? std::string(own->pw_dir) + "/.config/huem/, " : "";
+  EXPECT_NE(nowhere.err.find("in this folder, " + own_folder + installed + "/ and "),
+            std::string::npos)
       << nowhere.err;
-  EXPECT_EQ(nowhere.err.find(".config"), std::string::npos) << nowhere.err;
-  EXPECT_EQ(nowhere.err.find("config/huem"), std::string::npos) << nowhere.err;
+  EXPECT_EQ(nowhere.err.find(" /.config"), std::string::npos) << nowhere.err;
 
   fs::copy_file(shipped("paper"), dir.path("green.pal"));
   fs::copy_file(shipped("paper"), dir.path("dusk"));

@@ -580,6 +580,15 @@ TEST_F(huem_on_a_terminal, linux_console_gets_its_own_palette_sequence) {
            after.find("\x1b]PFffffff") != std::string::npos &&
            after.find("\x1b]P600aaaa") != std::string::npos;
   }));
+  // Alt-P too, with nothing changed: the machine sees the whole palette
+  // set, not the key.
+  size_t before_alt_p = session->output().size();
+  session->send("\x1bp");
+  ASSERT_TRUE(session->wait_until([&] {
+    std::string after = session->output().substr(before_alt_p);
+    return after.find("\x1b]P0000000") != std::string::npos &&
+           after.find("\x1b]PFffffff") != std::string::npos;
+  }));
   session->send(alt_q);
   ASSERT_EQ(session->wait_exit(), 0);
   // The console has no alternate screen, and here none to read back:

@@ -249,8 +249,8 @@ install_plan plan_install(const install_request &r, const user_folders &f) {
   for (const target_planner &t : planners) {
     if (strcmp(t.name, r.target->name) != 0) continue;
     if (f.home.empty() && t.needs_home) {
-      p.problem = "HOME is not set, and " + std::string(r.target->title) +
-                  "'s files are under it; set HOME";
+      p.problem = "HOME is not set and the password database gives this user no home, and " +
+                  std::string(r.target->title) + "'s files are under it; set HOME";
       return p;
     }
     if (f.config.empty() || f.data.empty()) {

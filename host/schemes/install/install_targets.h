@@ -24,8 +24,8 @@ const install_target *target_named(const std::string &name);
 // "kitty, alacritty, ...": for the help and the errors.
 std::string target_names();
 
-// Where the user's files are: $HOME, and the XDG folders (see
-// pc/terminal/user_folders.h). A folder unknown is "".
+// Where the user's files are: the home folder, and the XDG folders (see
+// pc/terminal/session/user_folders.h). A folder unknown is "".
 struct user_folders {
   std::string home, config, data;
   std::string kitty;  // $KITTY_CONFIG_DIRECTORY, where it is set

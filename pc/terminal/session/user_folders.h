@@ -8,12 +8,13 @@
 
 namespace term {
 
-// $XDG_CONFIG_HOME, else ~/.config; "" when neither is known (no HOME).
+// $XDG_CONFIG_HOME, else ~/.config; "" when neither is known (no home).
 // A relative XDG_CONFIG_HOME is ignored, as the convention says.
 std::string config_home();
 // $XDG_DATA_HOME, else ~/.local/share; as config_home.
 std::string data_home();
-// $HOME; "" when it is not set or empty.
+// $HOME, else (unset or empty) this user's home in /etc/passwd; "" when
+// neither gives one. The one answer to "where is ~".
 std::string home_folder();
 
 }  // namespace term

@@ -2,7 +2,9 @@
 // theme file and the one include line, a second install, the old file
 // kept, a file of the user's refused, the errors, and the terminal told
 // by a pseudo-terminal's answers and variables.
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -192,16 +194,44 @@ TEST_F(install_home, errors_say_what_happened_and_write_nothing) {
             std::string::npos)
       << r.err;
 
-  // X resources live under HOME itself.
-  r = install({"--terminal", "xterm", dusk}, {"HOME="});
-  EXPECT_EQ(r.status, 1 << 8);
-  EXPECT_NE(r.err.find("HOME is not set"), std::string::npos) << r.err;
-
   // WezTerm's configuration is a program.
   r = install({"--terminal", "wezterm", "--include", dusk});
   EXPECT_EQ(r.status, 1 << 8);
   EXPECT_NE(r.err.find("wezterm.lua is a program"), std::string::npos) << r.err;
   EXPECT_FALSE(dir.exists("home/.config/wezterm"));
+}
+
+// With HOME empty the home is the user's in the password database, as for
+// the dialog's "~/" and the palettes by name; a user with none there is
+// told to set HOME. X resources live under the home itself. Run as other
+// users, so nothing can land in the home of the one running the tests.
+TEST_F(install_home, an_empty_home_is_the_users_in_the_password_database) {
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+    GTEST_SKIP() << "needs root and setpriv to run huem as another user";
+  const struct passwd *nobody = getpwnam("nobody");
+  if (!nobody || access(nobody->pw_dir, F_OK) == 0)
+    GTEST_SKIP() << "no user nobody whose home folder does not exist";
+  const std::string nobody_home = nobody->pw_dir;
+  const uid_t nobody_id = nobody->pw_uid;
+  uid_t unlisted = 54321;
+  while (getpwuid(unlisted)) ++unlisted;
+  struct {
+    uid_t user;
+    std::string says;
+  } cases[] = {
+      {nobody_id, "can't make folder " + nobody_home},
+      {unlisted, "HOME is not set and the password database gives this user no home"},
+  };
+  for (const auto &c : cases) {
+    std::string id = std::to_string(c.user);
+    run_result r = run_huem({"--reuid=" + id, "--regid=" + id, "--clear-groups", HUEM_BINARY,
+                             "install", "--terminal", "xterm", dusk},
+                            {"HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+                             "PATH=" + dir.path("bin") + ":/usr/bin:/bin"},
+                            nullptr, "/usr/bin/setpriv");
+    EXPECT_EQ(r.status, 1 << 8) << id << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << id << ": " << r.err;
+  }
 }
 
 TEST_F(install_home, follows_the_xdg_folders_and_ignores_relative_ones) {
