@@ -17,6 +17,7 @@
 #include "host/schemes/verbs.h"
 #include "pc/terminal/session/user_folders.h"
 #include "pc/terminal/session/user_messages.h"
+#include "platform/pc.h"
 
 namespace term {
 
@@ -221,7 +222,74 @@ int run_install(const install_args &a) {
   return end_standard_output(told, "huem");
 }
 
+// The file as the Message line has room for: under $HOME as "~/...", and
+// a path too long for it losing its start, since its end names the file.
+std::string notice_for(const std::string &path) {
+  const std::string said = "Saved ";
+  std::string home = home_folder(), shown = path;
+  if (!home.empty() && path.starts_with(home + "/")) shown = "~" + path.substr(home.size());
+  size_t room = (size_t)pc_notice_length - said.size();
+  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+  return said + shown;
+}
+
 }  // namespace
+
+theme_saved save_theme_for(const std::string &name, const formats::palette16 &palette) {
+  theme_saved out;
+  std::string terminal = name.substr(0, name.size() - 1);
+  const install::install_target *target = install::target_named(terminal);
+  if (!target) {
+    out.why = "no terminal \"" + terminal + "\" to save a theme for; a Save to NAME: takes " +
+              install::target_names() + "; nothing written";
+    out.notice = "Not saved: no terminal " + terminal;
+    return out;
+  }
+  install::install_request request;
+  request.target = target;
+  if (target->program) request.version = version_of_program(target->program);
+  request.palette = palette;
+  install::install_plan plan = install::plan_install(request, folders_of_user());
+  if (!plan.problem.empty()) {
+    out.why = plan.problem + "; nothing written";
+    out.notice = "Not saved: HOME is not set";
+    return out;
+  }
+  // As huem install: everything that could refuse is asked first, and a
+  // file it did not write is never replaced (the Save has no --force).
+  std::string why;
+  for (const install::theme_file &f : plan.files) {
+    std::string old;
+    install::file_state was = install::read_text(f.path, &old, &why);
+    if (was == install::file_state::failed) {
+      out.why = f.path + ": can't read it (" + why + "); nothing written";
+      out.notice = "Not saved: can't read old theme";
+      return out;
+    }
+    if (was == install::file_state::read && !ours(old)) {
+      out.why = f.path +
+                " is there and huem install did not write it; move it away, or run huem "
+                "install --force; nothing written";
+      out.notice = "Not saved: theme isn't huem's";
+      return out;
+    }
+  }
+  for (const install::theme_file &f : plan.files) {
+    if (!install::make_folders_for(f.path, &why)) {
+      out.why = f.path + ": not written: " + why + "; any file there is as it was";
+      out.notice = "Not saved: can't make its folder";
+      return out;
+    }
+    if (!install::write_file(f.path, f.text, &why)) {
+      out.why = f.path + ": not written: " + why + "; any file there is as it was";
+      out.notice = "Not saved: " + why;
+      return out;
+    }
+  }
+  out.ok = true;
+  out.notice = notice_for(plan.files.front().path);
+  return out;
+}
 
 void add_install_verb(CLI::App &app, int &status, const char *asked) {
   if (asked && strcmp(asked, "install") != 0) return;

@@ -9,6 +9,7 @@
 #include "formats/scheme_file.h"
 #include "host/schemes/common/scheme_colours.h"
 #include "host/schemes/common/scheme_protocol.h"
+#include "host/schemes/verbs.h"
 #include "pc/terminal/session/user_messages.h"
 
 namespace term {
@@ -61,6 +62,15 @@ std::string export_answer(const char *name, const char *colours) {
   }
 }
 
+// The editor's Save to "kitty:".
+std::string install_answer(const char *name, const char *colours) {
+  formats::palette16 p{};
+  if (!protocol::read_colours(colours, &p)) return std::string();
+  theme_saved saved = save_theme_for(name, p);
+  if (!saved.ok) return broken(saved.why, saved.notice);
+  return std::string(protocol::done_word) + "\n" + one_line(saved.notice);
+}
+
 }  // namespace
 
 bool is_scheme_request(int argc, char **argv) {
@@ -73,6 +83,8 @@ int answer_scheme_request(int argc, char **argv) {
     answer = import_answer(argv[3], argv[4]);
   else if (argc == 5 && strcmp(argv[2], protocol::export_word) == 0)
     answer = export_answer(argv[3], argv[4]);
+  else if (argc == 5 && strcmp(argv[2], protocol::install_word) == 0)
+    answer = install_answer(argv[3], argv[4]);
   if (answer.empty()) {
     tell_linef(stderr, "%s: not a request huem makes", protocol::program_name);
     return 2;

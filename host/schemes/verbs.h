@@ -21,6 +21,15 @@ using verb_adder = void (*)(CLI::App &app, int &status, const char *asked);
 void add_scheme_verbs(CLI::App &app, int &status, const char *asked);
 // huem install: a palette written where a terminal program reads it.
 void add_install_verb(CLI::App &app, int &status, const char *asked);
+// The editor's Save to "kitty:" (`name`, a terminal's name and a colon):
+// the theme files `huem install --terminal kitty` writes, without FILE,
+// and nothing else changed. `notice` for the Message line says which file
+// was written, or why none was; `why` says it whole, for the error stream.
+struct theme_saved {
+  bool ok = false;
+  std::string why, notice;
+};
+theme_saved save_theme_for(const std::string &name, const formats::palette16 &palette);
 
 // The palette a verb works on: FILE's, found by name and read as LOAD
 // does (`scheme` choosing one of several), or without FILE the

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "pc/emulated/file_save.h"
+#include "pc/emulated/theme_save.h"
 #include "pc/emulated/write_all.h"
 #include "platform/pc.h"
 
@@ -311,6 +312,10 @@ void forget_known_file() {
 }  // namespace emu
 
 int pc_save_file(const char *target, file_kind kind, const file_bytes *bytes) {
+  // A terminal's theme: written by the scheme helper as the save's export,
+  // or refused there; never a file of that name here.
+  if (emu::names_terminal(target))
+    return emu::take_theme_written(target) ? save_ok : save_cannot_open;
   const file_bytes &b = *bytes;
   endings_held held;
   switch (kind) {

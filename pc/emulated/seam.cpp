@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pc/emulated/emulated_pc.h"
+#include "pc/emulated/theme_save.h"
 
 namespace emu {
 
@@ -106,6 +107,11 @@ char *copy_out(const std::string &path) {
 // Replacing a link would cut it off from what it names, so a save goes to
 // the end of the chain instead.
 char *pc_file_target(const char *name, file_kind *kind) {
+  // "kitty:" is a terminal's theme, not a file here to ask about replacing.
+  if (emu::names_terminal(name)) {
+    *kind = file_none;
+    return copy_out(name);
+  }
   std::string path = emu::the_pc().host_file_name(name);
   for (int hops = 0;; ++hops) {
     struct stat st;

@@ -90,7 +90,16 @@ fi
 
 launch "$x_dir/install"
 wait_until 60 test -e "$x_dir/status" || skip "$binary did not run huem install in 60s: $(tail -n 3 "$x_dir/terminal.log" | tr '\n' ' ')"
+# The second window opens only once every process of the first has ended:
+# a compositor or server still shutting down holds its socket, and the
+# new window's terminal would connect to it and die with it.
+group_ended() { ! ps -eo pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { f = 1 } END { exit !f }'; }
 kill -- "-$term_pid" 2>/dev/null
+if ! wait_until 15 group_ended "$term_pid"; then
+  kill -KILL -- "-$term_pid" 2>/dev/null
+  wait_until 5 group_ended "$term_pid" ||
+    { echo "FAILED: the first $binary window's processes did not end: $(ps -eo pgid=,comm= | awk -v g="$term_pid" '$1 == g { printf "%s ", $2 }')"; exit 1; }
+fi
 wait "$term_pid" 2>/dev/null
 term_pid=''
 echo "huem install said:"

@@ -76,7 +76,10 @@ x_start() {
   sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
     -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
     /usr/share/dbus-1/session.conf >"$x_dbus_config" 2>/dev/null || true
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+  # -noreset: by itself the server resets whenever its last client leaves
+  # (the check that it answers, a window closed before the next opens),
+  # and a program connecting meanwhile cannot open the display.
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_pid=$!
   # The number is whole once its line has ended: read sooner, "12" could
   # be taken for display 1, someone else's.

@@ -9,7 +9,8 @@
 //                            a line each
 //   done                     import: then the sixteen colours (as below)
 //                            and the Message line's notice, a line each;
-//                            export: then the file's bytes up to the end
+//                            export: then the file's bytes up to the end;
+//                            install: then the Message line's notice
 //
 // Anything else, or no answer in time, is the helper failing.
 #ifndef HUEM_PC_TERMINAL_SCHEME_PROTOCOL_H
@@ -32,6 +33,10 @@ inline constexpr char import_word[] = "import";
 // export NAME COLOURS: the format NAME's ending asks for, COLOURS the
 // sixteen (as below).
 inline constexpr char export_word[] = "export";
+// install NAME COLOURS: NAME a terminal's and a colon ("kitty:"), the
+// editor's Save there; the helper writes the theme files `huem install
+// --terminal kitty` writes, and huem writes nothing.
+inline constexpr char install_word[] = "install";
 
 inline constexpr char greeting[] = "huem-schemes 1\n";
 inline constexpr char none_word[] = "none";

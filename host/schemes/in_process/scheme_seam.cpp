@@ -5,6 +5,7 @@
 
 #include "formats/format_error.h"
 #include "formats/scheme_file.h"
+#include "pc/emulated/theme_save.h"
 
 namespace emu {
 
@@ -67,6 +68,13 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
 
 int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size) {
   using namespace emu;
+  // Writing a terminal's theme is huem's, through huem-schemes; this
+  // machine only keeps from writing a file called "kitty:" in its stead.
+  if (names_terminal(name)) {
+    problem = "a terminal's theme (NAME:) is saved by huem only";
+    post_scheme_notice("Not saved: huem only");
+    return scheme_broken;
+  }
   const formats::scheme_format *f = formats::format_for_name(name);
   if (!f) return scheme_none;
   if (!f->write) {

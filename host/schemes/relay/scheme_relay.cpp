@@ -15,6 +15,7 @@
 #include "host/schemes/common/scheme_colours.h"
 #include "host/schemes/common/scheme_protocol.h"
 #include "host/schemes/relay/scheme_program.h"
+#include "pc/emulated/theme_save.h"
 
 namespace {
 
@@ -106,9 +107,37 @@ int pc_import_scheme(const char *name, uint8_t *dac) {
   return scheme_done;
 }
 
+namespace {
+
+// "kitty:": the helper writes the theme; the save that follows finds it
+// done (pc/emulated/theme_save.h) and writes no bytes of its own.
+int install_theme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size) {
+  std::string answer;
+  term::scheme_run run =
+      term::run_scheme_program({protocol::request_word, protocol::install_word, name,
+                                protocol::colours_word(emu::attribute_colours(emu::the_pc(), dac))},
+                               -1, &answer);
+  if (run != term::scheme_run::answered) return helper_failed(run);
+  answer_reader r{answer};
+  std::string word, notice;
+  if (!r.greeted() || !r.line(&word)) return helper_failed(term::scheme_run::failed);
+  if (word == protocol::broken_word) return broken_answer(r);
+  if (word != protocol::done_word || !r.line(&notice) || notice.empty())
+    return helper_failed(term::scheme_run::failed);
+  *bytes = static_cast<char *>(malloc(1));
+  if (!*bytes) return broken("out of memory", "Out of memory");
+  *size = 0;
+  emu::theme_written(name);
+  emu::post_scheme_notice(notice);
+  return scheme_done;
+}
+
+}  // namespace
+
 int pc_export_scheme(const char *name, const uint8_t *dac, char **bytes, uint32_t *size) {
   // HUEM's own ending: no format claims it, and no helper is needed.
   if (ends_with_pal(name)) return scheme_none;
+  if (emu::names_terminal(name)) return install_theme(name, dac, bytes, size);
   std::string answer;
   term::scheme_run run =
       term::run_scheme_program({protocol::request_word, protocol::export_word, name,

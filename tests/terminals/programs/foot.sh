@@ -5,7 +5,9 @@
 package=foot
 geometry=()
 start_terminal() {
-  local socket=huem-trial k name
+  # A socket of this start's own: a compositor from an earlier window of
+  # the trial may still be shutting down on the last one's.
+  local socket=huem-trial-$BASHPID k name weston_pid
   # weston draws the pointer into its window, where the trial measures
   # the cells: a cursor theme of one clear pixel keeps it out of sight.
   mkdir -p "$HOME/.icons/clear/cursors"
@@ -16,8 +18,11 @@ start_terminal() {
   done
   weston --backend=x11-backend.so --shell=kiosk-shell.so --width=1000 --height=720 \
     --socket="$socket" --idle-time=0 &
-  for k in {1..100}; do
+  weston_pid=$!
+  # Until it listens (or has ended), bounded for a loaded machine.
+  for k in {1..300}; do
     [ -e "$XDG_RUNTIME_DIR/$socket" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.1
   done
   WAYLAND_DISPLAY=$socket XCURSOR_PATH=$HOME/.icons XCURSOR_THEME=clear foot "${geometry[@]}" "$1"
