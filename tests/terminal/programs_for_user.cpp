@@ -28,3 +28,11 @@ programs_for_user::~programs_for_user() {
   std::error_code ec;
   std::filesystem::remove_all(copy_dir_, ec);
 }
+
+std::string programs_for_user::readable(const std::string &path) const {
+  if (copy_dir_.empty()) return path;
+  std::string to = copy_dir_ + "/" + std::filesystem::path(path).filename().string();
+  std::filesystem::copy_file(path, to, std::filesystem::copy_options::overwrite_existing);
+  chmod(to.c_str(), 0644);
+  return to;
+}

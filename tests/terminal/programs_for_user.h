@@ -18,6 +18,9 @@ class programs_for_user {
   programs_for_user &operator=(const programs_for_user &) = delete;
 
   const std::string &huem() const { return huem_; }
+  // A file the programs are to read, copied beside them where they were
+  // copied (from the source tree, which lies with the build); else `path`.
+  std::string readable(const std::string &path) const;
 
  private:
   std::string huem_;

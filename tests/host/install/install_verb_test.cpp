@@ -14,6 +14,7 @@
 
 #include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
+#include "tests/terminal/programs_for_user.h"
 #include "tests/terminal/pty_session.h"
 #include "tests/terminal/run_huem.h"
 
@@ -222,10 +223,13 @@ TEST_F(install_home, an_empty_home_is_the_users_in_the_password_database) {
       {nobody_id, "can't make folder " + nobody_home},
       {unlisted, "HOME is not set and the password database gives this user no home"},
   };
+  // The build may lie where only root may enter.
+  programs_for_user programs(true);
+  const std::string palette = programs.readable(dusk);
   for (const auto &c : cases) {
     std::string id = std::to_string(c.user);
-    run_result r = run_huem({"--reuid=" + id, "--regid=" + id, "--clear-groups", HUEM_BINARY,
-                             "install", "--terminal", "xterm", dusk},
+    run_result r = run_huem({"--reuid=" + id, "--regid=" + id, "--clear-groups", programs.huem(),
+                             "install", "--terminal", "xterm", palette},
                             {"HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
                              "PATH=" + dir.path("bin") + ":/usr/bin:/bin"},
                             nullptr, "/usr/bin/setpriv");
