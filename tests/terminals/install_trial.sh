@@ -37,15 +37,7 @@ missing=$(x_missing)
 [ -z "$missing" ] || skip "needs $missing"
 command -v "$binary" >/dev/null || skip "$binary is not installed (scripts/setup installs $package)"
 x_start || skip "Xvfb did not start"
-# A home of the trial's own, removed with the display's scratch folder.
-export HOME=$x_dir/home XDG_CONFIG_HOME=$x_dir/home/.config XDG_CACHE_HOME=$x_dir/home/.cache
-export XDG_DATA_HOME=$x_dir/home/.local/share XDG_RUNTIME_DIR=$x_dir/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset TERM COLORTERM TMUX KITTY_WINDOW_ID KONSOLE_VERSION VTE_VERSION XTERM_VERSION
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
-export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
+x_trial_home
 [ -z "$opengl" ] || export LIBGL_ALWAYS_SOFTWARE=1
 
 # A scheme no terminal has by itself: sixteen colours, each far from the

@@ -84,18 +84,7 @@ missing=$(x_missing)
 command -v "$binary" >/dev/null || skip "$binary is not installed (scripts/setup installs $package)"
 
 x_start || skip "Xvfb did not start"
-# Each trial keeps its own home, so a terminal's saved settings and
-# single-instance servers never leak between trials or into the user's.
-export HOME=$x_dir/home XDG_CONFIG_HOME=$x_dir/home/.config XDG_CACHE_HOME=$x_dir/home/.cache
-export XDG_DATA_HOME=$x_dir/home/.local/share XDG_RUNTIME_DIR=$x_dir/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset TERM COLORTERM TMUX
-# X only, and none of the user's desktop: no Wayland, no session bus of
-# theirs, no session manager.
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
-export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
+x_trial_home
 [ -z "$opengl" ] || export LIBGL_ALWAYS_SOFTWARE=1
 
 steps=$x_dir/steps

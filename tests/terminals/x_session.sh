@@ -97,6 +97,23 @@ x_start() {
   fi
 }
 
+# x_trial_home: after x_start, a terminal trial's own home, removed with
+# the display's scratch folder, so a terminal's saved settings and
+# single-instance servers never leak between trials or into the user's;
+# and X only, with none of the user's desktop or terminal: no Wayland, no
+# session bus of theirs, no session manager, no variable that names the
+# terminal huem runs in.
+x_trial_home() {
+  export HOME=$x_dir/home XDG_CONFIG_HOME=$x_dir/home/.config XDG_CACHE_HOME=$x_dir/home/.cache
+  export XDG_DATA_HOME=$x_dir/home/.local/share XDG_RUNTIME_DIR=$x_dir/run
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  unset TERM COLORTERM TMUX KITTY_WINDOW_ID KONSOLE_VERSION VTE_VERSION XTERM_VERSION
+  unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+  export GDK_BACKEND=x11 QT_QPA_PLATFORM=xcb
+}
+
 # The file is made by the shell that starts Xvfb, which may not have run yet.
 x_display_said() {
   [ -s "$x_dir/display" ] && [ "$(wc -l <"$x_dir/display")" -ge 1 ]

@@ -86,15 +86,6 @@ if pane_says locked; then
 fi
 pane_shows 5 "$swatch14=$loaded14" "$swatch15=$edited15"
 
-sleep 0.5
-x_click 70 6
-if ! wait_until 20 test -s "$x_dir/status"; then
-  echo "huem did not end on Quit: $(pane_row 8)" >&2
-  exit 1
-fi
-[ "$(cat "$x_dir/status")" = 0 ] || {
-  echo "huem exited with $(cat "$x_dir/status"): $(cat "$x_dir/err")" >&2
-  exit 1
-}
+pane_quit
 pane_shows 20 "$block11=$loaded14" "$block15=$edited15" "$block14=$xterm14"
 echo "tmux pane: started, edited, loaded and quit as seen"

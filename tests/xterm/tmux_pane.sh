@@ -20,3 +20,21 @@ pane_shows() {
   tmux_cmd capture-pane -p -t huem >&2
   exit 1
 }
+
+# pane_quit: clicks Quit on huem's screen in the pane and waits for huem,
+# started to write its exit status to $x_dir/status and its errors to
+# $x_dir/err, to end with 0; else the script fails. tmux takes a press
+# that comes within its double-click time of the last click for itself:
+# the click on Quit waits that out.
+pane_quit() {
+  sleep 0.5
+  x_click 70 6
+  if ! wait_until 20 test -s "$x_dir/status"; then
+    echo "huem did not end on Quit: $(pane_row 8)" >&2
+    exit 1
+  fi
+  [ "$(cat "$x_dir/status")" = 0 ] || {
+    echo "huem exited with $(cat "$x_dir/status"): $(cat "$x_dir/err")" >&2
+    exit 1
+  }
+}

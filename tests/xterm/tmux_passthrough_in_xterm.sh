@@ -53,17 +53,6 @@ fi
 x_click 7 17 3 16
 pane_shows 20 "$swatch15=$edited15" "$swatch4=$users1"
 
-# tmux takes a press that comes within its double-click time of the last
-# click for itself: the click on Quit waits that out.
-sleep 0.5
-x_click 70 6
-if ! wait_until 20 test -s "$x_dir/status"; then
-  echo "huem did not end on Quit: $(pane_row 8)" >&2
-  exit 1
-fi
-[ "$(cat "$x_dir/status")" = 0 ] || {
-  echo "huem exited with $(cat "$x_dir/status"): $(cat "$x_dir/err")" >&2
-  exit 1
-}
+pane_quit
 wait_for_cells 20 "$block1=$users1" "$block15=$edited15" "$block11=$xterm11"
 echo "passthrough: xterm's colours read, the edit passed on, the rest kept"
