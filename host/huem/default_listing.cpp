@@ -2,7 +2,7 @@
 
 #include <stdio.h>
 
-#include "palette/contrast.h"
+#include "host/huem/listing_parts.h"
 
 namespace term {
 
@@ -16,19 +16,12 @@ std::string default_colours_listing(const default_colours &d, bool swatches) {
     if (!d.known[k]) {
       snprintf(line, sizeof line, "    %-14s            %s\n", names[k], d.missing);
     } else {
-      char swatch[40] = "";
-      if (swatches)
-        snprintf(swatch, sizeof swatch, "\x1b[48;2;%d;%d;%dm    \x1b[m ", c.r, c.g, c.b);
-      char ratio[contrast_text_size] = "?";
-      if (bg)
-        format_contrast(contrast_tenths(relative_luminance(c.r, c.g, c.b),
-                                        relative_luminance(bg->r, bg->g, bg->b)),
-                        ratio);
+      std::string ratio = bg ? ratio_text(luminance_of(c), luminance_of(*bg)) : "?";
       // The background against itself says nothing.
       char against[24] = "";
-      if (k != 1) snprintf(against, sizeof against, "  bg %4s:1", ratio);
-      snprintf(line, sizeof line, "%s    %-14s            #%02x%02x%02x%s\n", swatch, names[k], c.r,
-               c.g, c.b, against);
+      if (k != 1) snprintf(against, sizeof against, "  bg %4s:1", ratio.c_str());
+      snprintf(line, sizeof line, "%s    %-14s            #%02x%02x%02x%s\n",
+               swatches ? swatch(0, c, false).c_str() : "", names[k], c.r, c.g, c.b, against);
     }
     out += line;
   }

@@ -6,6 +6,7 @@
 
 #include "control/command_line.h"
 #include "host/huem/default_listing.h"
+#include "host/huem/listing_parts.h"
 #include "host/schemes/common/scheme_colours.h"
 #include "palette/contrast.h"
 #include "palette/palette_file.h"
@@ -25,25 +26,6 @@ const char *const ansi_names[16] = {
     "bright green", "bright yellow", "bright blue", "bright magenta", "bright cyan",
     "bright white",
 };
-
-std::string ratio_text(luminance a, luminance b) {
-  char text[contrast_text_size];
-  format_contrast(contrast_tenths(a, b), text);
-  return text;
-}
-
-luminance luminance_of(rgb8 c) {
-  return relative_luminance(c.r, c.g, c.b);
-}
-
-std::string swatch(int ansi, rgb8 c, bool indexed) {
-  char text[40];
-  if (indexed)
-    snprintf(text, sizeof text, "\x1b[%dm    \x1b[m ", ansi < 8 ? 40 + ansi : 100 + ansi - 8);
-  else
-    snprintf(text, sizeof text, "\x1b[48;2;%d;%d;%dm    \x1b[m ", c.r, c.g, c.b);
-  return text;
-}
 
 // The attribute colours a palette file sets: each attribute shows the DAC
 // entry its palette register names, as a VGA just set to text mode has them,
