@@ -134,16 +134,17 @@ void plan_konsole(const install_request &r, const user_folders &f, install_plan 
 
 void plan_xfce(const install_request &r, const user_folders &f, install_plan *p) {
   p->format = "xfce4-terminal";
-  p->files = {{f.data + "/xfce4/terminal/colorschemes/huem.theme", written(r, "xfce4-terminal")}};
-  std::string palette;
-  for (int n = 0; n < 16; ++n) palette += (n ? ";" : "") + formats::hex_colour(r.palette.colour[n]);
+  std::string theme = written(r, "xfce4-terminal");
+  p->files = {{f.data + "/xfce4/terminal/colorschemes/huem.theme", theme}};
+  // terminalrc takes the preset's own colour keys, all but its name.
   config_edit e{f.config + "/xfce4/terminal/terminalrc", edit_kind::set_keys};
   e.section = "Configuration";
-  e.keys = {{"ColorForeground", formats::hex_colour(formats::foreground_of(r.palette))},
-            {"ColorBackground", formats::hex_colour(formats::background_of(r.palette))},
-            {"ColorCursor", formats::hex_colour(formats::cursor_of(r.palette))},
-            {"ColorCursorUseDefault", "FALSE"},
-            {"ColorPalette", palette}};
+  for (const formats::text_line &l : formats::split_lines(theme)) {
+    size_t eq = l.text.find('=');
+    if (eq == std::string_view::npos || l.text[0] == '#' || l.text[0] == '[') continue;
+    if (l.text.substr(0, eq) != "Name")
+      e.keys.emplace_back(std::string(l.text.substr(0, eq)), std::string(l.text.substr(eq + 1)));
+  }
   p->edits = {e};
   p->turn_on = "choose " + formats::scheme_name(r.name) +
                " under Preferences, Colors, Presets (--include sets its colours in terminalrc "
